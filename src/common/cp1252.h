@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The program's files store one byte per character in the Western European Windows code page; texts in memory
+// are UTF-8.
+namespace quintavo {
+
+std::string cp1252ToUtf8(std::string_view bytes);
+
+// Characters that the code page cannot hold become '?'; so do bytes that are not valid UTF-8.
+std::string utf8ToCp1252(std::string_view text);
+
+} // namespace quintavo

@@ -1,0 +1,219 @@
+#include "computation/elabora.h"
+
+#include "common/numbers.h"
+
+#include <cmath>
+
+namespace quintavo {
+
+namespace {
+
+// Counts of tenths are held in 32 bits: a single duct run may well weigh more than 3276.7 kg.
+constexpr double MassimoDecimi = 2147483647.0;
+// Largest supports weight kept: every whole number up to here is exact in a double.
+constexpr double MassimoStaffaggio = 9007199254740992.0;
+
+constexpr double PiGreco = 3.1416;
+constexpr double Sormonto = 40;         // mm of seam allowance, rectangular
+constexpr double LimiteSormonto = 1000; // mm: one allowance up to here
+constexpr double Isolante = 2 * 12;     // mm added for the outer insulation
+
+struct Risultati {
+    std::string_view spessore;
+    double peso = 0, isoInt = 0, isoExt = 0;
+    bool cambiaPeso = true;
+};
+
+// Tenth rounding with the count of tenths checked against its field.
+bool decimi(double x, double& out) {
+    const double conteggio = roundHalfEven(10 * x);
+    if (!std::isfinite(conteggio) || std::fabs(conteggio) > MassimoDecimi)
+        return false;
+    out = conteggio / 10;
+    return true;
+}
+
+std::optional<std::string> rettangolare(const Tronco& t, const Costanti& c, Risultati& r) {
+    const double W = valore(t.Larghezza);
+    const double H = valore(t.Altezza);
+    const double L = valore(t.Lunghezza);
+    if (!(c.ParametroLunghezza > 0))
+        return "la distanza di montaggio dei rettangolari deve essere maggiore di 0";
+
+    const double f = (W >= c.Flangia20 || H >= c.Flangia20) ? roundHalfEven(c.PesoFlangia30)
+                                                             : roundHalfEven(c.PesoFlangia20);
+    const double n = (W + H + Sormonto <= LimiteSormonto) ? 1 : 2;
+
+    int classe = NumeroClassi - 1;
+    for (int k = 0; k < NumeroClassi - 1; ++k)
+        if (c.*ClassiSpessore[k].parametro >= W) {
+            classe = k;
+            break;
+        }
+    r.spessore = ClassiSpessore[classe].etichetta;
+    double g = roundHalfEven(c.*ClassiSpessore[classe].peso);
+
+    if (H > c.Parametro6) {
+        r.spessore = ClassiSpessore[NumeroClassi - 1].etichetta;
+        g = roundHalfEven(c.Peso20);
+    } else {
+        for (int k = 0; k < NumeroClassi; ++k)
+            if (c.*ClassiSpessore[k].parametro >= H) {
+                if (c.*ClassiSpessore[k].peso > g) {
+                    r.spessore = ClassiSpessore[k].etichetta;
+                    g = roundHalfEven(c.*ClassiSpessore[k].peso);
+                }
+                break;
+            }
+    }
+
+    const double s = roundHalfEven((W + H + Sormonto * n) / 500 * g * L);
+    const double j = t.Montaggio == "B" ? (W + H) / 500 * c.PesoBaionetta * L / c.ParametroLunghezza
+                                        : ((W + H) / 250 * f + c.PesoBulloni) * L / c.ParametroLunghezza;
+    if (!decimi(j + s, r.peso))
+        return "il peso è troppo grande";
+    if (t.Isolamento == "S") {
+        if (!decimi((W + H) / 500 * L, r.isoInt) || !decimi((W + H + Isolante) / 500 * L, r.isoExt))
+            return "l'area dell'isolamento è troppo grande";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> circolare(const Tronco& t, const Costanti& c, Risultati& r) {
+    const double D = valore(t.Diametro);
+    const double L = valore(t.Lunghezza);
+    const double P = c.ParametroLunghezzaC;
+
+    int classe = NumeroClassi - 1;
+    for (int k = 0; k < NumeroClassi; ++k)
+        if (c.*ClassiSpessore[k].parametroC >= D) {
+            classe = k;
+            break;
+        }
+    const ClasseSpessore& cl = ClassiSpessore[classe];
+    r.spessore = cl.etichetta;
+    const double a = roundHalfEven(c.*cl.peso);
+    const double p = c.*cl.niples;
+    const double spessoreAnello = c.*cl.sFlangia;
+    const double w = c.*cl.lFlangia;
+
+    if (t.Montaggio == "N" || t.Montaggio == "F") {
+        if (!(P > 0))
+            return "la distanza di montaggio dei circolari deve essere maggiore di 0";
+        const double peso =
+            t.Montaggio == "N"
+                ? L * (PiGreco * D / 1000 + 0.03) * a * (1 + p / 1000 / P)
+                : ((D + 9.5493) * (P + 0.02) * a + (D + w) * w * spessoreAnello * c.PesoFerro / 500) *
+                      (PiGreco * L / 1000 / P);
+        if (!decimi(peso, r.peso))
+            return "il peso è troppo grande";
+    } else {
+        r.cambiaPeso = false;
+    }
+    if (t.Isolamento == "S") {
+        if (!decimi(D * PiGreco / 1000 * L, r.isoInt) || !decimi((D + Isolante) * PiGreco / 1000 * L, r.isoExt))
+            return "l'area dell'isolamento è troppo grande";
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+void derivaIsoExt(Tronco& tronco) {
+    if (tronco.Tipo != "R" && tronco.Tipo != "C")
+        return;
+    double area = 0;
+    if (tronco.Isolamento == "S") {
+        const double L = valore(tronco.Lunghezza);
+        const double esterna = tronco.Tipo == "R"
+                                   ? (valore(tronco.Larghezza) + valore(tronco.Altezza) + Isolante) / 500 * L
+                                   : (valore(tronco.Diametro) + Isolante) * PiGreco / 1000 * L;
+        if (!decimi(esterna, area)) {
+            tronco.IsoExt.reset();
+            return;
+        }
+    }
+    tronco.IsoExt = area;
+}
+
+std::optional<std::string> calcolaTronco(Tronco& tronco, const Costanti& costanti) {
+    Risultati r;
+    std::optional<std::string> problema;
+    if (tronco.Tipo == "R")
+        problema = rettangolare(tronco, costanti, r);
+    else if (tronco.Tipo == "C")
+        problema = circolare(tronco, costanti, r);
+    else
+        return std::nullopt;
+
+    if (problema) {
+        tronco.Spessore.reset();
+        tronco.Peso.reset();
+        tronco.IsoInt.reset();
+        tronco.IsoExt.reset();
+        return problema;
+    }
+    tronco.Spessore = std::string(r.spessore);
+    if (r.cambiaPeso)
+        tronco.Peso = r.peso;
+    tronco.IsoInt = r.isoInt;
+    tronco.IsoExt = r.isoExt;
+    return std::nullopt;
+}
+
+void sommaTotali(Computo& computo) {
+    computo.TotaleIsolamento = 0;
+    computo.TotaleIsoExt = 0;
+    computo.Totale = 0;
+    for (int n = 1; n <= computo.NumTronchi; ++n) {
+        const Tronco& t = computo.Tronchi[n];
+        computo.TotaleIsolamento += valore(t.IsoInt);
+        computo.TotaleIsoExt += valore(t.IsoExt);
+        computo.Totale += valore(t.Peso);
+    }
+}
+
+std::optional<std::string> staffaggioDaPercentuale(Computo& computo) {
+    const double staffaggio = roundHalfEven(computo.Totale / 100 * computo.Percentuale);
+    if (!std::isfinite(staffaggio) || std::fabs(staffaggio) > MassimoStaffaggio) {
+        computo.Staffaggio = 0;
+        computo.TotaleLordo = computo.Totale;
+        return "lo staffaggio è troppo grande per essere calcolato";
+    }
+    computo.Staffaggio = staffaggio == 0 ? 0 : staffaggio;
+    computo.TotaleLordo = computo.Totale + computo.Staffaggio;
+    return std::nullopt;
+}
+
+RisultatoCalcolo Elabora(Computo& computo, const Costanti& costanti) {
+    RisultatoCalcolo risultato;
+    if (computo.Indice < 0)
+        computo.Indice = 0;
+    while (computo.Indice <= computo.NumTronchi) {
+        if (auto problema = calcolaTronco(computo.Tronchi[computo.Indice], costanti))
+            risultato.problemi.push_back({computo.Indice, std::move(*problema)});
+        ++computo.Indice;
+        if (computo.Modalita == ModalitaModifica)
+            break;
+    }
+    computo.Modalita.clear();
+    computo.Indice = computo.NumTronchi;
+    sommaTotali(computo);
+    if (auto problema = staffaggioDaPercentuale(computo))
+        risultato.problemi.push_back({0, std::move(*problema)});
+    return risultato;
+}
+
+std::string RisultatoCalcolo::messaggio() const {
+    std::string testo;
+    for (const ProblemaCalcolo& p : problemi) {
+        if (!testo.empty())
+            testo += "\n";
+        testo += p.tronco > 0 ? "Tronco n. " + std::to_string(p.tronco) + ": " + p.motivo + "; il tronco resta senza "
+                                                                                           "spessore, peso e isolamento."
+                              : "Totali: " + p.motivo + ".";
+    }
+    return testo;
+}
+
+} // namespace quintavo

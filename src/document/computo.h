@@ -1,0 +1,70 @@
+#pragma once
+
+#include "parameters/parameter_file.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace quintavo {
+
+inline constexpr int MassimoTronchi = 666;
+
+// One slot of the section table. Every field may be unset: 0 in arithmetic, empty as text.
+struct Tronco {
+    std::optional<std::string> Tipo;       // "R" rectangular, "C" circular
+    std::optional<double> Larghezza;       // mm, rectangular
+    std::optional<double> Altezza;         // mm, rectangular
+    std::optional<double> Diametro;        // mm, circular
+    std::optional<double> Lunghezza;       // m, whole tenths
+    std::optional<std::string> Montaggio;  // "B", "F" or "N"
+    std::optional<std::string> Isolamento; // "S" or "N"
+    std::optional<std::string> Spessore;   // thickness class label, set by the computation
+    std::optional<double> Peso;            // kg
+    std::optional<double> IsoInt;          // mq
+    std::optional<double> IsoExt;          // mq
+
+    bool operator==(const Tronco&) const = default;
+};
+
+inline double valore(const std::optional<double>& v) { return v.value_or(0); }
+inline std::string testo(const std::optional<std::string>& v) { return v.value_or(std::string()); }
+
+inline constexpr std::string_view ModalitaNuovo = "Nuovo";
+inline constexpr std::string_view ModalitaModifica = "Modifica";
+inline constexpr std::string_view EsitoOK = "OK";
+inline constexpr std::string_view EsitoAnnulla = "Annulla";
+
+// The estimate. Section n lives in slot n for n from 1 to NumTronchi; slot 0 holds the defaults for new
+// sections; slots above NumTronchi hold leftovers that nothing reads as sections.
+struct Computo {
+    std::string Cliente, Cantiere, Data, NomeFile, Societa;
+    double Percentuale = 0;
+    int NumTronchi = 0;
+    double Totale = 0;
+    double TotaleIsolamento = 0;
+    double TotaleIsoExt = 0;
+    // A whole number of kilograms; held wider than 16 bits so that a large estimate never overflows it.
+    double Staffaggio = 0;
+    double TotaleLordo = 0;
+    std::array<Tronco, MassimoTronchi + 1> Tronchi{};
+    // The shared cursor: the slot being edited, and the counter of every loop over the sections.
+    int Indice = 0;
+    std::string Esito;    // "OK", "Annulla" or empty
+    std::string Modalita; // "Nuovo", "Modifica" or empty
+};
+
+Ricorrenti ricorrentiDi(const Computo& computo);
+void impostaRicorrenti(Computo& computo, const Ricorrenti& ricorrenti);
+
+} // namespace quintavo
+
+namespace quintavo {
+
+inline constexpr std::string_view NomeFileNuovo = "Senza Nome.qtv";
+
+// The parameter set in force, with the defaults of slot 0, the percentage and the company text, as one value.
+FileParametri parametriDi(const Costanti& costanti, const Computo& computo);
+void applicaParametri(const FileParametri& parametri, Costanti& costanti, Computo& computo);
+
+} // namespace quintavo

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "common/errore.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The record text format of every file of the program: one record a line, fields separated by commas, texts in
+// double quotes, numbers bare with a period as decimal point, empty fields for unset values, CR LF line ends,
+// windows-1252 bytes on disk.
+namespace quintavo {
+
+class RecordWriter {
+public:
+    void number(double value);
+    void number(const std::optional<double>& value);
+    void text(std::string_view utf8);
+    void text(const std::string& utf8) { text(std::string_view(utf8)); }
+    void text(const std::optional<std::string>& utf8);
+    void endRecord();
+
+    // The file's bytes so far, in windows-1252.
+    const std::string& bytes() const { return bytes_; }
+
+private:
+    void separate();
+
+    std::string bytes_;
+    bool recordStarted_ = false;
+};
+
+// Reads fields one after another, on over line ends, as a record needs them. The first failure sticks: every
+// later read fails too, so a caller can read a whole record and check once.
+class RecordReader {
+public:
+    explicit RecordReader(std::string_view cp1252Bytes) : bytes_(cp1252Bytes) {}
+
+    // Numbers the fields of the record about to be read, for error messages.
+    void beginRecord(int record);
+
+    // An empty field gives nothing (an unset value); a text, or a number too large for a double, fails.
+    bool readNumber(std::optional<double>& value);
+    // The same, with an empty field counting as 0.
+    bool readNumber(double& value);
+    // A quoted or bare field as text; an empty field gives nothing.
+    bool readText(std::optional<std::string>& utf8);
+    bool readText(std::string& utf8);
+
+    bool failed() const { return error_.has_value(); }
+    const std::optional<Errore>& error() const { return error_; }
+
+private:
+    struct Field {
+        enum class Kind { Empty, Number, Text } kind = Kind::Empty;
+        double number = 0;
+        std::string text; // UTF-8, also the digits of a number
+    };
+
+    bool nextField(Field& field);
+    bool fail(const std::string& why);
+    void skipBlanks();
+    bool atLineEnd() const;
+    void consumeTerminator();
+
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    bool afterComma_ = false;
+    int record_ = 0;
+    int field_ = 0;
+    std::optional<Errore> error_;
+};
+
+} // namespace quintavo
