@@ -1,1 +1,66 @@
-int main(){}
+#include "computation/elabora.h"
+#include "document/computo.h"
+#include "parameters/parameter_file.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace quintavo {
+namespace {
+
+Costanti costantiDiFabbrica() {
+    FileParametri p;
+    caricaFileParametri(std::filesystem::path(QUINTAVO_RESOURCES) / NomeFileRipristino, p);
+    return p.costanti;
+}
+
+// 666 sections of every kind, joint and insulation, with sizes across all thickness classes.
+std::unique_ptr<Computo> computoMisto() {
+    auto c = std::make_unique<Computo>();
+    for (int n = 1; n <= MassimoTronchi; ++n) {
+        Tronco& t = c->Tronchi[n];
+        if (n % 2) {
+            t.Tipo = "R";
+            t.Larghezza = 100 + (n * 37) % 2600;
+            t.Altezza = 100 + (n * 53) % 1400;
+            t.Montaggio = n % 3 ? "B" : "F";
+        } else {
+            t.Tipo = "C";
+            t.Diametro = 100 + (n * 29) % 1700;
+            t.Montaggio = n % 4 ? "N" : "F";
+        }
+        t.Lunghezza = 0.5 + (n % 30) / 10.0;
+        t.Isolamento = n % 5 ? "S" : "N";
+    }
+    c->NumTronchi = MassimoTronchi;
+    c->Percentuale = 1;
+    return c;
+}
+
+void BM_Elabora666(benchmark::State& state) {
+    const Costanti costanti = costantiDiFabbrica();
+    auto c = computoMisto();
+    for (auto _ : state) {
+        c->Indice = 1;
+        benchmark::DoNotOptimize(Elabora(*c, costanti));
+    }
+}
+BENCHMARK(BM_Elabora666)->Unit(benchmark::kMicrosecond);
+
+void BM_ParametriReadWrite(benchmark::State& state) {
+    FileParametri p;
+    p.costanti = costantiDiFabbrica();
+    p.ricorrenti = {500, 300, 250, 1.5};
+    p.Percentuale = 1;
+    p.Societa = "Arvenno - Canalizzazioni in lamiera";
+    for (auto _ : state) {
+        FileParametri letto;
+        benchmark::DoNotOptimize(leggiFileParametri(scriviFileParametri(p), letto));
+    }
+}
+BENCHMARK(BM_ParametriReadWrite)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace quintavo

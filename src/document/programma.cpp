@@ -10,6 +10,8 @@ std::unique_ptr<Programma> istanza = std::make_unique<Programma>();
 
 Programma& programma() { return *istanza; }
 
-void reimpostaProgramma() { istanza = std::make_unique<Programma>(); }
+// In place, so references that windows and tests hold stay valid; the blank copy lives on the heap because
+// an estimate is too large for the stack.
+void reimpostaProgramma() { *istanza = std::move(*std::make_unique<Programma>()); }
 
 } // namespace quintavo

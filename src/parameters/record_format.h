@@ -17,6 +17,7 @@ public:
     void number(const std::optional<double>& value);
     void text(std::string_view utf8);
     void text(const std::string& utf8) { text(std::string_view(utf8)); }
+    void text(const char* utf8) { text(std::string_view(utf8)); }
     void text(const std::optional<std::string>& utf8);
     void endRecord();
 

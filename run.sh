@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts Quintavo. On a machine without a display the program runs on a
+# virtual one, and a screenshot of its main window is saved to build/quintavo.png instead.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
+
+program="$QUINTAVO_BUILD/bin/quintavo"
+
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$program" "$@"
+fi
+
+echo "Nessun display disponibile: avvio Quintavo su un display virtuale (Xvfb)."
+display=":$((90 + RANDOM % 100))"
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" 2>/dev/null || true' EXIT
+for _ in $(seq 50); do
+    DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+done
+
+DISPLAY="$display" "$program" &
+app=$!
+# The splash stays two seconds; give the main window time to appear after it.
+sleep 5
+screenshot="$QUINTAVO_BUILD/quintavo.png"
+DISPLAY="$display" import -window root "$screenshot"
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+echo "Schermata della finestra principale: $screenshot"

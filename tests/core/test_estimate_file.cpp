@@ -1,0 +1,124 @@
+#include "document/estimate_file.h"
+#include "document/operazioni.h"
+#include "fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace quintavo {
+namespace {
+
+using test::circolare;
+using test::rettangolare;
+
+class EstimateFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        costanti = test::costantiEsempio();
+        impostaRicorrenti(*c, {500, 300, 250, 1.5});
+        c->Percentuale = 2.5;
+        c->Data = "13/12/2026";
+        c->Cliente = "Impianti \"Nord\" S.r.l.";
+        c->Cantiere = "Ospedale, lotto 2";
+        c->Societa = "Società Arvenno";
+        const Tronco tronchi[] = {rettangolare(500, 300, 3.0, "F", "S"), circolare(250, 2.5, "N", "S"),
+                                  rettangolare(300, 1200, 2.0, "B", "N")};
+        for (const Tronco& t : tronchi)
+            c->Tronchi[++c->NumTronchi] = t;
+        c->Indice = 1;
+        Elabora(*c, costanti);
+    }
+
+    std::unique_ptr<Computo> c = test::nuovoComputo();
+    Costanti costanti;
+};
+
+TEST_F(EstimateFile, RoundTripRestoresEveryStoredField) {
+    const std::string bytes = scriviFileComputo(*c, costanti);
+    auto letto = test::nuovoComputo();
+    Costanti costantiLette;
+    ASSERT_EQ(leggiFileComputo(bytes, *letto, costantiLette), std::nullopt);
+    EXPECT_EQ(costantiLette, costanti);
+    EXPECT_EQ(ricorrentiDi(*letto), ricorrentiDi(*c));
+    for (auto field : {&Computo::Data, &Computo::Cliente, &Computo::Cantiere, &Computo::Societa})
+        EXPECT_EQ((*letto).*field, (*c).*field);
+    for (auto field : {&Computo::Percentuale, &Computo::Totale, &Computo::TotaleIsolamento, &Computo::TotaleIsoExt,
+                       &Computo::Staffaggio, &Computo::TotaleLordo})
+        EXPECT_EQ((*letto).*field, (*c).*field);
+    EXPECT_EQ(letto->NumTronchi, 3);
+    EXPECT_EQ(letto->Indice, 3);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(letto->Tronchi[n], c->Tronchi[n]) << "section " << n;
+    EXPECT_EQ(scriviFileComputo(*letto, costantiLette), bytes);
+}
+
+TEST_F(EstimateFile, RecordsInTheirOrderWithEmptyFieldsForUnsetDimensions) {
+    const std::string bytes = scriviFileComputo(*c, costanti);
+    EXPECT_NE(bytes.find("\r\n500,300,250,1.5,2.5\r\n\"13/12/2026\",\"Impianti \"Nord\" S.r.l.\",\"Ospedale, lotto "
+                         "2\",3,123.6,6.8,3,126.6\r\n\"Societ\xE0 Arvenno\"\r\n"),
+              std::string::npos)
+        << bytes;
+    EXPECT_NE(bytes.find("\r\n\"C\",,,2.5,250,\"N\",\"S\",\"6/10\",10.2,2\r\n"), std::string::npos) << bytes;
+    EXPECT_TRUE(bytes.ends_with("\"R\",300,1200,2,,\"B\",\"N\",\"12/10\",63,0\r\n"));
+}
+
+TEST_F(EstimateFile, ExternalInsulationIsDerivedAfterAnOpen) {
+    std::string bytes = scriviFileComputo(*c, costanti);
+    auto letto = test::nuovoComputo();
+    Costanti costantiLette;
+    ASSERT_EQ(leggiFileComputo(bytes, *letto, costantiLette), std::nullopt);
+    EXPECT_EQ(letto->Tronchi[1].IsoExt, 4.9);
+    EXPECT_EQ(letto->Tronchi[3].IsoExt, 0.0);
+    EXPECT_DOUBLE_EQ(letto->TotaleIsoExt, c->TotaleIsoExt);
+}
+
+struct Damaged {
+    const char* nome;
+    std::string bytes;
+    const char* errorPart;
+};
+
+TEST_F(EstimateFile, DamagedFilesLeaveTheEstimateAsItWas) {
+    const std::string good = scriviFileComputo(*c, costanti);
+    const auto header = good.find("\"13/12/2026\"");
+    const auto sections = good.find("\"R\",500");
+    auto withCount = [&](const std::string& count) {
+        std::string b = good;
+        b.replace(b.find(",3,123.6"), 2, "," + count);
+        return b;
+    };
+    const Damaged cases[] = {
+        {"empty", "", "record 1"},
+        {"cut in the header", good.substr(0, header + 20), "record 6"},
+        {"one section missing", good.substr(0, good.rfind("\"R\"")), "record 10"},
+        {"more sections than the table holds", withCount("667"), "record 6"},
+        {"negative count", withCount("-1"), "record 6"},
+        {"fractional count", withCount("1.5"), "record 6"},
+        {"text for a weight", good.substr(0, sections) + "\"R\",500,300,3,,\"F\",\"S\",\"8/10\",abc,4.8\r\n",
+         "record 8"},
+    };
+    for (const auto& k : cases) {
+        auto target = test::nuovoComputo();
+        target->Cliente = "untouched";
+        target->NumTronchi = 0;
+        Costanti before;
+        before.Peso6 = 1;
+        Costanti costantiTarget = before;
+        const auto errore = leggiFileComputo(k.bytes, *target, costantiTarget);
+        ASSERT_TRUE(errore.has_value()) << k.nome;
+        EXPECT_NE(errore->messaggio.find(k.errorPart), std::string::npos) << k.nome << ": " << errore->messaggio;
+        EXPECT_EQ(target->Cliente, "untouched") << k.nome;
+        EXPECT_EQ(target->NumTronchi, 0) << k.nome;
+        EXPECT_EQ(costantiTarget, before) << k.nome;
+    }
+}
+
+TEST_F(EstimateFile, LinesAfterTheLastAnnouncedSectionAreIgnored) {
+    const std::string bytes = scriviFileComputo(*c, costanti) + "\"R\",1,1,1,,\"B\",\"N\",\"6/10\",1,0\r\ngarbage\r\n";
+    auto letto = test::nuovoComputo();
+    Costanti costantiLette;
+    ASSERT_EQ(leggiFileComputo(bytes, *letto, costantiLette), std::nullopt);
+    EXPECT_EQ(letto->NumTronchi, 3);
+}
+
+} // namespace
+} // namespace quintavo
