@@ -3,7 +3,6 @@
 #include "parameters/parameter_file.h"
 
 #include <benchmark/benchmark.h>
-
 #include <filesystem>
 #include <memory>
 

@@ -33,6 +33,19 @@ bool decimi(double x, double& out) {
     return true;
 }
 
+// Inner and outer insulation areas of an insulated section; false when they cannot be held.
+bool areeIsolamento(const Tronco& t, double& interna, double& esterna) {
+    const double L = valore(t.Lunghezza);
+    if (t.Tipo == "R") {
+        const double lati = valore(t.Larghezza) + valore(t.Altezza);
+        return decimi(lati / 500 * L, interna) && decimi((lati + Isolante) / 500 * L, esterna);
+    }
+    const double D = valore(t.Diametro);
+    return decimi(D * PiGreco / 1000 * L, interna) && decimi((D + Isolante) * PiGreco / 1000 * L, esterna);
+}
+
+constexpr std::string_view AreaTroppoGrande = "l'area dell'isolamento è troppo grande";
+
 std::optional<std::string> rettangolare(const Tronco& t, const Costanti& c, Risultati& r) {
     const double W = valore(t.Larghezza);
     const double H = valore(t.Altezza);
@@ -40,8 +53,8 @@ std::optional<std::string> rettangolare(const Tronco& t, const Costanti& c, Risu
     if (!(c.ParametroLunghezza > 0))
         return "la distanza di montaggio dei rettangolari deve essere maggiore di 0";
 
-    const double f = (W >= c.Flangia20 || H >= c.Flangia20) ? roundHalfEven(c.PesoFlangia30)
-                                                             : roundHalfEven(c.PesoFlangia20);
+    const double f =
+        (W >= c.Flangia20 || H >= c.Flangia20) ? roundHalfEven(c.PesoFlangia30) : roundHalfEven(c.PesoFlangia20);
     const double n = (W + H + Sormonto <= LimiteSormonto) ? 1 : 2;
 
     int classe = NumeroClassi - 1;
@@ -72,10 +85,8 @@ std::optional<std::string> rettangolare(const Tronco& t, const Costanti& c, Risu
                                         : ((W + H) / 250 * f + c.PesoBulloni) * L / c.ParametroLunghezza;
     if (!decimi(j + s, r.peso))
         return "il peso è troppo grande";
-    if (t.Isolamento == "S") {
-        if (!decimi((W + H) / 500 * L, r.isoInt) || !decimi((W + H + Isolante) / 500 * L, r.isoExt))
-            return "l'area dell'isolamento è troppo grande";
-    }
+    if (t.Isolamento == "S" && !areeIsolamento(t, r.isoInt, r.isoExt))
+        return std::string(AreaTroppoGrande);
     return std::nullopt;
 }
 
@@ -100,20 +111,17 @@ std::optional<std::string> circolare(const Tronco& t, const Costanti& c, Risulta
     if (t.Montaggio == "N" || t.Montaggio == "F") {
         if (!(P > 0))
             return "la distanza di montaggio dei circolari deve essere maggiore di 0";
-        const double peso =
-            t.Montaggio == "N"
-                ? L * (PiGreco * D / 1000 + 0.03) * a * (1 + p / 1000 / P)
-                : ((D + 9.5493) * (P + 0.02) * a + (D + w) * w * spessoreAnello * c.PesoFerro / 500) *
-                      (PiGreco * L / 1000 / P);
+        const double peso = t.Montaggio == "N"
+                                ? L * (PiGreco * D / 1000 + 0.03) * a * (1 + p / 1000 / P)
+                                : ((D + 9.5493) * (P + 0.02) * a + (D + w) * w * spessoreAnello * c.PesoFerro / 500) *
+                                      (PiGreco * L / 1000 / P);
         if (!decimi(peso, r.peso))
             return "il peso è troppo grande";
     } else {
         r.cambiaPeso = false;
     }
-    if (t.Isolamento == "S") {
-        if (!decimi(D * PiGreco / 1000 * L, r.isoInt) || !decimi((D + Isolante) * PiGreco / 1000 * L, r.isoExt))
-            return "l'area dell'isolamento è troppo grande";
-    }
+    if (t.Isolamento == "S" && !areeIsolamento(t, r.isoInt, r.isoExt))
+        return std::string(AreaTroppoGrande);
     return std::nullopt;
 }
 
@@ -122,18 +130,11 @@ std::optional<std::string> circolare(const Tronco& t, const Costanti& c, Risulta
 void derivaIsoExt(Tronco& tronco) {
     if (tronco.Tipo != "R" && tronco.Tipo != "C")
         return;
-    double area = 0;
-    if (tronco.Isolamento == "S") {
-        const double L = valore(tronco.Lunghezza);
-        const double esterna = tronco.Tipo == "R"
-                                   ? (valore(tronco.Larghezza) + valore(tronco.Altezza) + Isolante) / 500 * L
-                                   : (valore(tronco.Diametro) + Isolante) * PiGreco / 1000 * L;
-        if (!decimi(esterna, area)) {
-            tronco.IsoExt.reset();
-            return;
-        }
-    }
-    tronco.IsoExt = area;
+    double interna = 0, esterna = 0;
+    if (tronco.Isolamento == "S" && !areeIsolamento(tronco, interna, esterna))
+        tronco.IsoExt.reset();
+    else
+        tronco.IsoExt = esterna;
 }
 
 std::optional<std::string> calcolaTronco(Tronco& tronco, const Costanti& costanti) {
@@ -209,8 +210,9 @@ std::string RisultatoCalcolo::messaggio() const {
     for (const ProblemaCalcolo& p : problemi) {
         if (!testo.empty())
             testo += "\n";
-        testo += p.tronco > 0 ? "Tronco n. " + std::to_string(p.tronco) + ": " + p.motivo + "; il tronco resta senza "
-                                                                                           "spessore, peso e isolamento."
+        testo += p.tronco > 0 ? "Tronco n. " + std::to_string(p.tronco) + ": " + p.motivo +
+                                    "; il tronco resta senza "
+                                    "spessore, peso e isolamento."
                               : "Totali: " + p.motivo + ".";
     }
     return testo;

@@ -1,9 +1,8 @@
 #include "computation/elabora.h"
 #include "fixtures.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 namespace quintavo {
 namespace {

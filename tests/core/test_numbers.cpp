@@ -1,9 +1,8 @@
 #include "common/cp1252.h"
 #include "common/numbers.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 namespace quintavo {
@@ -16,12 +15,11 @@ struct Reading {
 
 TEST(LeadingNumber, ReadsWhatTheUserTyped) {
     const Reading cases[] = {
-        {"4.71", 4.71},      {" 4.71", 4.71},      {"4,71", 4},          {"1 200", 1200},      {"12 cm", 12},
-        {"\t1\n2", 12},      {"abc", 0},           {"", 0},              {"-2.5", -2.5},       {"+3", 3},
-        {".5", 0.5},         {"-.5", -0.5},        {"5.", 5},            {"1.2.3", 1.2},       {"1e3", 1000},
-        {"1E+2", 100},       {"2.5e-1", 0.25},     {"1e", 1},            {"1e+", 1},           {"&H1F", 31},
-        {"&hff", 255},       {"&O17", 15},         {"&o8", 0},           {"&X1", 0},           {"- 7", -7},
-        {"1,5", 1},          {"3 . 5", 3.5},       {"0x10", 0},          {"1e-400", 0},        {"007", 7},
+        {"4.71", 4.71}, {" 4.71", 4.71}, {"4,71", 4},    {"1 200", 1200}, {"12 cm", 12},    {"\t1\n2", 12},
+        {"abc", 0},     {"", 0},         {"-2.5", -2.5}, {"+3", 3},       {".5", 0.5},      {"-.5", -0.5},
+        {"5.", 5},      {"1.2.3", 1.2},  {"1e3", 1000},  {"1E+2", 100},   {"2.5e-1", 0.25}, {"1e", 1},
+        {"1e+", 1},     {"&H1F", 31},    {"&hff", 255},  {"&O17", 15},    {"&o8", 0},       {"&X1", 0},
+        {"- 7", -7},    {"1,5", 1},      {"3 . 5", 3.5}, {"0x10", 0},     {"1e-400", 0},    {"007", 7},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
@@ -89,7 +87,9 @@ TEST(Cp1252, WesternTextsRoundTripOneBytePerCharacter) {
     EXPECT_EQ(utf8ToCp1252("€ “x” – ©"), "\x80 \x93x\x94 \x96 \xA9");
     EXPECT_EQ(cp1252ToUtf8("\x80\x81\xFF"), "€\xC2\x81ÿ");
     EXPECT_EQ(utf8ToCp1252("日本"), "??");
-    EXPECT_EQ(utf8ToCp1252("a\xFF" "b"), "a?b");
+    EXPECT_EQ(utf8ToCp1252("a\xFF"
+                           "b"),
+              "a?b");
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "common/files.h"
 #include "parameters/parameter_file.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 
 namespace quintavo {
 namespace {
@@ -73,9 +72,7 @@ TEST(ParameterFile, ShortOrMissingFileIsReportedWithItsPathAndLeavesTheValuesAlo
     std::filesystem::create_directories(dir);
     std::string bytes;
     ASSERT_EQ(leggiFile(factoryFile(), bytes), std::nullopt);
-    {
-        std::ofstream(dir / NomeFileCostanti, std::ios::binary) << bytes.substr(0, bytes.find("\r\n500,"));
-    }
+    { std::ofstream(dir / NomeFileCostanti, std::ios::binary) << bytes.substr(0, bytes.find("\r\n500,")); }
     FileParametri p = sample();
     const auto shortError = caricaFileParametri(dir / NomeFileCostanti, p);
     ASSERT_TRUE(shortError);

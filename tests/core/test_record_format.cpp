@@ -111,7 +111,8 @@ TEST(RecordReader, ReportsWhereAndWhyReadingFailed) {
             in.readNumber(x);
         }
         ASSERT_TRUE(in.failed()) << c.name;
-        EXPECT_NE(in.error()->messaggio.find(c.errorPart), std::string::npos) << c.name << ": " << in.error()->messaggio;
+        EXPECT_NE(in.error()->messaggio.find(c.errorPart), std::string::npos)
+            << c.name << ": " << in.error()->messaggio;
     }
 }
 
