@@ -11,6 +11,7 @@ packages=(
     qt6-base-dev libgl-dev fonts-liberation fontconfig
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils imagemagick poppler-utils
+    clang libclang-rt-14-dev
 )
 
 missing=()
