@@ -1,0 +1,14 @@
+#pragma once
+
+#include "dimension_mark.h"
+
+// The dimension marks of both sets, each placed beside the duct of its set.
+namespace quintavo::previews {
+
+DimensionMark widthMark();
+DimensionMark heightMark();
+DimensionMark rectangularLengthMark();
+DimensionMark diameterMark();
+DimensionMark circularLengthMark();
+
+} // namespace quintavo::previews
