@@ -1,0 +1,128 @@
+#include "printing/stampa_tronchi.h"
+
+#include "common/numbers.h"
+#include "printing/report_texts.h"
+
+#include <array>
+#include <string>
+#include <utility>
+
+namespace quintavo {
+
+namespace {
+
+constexpr int NumeroColonne = 10;
+constexpr double PassoColonne = 1100;
+constexpr double PassoRighe = 230;
+constexpr double YIntestazioniColonne = 3900;
+constexpr double YRigaZero = 4100;
+constexpr int RighePerPagina = 44;
+
+constexpr std::array<std::string_view, NumeroColonne> IntestazioniColonne = {
+    "Tronco",     "Larghezza", "Altezza", "Lunghezza", "Montaggio",
+    "Isolamento", "Spessore",  "Peso",    "IsoINT",    "IsoEXT 10"};
+
+double xColonna(int colonna) { return PassoColonne * colonna; }
+double yRiga(int riga) { return YRigaZero + PassoRighe * riga; }
+
+void stampaIntestazione(PageSurface& pagina, const Computo& computo, int numeroPagina) {
+    pagina.setFontName("Arial");
+    pagina.setFontSize(26);
+    pagina.setPosition(2400, 500);
+    pagina.printLine(TitoloStampa);
+    pagina.setFontSize(8);
+    pagina.setPosition(2200, 1500);
+    pagina.printLine(RigaProduttore);
+
+    // The rest of the header runs down from the maker's line, each row one line of the previous row's font lower.
+    const std::array<std::pair<double, std::string>, 8> righe = {{
+        {10, ""},
+        {10, computo.Societa},
+        {12, " "},
+        {12, "Pagina:   " + strForm(numeroPagina)},
+        {12, "Data:     " + computo.Data},
+        {12, "Cliente:  " + computo.Cliente},
+        {12, "Cantiere: " + computo.Cantiere},
+        {10, "File:     " + computo.NomeFile},
+    }};
+    for (const auto& [dimensione, testo] : righe) {
+        pagina.setFontSize(dimensione);
+        pagina.printLine(testo);
+    }
+
+    // A fixed-pitch font from here on, so that the right-aligned fields line up under the headings.
+    pagina.setFontName("Courier New");
+    pagina.setFontSize(9);
+    for (int colonna = 0; colonna < NumeroColonne; ++colonna) {
+        pagina.setPosition(xColonna(colonna), YIntestazioniColonne);
+        pagina.printLine(IntestazioniColonne[colonna]);
+    }
+}
+
+void stampaRigaTronco(PageSurface& pagina, const Tronco& tronco, int numero, int riga, std::string_view separatore) {
+    const std::string tipo = testo(tronco.Tipo);
+    if (tipo != "R" && tipo != "C")
+        return;
+    const bool circolare = tipo == "C";
+    const std::array<std::string, NumeroColonne> campi = {
+        rightAligned(strForm(numero), 4),
+        circolare ? std::string("Diametro") : rightAligned(strForm(valore(tronco.Larghezza)), 5),
+        rightAligned(strForm(valore(circolare ? tronco.Diametro : tronco.Altezza)), 5),
+        rightAligned(fixedForm(valore(tronco.Lunghezza), separatore), 5),
+        "   " + testo(tronco.Montaggio),
+        "   " + testo(tronco.Isolamento),
+        rightAligned(testo(tronco.Spessore), 5),
+        rightAligned(fixedForm(valore(tronco.Peso), separatore), 7),
+        rightAligned(fixedForm(valore(tronco.IsoInt), separatore), 7),
+        rightAligned(fixedForm(valore(tronco.IsoExt), separatore), 7),
+    };
+    for (int colonna = 0; colonna < NumeroColonne; ++colonna) {
+        pagina.setPosition(xColonna(colonna), yRiga(riga));
+        pagina.printLine(campi[colonna]);
+    }
+}
+
+// The totals go on the page of the last section, one empty row below it, even past the 44th row.
+void stampaTotali(PageSurface& pagina, const Computo& computo, int ultimaRiga, std::string_view separatore) {
+    struct Campo {
+        int riga;
+        int colonna;
+        std::string testo;
+    };
+    const std::array<Campo, 9> campi = {{
+        {2, 5, "Totale:"},
+        {2, 7, plainForm(computo.Totale, separatore)},
+        {3, 5, "Staffaggio:"},
+        {3, 7, plainForm(computo.Staffaggio, separatore)},
+        {3, 8, strForm(computo.Percentuale) + " %"},
+        {4, 5, "TOTALI:"},
+        {4, 7, plainForm(computo.TotaleLordo, separatore)},
+        {4, 8, plainForm(computo.TotaleIsolamento, separatore)},
+        {4, 9, plainForm(computo.TotaleIsoExt, separatore)},
+    }};
+    for (const Campo& campo : campi) {
+        pagina.setPosition(xColonna(campo.colonna), yRiga(ultimaRiga + campo.riga));
+        pagina.printLine(campo.testo);
+    }
+}
+
+} // namespace
+
+std::optional<Errore> StampaTronchi(PageSurface& pagina, Computo& computo, std::string_view separatoreDecimale) {
+    computo.Indice = 0;
+    int numeroPagina = 1;
+    int riga = 0;
+    stampaIntestazione(pagina, computo, numeroPagina);
+    while (++computo.Indice <= computo.NumTronchi) {
+        if (++riga > RighePerPagina) {
+            pagina.newPage();
+            stampaIntestazione(pagina, computo, ++numeroPagina);
+            riga = 1;
+        }
+        stampaRigaTronco(pagina, computo.Tronchi[computo.Indice], computo.Indice, riga, separatoreDecimale);
+    }
+    stampaTotali(pagina, computo, riga, separatoreDecimale);
+    return pagina.endDocument();
+}
+
+} // namespace quintavo
