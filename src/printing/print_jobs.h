@@ -1,0 +1,23 @@
+#pragma once
+
+#include "common/errore.h"
+#include "printing/page_surface.h"
+
+#include <functional>
+#include <optional>
+#include <QString>
+
+namespace quintavo {
+
+// A report with its arguments bound, ready to print itself on a surface, e.g.
+//     [&](PageSurface& p) { return StampaTronchi(p, programma().computo, separatore); }
+using Report = std::function<std::optional<Errore>(PageSurface&)>;
+
+// Prints the report as one job on the system's default printer. Returns the report's own failure or the
+// printer's, in Italian, ready to show. Needs a QGuiApplication.
+std::optional<Errore> stampaSuStampantePredefinita(const Report& report);
+
+// Writes the report to a PDF file: A4 pages with a quarter-inch margin. Needs a QGuiApplication.
+std::optional<Errore> stampaSuPdf(const Report& report, const QString& percorso);
+
+} // namespace quintavo

@@ -1,0 +1,214 @@
+#include "printing/page_cursor.h"
+#include "printing/print_jobs.h"
+#include "printing/stampa_parametri.h"
+#include "printing/stampa_tronchi.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace quintavo {
+namespace {
+
+QString run(const char* program, const QStringList& arguments) {
+    QProcess process;
+    process.start(QString::fromUtf8(program), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << program;
+    EXPECT_EQ(process.exitCode(), 0) << program;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The PDF's text page by page, a line for each row of the page, without blanks: how many blanks pdftotext puts
+// between words depends on its guesses.
+QStringList pagesOf(const QString& pdf) {
+    QStringList pages = run(PDFTOTEXT_PROGRAM, {"-layout", pdf, "-"}).remove(QChar(' ')).split(QChar('\f'));
+    pages.removeLast(); // the text after the last page break is empty
+    return pages;
+}
+
+// The lines of a one-page document printed in a fixed-pitch font, blanks included: every word is put back on
+// its row at the character column that its position on the page gives.
+QStringList fixedPitchLines(const QString& pdf) {
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    std::map<double, std::map<double, QString>> rows; // words by y, then by x
+    double characterWidth = 0;                        // of every character: the font has a fixed pitch
+    for (const auto& match : word.globalMatch(run(PDFTOTEXT_PROGRAM, {"-bbox", pdf, "-"}))) {
+        const double xMin = match.captured(1).toDouble();
+        const QString text = match.captured(4).replace("&amp;", "&").replace("&lt;", "<").replace("&gt;", ">");
+        characterWidth = (match.captured(3).toDouble() - xMin) / text.size();
+        rows[match.captured(2).toDouble()][xMin] = text;
+    }
+    QStringList lines;
+    for (const auto& [y, words] : rows) {
+        QString line;
+        for (const auto& [x, text] : words)
+            line = line.leftJustified(qRound((x - PageMarginTwips / 20) / characterWidth), QChar(' ')) + text;
+        lines.append(line);
+    }
+    return lines;
+}
+
+std::unique_ptr<Computo> computoDiProva(int tronchi) {
+    auto computo = std::make_unique<Computo>();
+    computo->Data = "01/02/2003";
+    computo->Cliente = "Rossi S.r.l.";
+    computo->Cantiere = "Via Roma 1";
+    computo->NomeFile = "prova.qtv";
+    computo->Percentuale = 10;
+    computo->Totale = 543.21;
+    for (int i = 1; i <= tronchi; ++i) {
+        Tronco& t = computo->Tronchi[i];
+        t.Tipo = i % 2 ? "R" : "C";
+        t.Larghezza = 500;
+        t.Altezza = 300;
+        t.Diametro = 250;
+        t.Lunghezza = 1.5;
+        t.Montaggio = "F";
+        t.Isolamento = "S";
+        t.Spessore = "6/10";
+        t.Peso = 12.34;
+        t.IsoInt = 2.4;
+        t.IsoExt = 2.72;
+    }
+    computo->NumTronchi = tronchi;
+    return computo;
+}
+
+class PdfOutput : public testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+        ASSERT_TRUE(folder_.isValid());
+    }
+
+    QString path(const QString& name) const { return folder_.filePath(name); }
+
+    QTemporaryDir folder_;
+};
+
+TEST_F(PdfOutput, SectionsReportPrintsEveryPageWithItsHeaderAndTheTotals) {
+    const auto computo = computoDiProva(45);
+    const std::string separatore = QLocale().decimalPoint().toStdString();
+    const QString pdf = path("tronchi.pdf");
+    EXPECT_FALSE(stampaSuPdf([&](PageSurface& p) { return StampaTronchi(p, *computo, separatore); }, pdf));
+
+    const QStringList pages = pagesOf(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    for (int page = 0; page < 2; ++page) {
+        for (const QString& text :
+             QStringList{"Quintavo", "Arvenno-Canalizzazionieimpiantiaeraulici", "Pagina:" + QString::number(page + 1),
+                         "Data:01/02/2003", "Cliente:RossiS.r.l.", "Cantiere:ViaRoma1", "File:prova.qtv",
+                         "TroncoLarghezzaAltezzaLunghezzaMontaggioIsolamentoSpessorePesoIsoINTIsoEXT10"})
+            EXPECT_TRUE(pages[page].contains(text)) << page + 1 << ": " << text.toStdString();
+    }
+    EXPECT_TRUE(pages[0].contains("15003001,5FS6/1012,32,42,7"));
+    EXPECT_TRUE(pages[0].contains("44Diametro2501,5FS6/1012,32,42,7"));
+    EXPECT_FALSE(pages[0].contains("Totale:"));
+    EXPECT_TRUE(pages[1].contains("45500300"));
+    EXPECT_FALSE(pages[1].contains("44Diametro"));
+    EXPECT_TRUE(pages[1].contains("Totale:543,21\nStaffaggio:010%\nTOTALI:000\n"));
+
+    // The Windows font names reach the Liberation fonts, embedded in the file.
+    const QString fonts = run(PDFFONTS_PROGRAM, {pdf});
+    EXPECT_TRUE(fonts.contains("LiberationSans")) << fonts.toStdString();
+    EXPECT_TRUE(fonts.contains("LiberationMono")) << fonts.toStdString();
+}
+
+TEST_F(PdfOutput, ParameterReportsFitOnePageWithTheValuesLinedUp) {
+    FileParametri fabbrica;
+    ASSERT_FALSE(caricaFileParametri(std::filesystem::path(QUINTAVO_TEST_RESOURCES) / NomeFileRipristino, fabbrica));
+    const auto computo = computoDiProva(0);
+    const QString correnti = path("correnti.pdf");
+    const QString standard = path("standard.pdf");
+    EXPECT_FALSE(
+        stampaSuPdf([&](PageSurface& p) { return StampaParametriCorrenti(p, fabbrica.costanti, *computo); }, correnti));
+    EXPECT_FALSE(stampaSuPdf(
+        [&](PageSurface& p) { return StampaParametriStandard(p, QUINTAVO_TEST_RESOURCES, *computo); }, standard));
+
+    for (const QString& pdf : {correnti, standard}) {
+        ASSERT_EQ(pagesOf(pdf).size(), 1) << pdf.toStdString();
+        const QStringList lines = fixedPitchLines(pdf);
+        for (const QString line :
+             {" Spessore  6/10 fino a:        300 mm.", " Peso ferro:                   7.85 kg/dmc.",
+              " Peso 4 bulloni + 8 angoli:    .6 kg/8angoli.", "li 01/02/2003"})
+            EXPECT_TRUE(lines.contains(line) || lines.last().startsWith(line))
+                << pdf.toStdString() << ": " << line.toStdString();
+    }
+    const QStringList lines = fixedPitchLines(correnti);
+    EXPECT_TRUE(lines.contains("Per conto della ditta Rossi S.r.l."));
+    EXPECT_TRUE(lines.contains(QString(69, ' ') + "Pagina  1"));
+    EXPECT_EQ(lines.last(), "li 01/02/2003      File: prova.qtv");
+    EXPECT_EQ(fixedPitchLines(standard).last(), "li 01/02/2003");
+    EXPECT_TRUE(run(PDFFONTS_PROGRAM, {correnti}).contains("LiberationMono"));
+}
+
+TEST_F(PdfOutput, TextFlowContinuesOnANewPage) {
+    const QString pdf = path("lungo.pdf");
+    EXPECT_FALSE(stampaSuPdf(
+        [](PageSurface& p) {
+            p.setFontName("Courier New");
+            p.setFontSize(10);
+            for (int i = 1; i <= 150; ++i)
+                p.printLine("riga " + std::to_string(i) + ";");
+            return p.endDocument();
+        },
+        pdf));
+    const QStringList pages = pagesOf(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    // Nothing lost or repeated, and the first two pages equally full (about 71 lines of 10 points on A4).
+    QString all;
+    for (int i = 1; i <= 150; ++i)
+        all += QStringLiteral("riga%1;").arg(i);
+    EXPECT_EQ(pages.join(QString()).remove(QChar('\n')), all);
+    EXPECT_EQ(pages[0].count(';'), pages[1].count(';'));
+    EXPECT_GT(pages[0].count(';'), 60);
+}
+
+TEST_F(PdfOutput, FailuresComeBackAndLeaveNoFile) {
+    const auto computo = computoDiProva(1);
+    const QString unwritable = path("manca/tronchi.pdf");
+    const auto errore = stampaSuPdf([&](PageSurface& p) { return StampaTronchi(p, *computo, ","); }, unwritable);
+    ASSERT_TRUE(errore.has_value());
+    EXPECT_EQ(errore->messaggio,
+              "Impossibile avviare la stampa nel file " + QDir::toNativeSeparators(unwritable).toStdString() + ".");
+
+    // The standard report gives up before printing: no empty document is left behind.
+    const QString standard = path("standard.pdf");
+    const auto mancante = stampaSuPdf(
+        [&](PageSurface& p) { return StampaParametriStandard(p, path("vuota").toStdString(), *computo); }, standard);
+    ASSERT_TRUE(mancante.has_value());
+    EXPECT_FALSE(QFile::exists(standard));
+}
+
+TEST(DefaultPrinter, MissingPrinterIsReportedNotIgnored) {
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a default printer";
+    bool printed = false;
+    const auto errore = stampaSuStampantePredefinita([&](PageSurface& p) {
+        printed = true;
+        return p.endDocument();
+    });
+    ASSERT_TRUE(errore.has_value());
+    EXPECT_EQ(errore->messaggio, "Nessuna stampante predefinita: sceglierne una nelle impostazioni del sistema.");
+    EXPECT_FALSE(printed);
+}
+
+} // namespace
+} // namespace quintavo
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
