@@ -54,6 +54,7 @@ QImage emptyDuctPicture() {
     return picture;
 }
 
+// Hard edges: a soft edge would blend with the mask green around the duct and show as a green fringe.
 void preparePainter(QPainter& painter) { painter.setRenderHint(QPainter::Antialiasing, false); }
 
 void drawFace(QPainter& painter, const QPolygonF& face, const QColor& fill) {
