@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <QString>
+
+class QWidget;
+
+// The open and save dialogs for estimate files, behind a seam so that tests can hand in file names.
+namespace quintavo {
+
+enum class DialogoFile { Apri, Salva };
+
+inline const QString FiltroComputi = QStringLiteral("File Quintavo (*.qtv)");
+
+// The full path the user chose, starting from percorsoIniziale; empty when the dialog was cancelled.
+QString scegliFileComputo(QWidget* parent, DialogoFile dialogo, const QString& percorsoIniziale);
+
+using FileChooser = std::function<QString(QWidget* parent, DialogoFile dialogo, const QString& percorsoIniziale)>;
+
+// Answers the dialogs instead of the user; an empty chooser puts the real dialogs back.
+void setFileChooser(FileChooser chooser);
+
+} // namespace quintavo

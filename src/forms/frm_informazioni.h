@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDialog>
+
+namespace quintavo {
+
+// The about box: the program's name, version and purpose, and its maker. OK, Enter and Esc close it.
+class frmInformazioni : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit frmInformazioni(QWidget* parent = nullptr);
+};
+
+} // namespace quintavo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QStringList>
+#include <QTableView>
+#include <vector>
+
+// A read-only grid of text rows under one fixed header row, set up from a format text: the column captions
+// separated by bars, each column as wide as its caption including its trailing blanks. Rows are numbered from
+// 1 below the header; row 0 is the header itself.
+namespace quintavo {
+
+class GridModel : public QAbstractTableModel {
+public:
+    explicit GridModel(const QString& formato, QObject* parent = nullptr);
+
+    const QStringList& didascalie() const { return didascalie_; }
+
+    // Replaces every row below the header; each text holds the row's fields separated by tabs.
+    void impostaRighe(const QStringList& testi);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    QStringList didascalie_;
+    std::vector<QStringList> righe_;
+};
+
+class Grid : public QTableView {
+public:
+    explicit Grid(const QString& formato, QWidget* parent = nullptr);
+
+    void impostaRighe(const QStringList& testi) { model_->impostaRighe(testi); }
+    int righe() const { return model_->rowCount(); }
+    // The text of a cell; row 0 gives the captions.
+    QString testo(int riga, int colonna) const;
+
+    // The current row: 0 when it is the header.
+    int rigaCorrente() const;
+    void impostaRigaCorrente(int riga);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void dimensionaColonne();
+
+    GridModel* model_;
+};
+
+} // namespace quintavo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <QString>
+
+namespace quintavo {
+
+// A number as the main window shows it: shortest form, no blank in front, no digit grouping, the decimal
+// separator of the user's regional settings.
+QString testoRegionale(double valore);
+
+// The same for a field that may be unset, which shows as empty text.
+QString testoRegionale(const std::optional<double>& valore);
+
+} // namespace quintavo

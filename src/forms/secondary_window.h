@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+
+// The rule for every window that the main window opens: the main window is disabled before the window shows,
+// the window does not block the code that opened it, and the main window is enabled again when the window
+// closes, however it closes.
+namespace quintavo {
+
+enum class AllaChiusura {
+    Abilita,             // the main window is only enabled again
+    AbilitaEPortaDavanti // it is also brought to the front
+};
+
+// Takes ownership of finestra (a window without parent), which is deleted once it has closed.
+void apriFinestraSecondaria(QWidget* principale, QWidget* finestra, AllaChiusura allaChiusura);
+
+} // namespace quintavo

@@ -1,0 +1,21 @@
+#include "forms/twips.h"
+
+#include <QWidget>
+
+namespace quintavo {
+
+QRect inPixel(const RettangoloTwips& r) { return {pixel(r.left), pixel(r.top), pixel(r.width), pixel(r.height)}; }
+
+void posiziona(QWidget* widget, const RettangoloTwips& r) { widget->setGeometry(inPixel(r)); }
+
+QFont carattereFinestre() { return carattere(QStringLiteral("Arial"), 8); }
+
+QFont carattere(const QString& famiglia, double punti, bool grassetto, bool corsivo) {
+    QFont font(famiglia);
+    font.setPointSizeF(punti);
+    font.setBold(grassetto);
+    font.setItalic(corsivo);
+    return font;
+}
+
+} // namespace quintavo

@@ -1,0 +1,31 @@
+#include "forms/frm_splash.h"
+#include "forms/logo.h"
+#include "forms/quintavo.h"
+#include "forms/twips.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quintavo"));
+    QApplication::setFont(quintavo::carattereFinestre());
+    QApplication::setWindowIcon(quintavo::iconaProgramma());
+
+    // The toolkit's own texts (dialog buttons, file dialogs) in Italian, like the program's.
+    QTranslator traduzioneQt;
+    if (traduzioneQt.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduzioneQt);
+
+    auto* splash = new quintavo::frmSplash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash, &quintavo::frmSplash::chiuso, [] {
+        auto* principale = new quintavo::Quintavo(QCoreApplication::applicationDirPath());
+        principale->setAttribute(Qt::WA_DeleteOnClose);
+        principale->showMaximized();
+    });
+    splash->show();
+    return app.exec();
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include "computation/elabora.h"
+#include "document/operazioni.h"
+#include "document/programma.h"
+#include "forms/file_dialogs.h"
+#include "forms/grid.h"
+#include "forms/messages.h"
+#include "forms/quintavo.h"
+#include "forms/secondary_window.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <vector>
+
+namespace quintavo::test {
+
+inline Tronco rettangolare(double w, double h, double l, const char* montaggio, const char* isolamento) {
+    Tronco t;
+    t.Tipo = "R", t.Larghezza = w, t.Altezza = h, t.Lunghezza = l, t.Montaggio = montaggio, t.Isolamento = isolamento;
+    return t;
+}
+
+inline Tronco circolare(double d, double l, const char* montaggio, const char* isolamento) {
+    Tronco t;
+    t.Tipo = "C", t.Diametro = d, t.Lunghezza = l, t.Montaggio = montaggio, t.Isolamento = isolamento;
+    return t;
+}
+
+// Lets queued calls, activations and deferred deletions run, as the event loop would between two user actions.
+inline void lasciaScorrereEventi() {
+    for (int giro = 0; giro < 3; ++giro) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// A folder with copies of the delivered parameter files, standing for the program's folder.
+class CartellaProgramma {
+public:
+    CartellaProgramma() {
+        for (const char* nome : {"COSTANTI.INI", "RIPRISTINA COSTANTI.INI"})
+            QFile::copy(QDir(QStringLiteral(QUINTAVO_TEST_RESOURCES)).filePath(QString::fromUtf8(nome)),
+                        percorso(nome));
+    }
+    QString path() const { return dir_.path(); }
+    QString percorso(const char* nome) const { return dir_.filePath(QString::fromUtf8(nome)); }
+    void scrivi(const char* nome, const QByteArray& contenuto) const {
+        QFile file(percorso(nome));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contenuto);
+    }
+    void rimuovi(const char* nome) const { QFile::remove(percorso(nome)); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// Each case starts from a blank program, with the main window shown and active, messages collected instead of
+// shown, and the file dialogs answered from a list (an exhausted list answers with a cancel).
+class FinestraPrincipale : public ::testing::Test {
+protected:
+    void SetUp() override {
+        reimpostaProgramma();
+        setMessageSink([this](QWidget*, const QString& testo) { messaggi.push_back(testo); });
+        setFileChooser([this](QWidget*, DialogoFile dialogo, const QString&) {
+            dialoghi.push_back(dialogo);
+            return risposte.isEmpty() ? QString() : risposte.takeFirst();
+        });
+        preparaCartella();
+        apriFinestra();
+    }
+
+    void TearDown() override {
+        finestra.reset();
+        setMessageSink({});
+        setFileChooser({});
+    }
+
+    // Cases that need other parameter files change the folder here, before the window starts.
+    virtual void preparaCartella() {}
+
+    void apriFinestra() {
+        finestra = std::make_unique<Quintavo>(cartella.path());
+        finestra->show();
+        finestra->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        lasciaScorrereEventi();
+    }
+
+    template <class T> T* trova(const char* nome) const {
+        T* oggetto = finestra->findChild<T*>(QString::fromUtf8(nome));
+        EXPECT_NE(oggetto, nullptr) << nome;
+        return oggetto;
+    }
+    QAction* voce(const char* nome) const { return trova<QAction>(nome); }
+    QLineEdit* casella(const char* nome) const { return trova<QLineEdit>(nome); }
+    QString testo(const char* nomeCasella) const { return casella(nomeCasella)->text(); }
+    Grid* griglia() const { return trova<Grid>("Fg_Tronchi"); }
+    void esegui(const char* nomeVoce) const { voce(nomeVoce)->trigger(); }
+
+    // What a window of the program does that changes the estimate and closes: it is opened by the rule for
+    // secondary windows, does its work, closes and finishes the work after closing, as a section editor runs
+    // the computation after its closing steps.
+    void comeFinestraSecondaria(const std::function<void()>& primaDellaChiusura,
+                                const std::function<void()>& dopoLaChiusura = {}) {
+        auto* altra = new QDialog;
+        apriFinestraSecondaria(finestra.get(), altra, AllaChiusura::AbilitaEPortaDavanti);
+        primaDellaChiusura();
+        altra->close();
+        if (dopoLaChiusura)
+            dopoLaChiusura();
+        lasciaScorrereEventi();
+    }
+
+    // Adds a section as the section editors do: begin add, the fields, OK, closing steps and computation.
+    void aggiungiTronco(const Tronco& tronco) {
+        Computo& c = programma().computo;
+        ASSERT_TRUE(iniziaAggiunta(c, *tronco.Tipo));
+        comeFinestraSecondaria(
+            [&] {
+                Tronco& slot = c.Tronchi[c.Indice];
+                slot.Larghezza = tronco.Larghezza, slot.Altezza = tronco.Altezza, slot.Diametro = tronco.Diametro;
+                slot.Lunghezza = tronco.Lunghezza, slot.Montaggio = tronco.Montaggio;
+                slot.Isolamento = tronco.Isolamento;
+                c.Esito = EsitoOK;
+            },
+            [&] { fineModifica(c, programma().costanti); });
+    }
+
+    // The eight commands that follow the number of sections.
+    std::vector<bool> statoComandiTronchi() const {
+        std::vector<bool> stato;
+        for (const char* nome : {"Command_Modifica", "Command_Elimina"})
+            stato.push_back(trova<QWidget>(nome)->isEnabled());
+        for (const char* nome : {"mnuTroncoElimina", "mnuTroncoModifica", "mnuFileStampa", "mnuFileSalva",
+                                 "mnuFileSalvaconnome", "mnuTroncoInserisci"})
+            stato.push_back(voce(nome)->isEnabled());
+        return stato;
+    }
+
+    CartellaProgramma cartella;
+    std::unique_ptr<Quintavo> finestra;
+    QStringList messaggi;
+    QStringList risposte;
+    std::vector<DialogoFile> dialoghi;
+};
+
+} // namespace quintavo::test

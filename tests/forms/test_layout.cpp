@@ -1,0 +1,141 @@
+#include "fixtures.h"
+#include "forms/frm_informazioni.h"
+#include "forms/frm_splash.h"
+#include "forms/twips.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+
+namespace quintavo {
+namespace {
+
+struct Posizione {
+    const char* nome;
+    RettangoloTwips twips;
+};
+
+// Every control of the main window at its designed place, in twips.
+constexpr Posizione PosizioniPrincipale[] = {
+    {"Label5", {480, 480, 735, 255}},
+    {"Text_Cliente", {1320, 480, 4935, 285}},
+    {"Label6", {480, 960, 735, 255}},
+    {"Text_Cantiere", {1320, 960, 4935, 285}},
+    {"Fg_Tronchi", {480, 1560, 7455, 3735}},
+    {"Label4", {9600, 1560, 1215, 255}},
+    {"Command_NuovoRettangolare", {9600, 2160, 1215, 375}},
+    {"Command_NuovoCircolare", {9600, 2640, 1215, 375}},
+    {"Command_Modifica", {9600, 3840, 1215, 375}},
+    {"Command_Elimina", {9600, 4320, 1215, 375}},
+    {"Command_Inserisci", {9600, 4800, 1215, 375}},
+    {"Text_Società", {600, 5760, 4092, 1932}},
+    {"Label1", {5040, 5640, 975, 255}},
+    {"Text_Totale", {6120, 5640, 1815, 285}},
+    {"Label2", {5160, 6240, 855, 255}},
+    {"Text_Staffaggio", {6120, 6240, 1815, 285}},
+    {"Label7", {8280, 6240, 975, 255}},
+    {"Text_Percentuale", {9360, 6240, 615, 285}},
+    {"Label3", {5040, 6840, 975, 255}},
+    {"Text_TotaleLordo", {6120, 6840, 1815, 285}},
+    {"Label8", {5040, 7440, 855, 255}},
+    {"Text_TotaleIsolamento", {6120, 7440, 1815, 285}},
+    {"Image2", {8880, 0, 2850, 495}},
+    {"Label9", {8880, 480, 2895, 255}},
+};
+
+class Disposizione : public test::FinestraPrincipale {};
+
+TEST_F(Disposizione, EveryControlStandsAtItsTwipsPosition) {
+    for (const Posizione& p : PosizioniPrincipale)
+        EXPECT_EQ(trova<QWidget>(p.nome)->geometry(), inPixel(p.twips)) << p.nome;
+}
+
+// No two controls share a pixel, except the logo's last row, which it leaves blank under the firm name.
+TEST_F(Disposizione, NoControlsOverlap) {
+    for (const Posizione& a : PosizioniPrincipale) {
+        for (const Posizione& b : PosizioniPrincipale) {
+            const std::string coppia = std::string(a.nome) + "+" + b.nome;
+            if (&a < &b && coppia != "Image2+Label9") {
+                EXPECT_FALSE(inPixel(a.twips).intersects(inPixel(b.twips))) << coppia;
+            }
+        }
+    }
+}
+
+// The ink of a label's text lies inside the label: nothing of it is cut off.
+void testoIntero(const QLabel* label) {
+    const QString testo = label->text();
+    const QRect area = label->contentsRect();
+    const QFontMetrics misure(label->font());
+    if (label->wordWrap()) {
+        EXPECT_LE(label->heightForWidth(area.width()), area.height()) << label->objectName().toStdString();
+        return;
+    }
+    const Qt::Alignment a = label->alignment();
+    const int larghezza = misure.horizontalAdvance(testo);
+    const int x = a & Qt::AlignHCenter ? (area.width() - larghezza) / 2
+                  : a & Qt::AlignRight ? area.width() - larghezza
+                                       : 0;
+    const int y = a & Qt::AlignTop      ? 0
+                  : a & Qt::AlignBottom ? area.height() - misure.height()
+                                        : (area.height() - misure.height()) / 2;
+    const QRect inchiostro = misure.tightBoundingRect(testo).translated(x, y + misure.ascent());
+    EXPECT_TRUE(QRect(QPoint(), area.size()).contains(inchiostro))
+        << label->objectName().toStdString() << " '" << testo.toStdString() << "' ink " << inchiostro.x() << ","
+        << inchiostro.y() << " " << inchiostro.width() << "x" << inchiostro.height() << " in " << area.width() << "x"
+        << area.height();
+}
+
+void testiInteri(const QWidget& finestra) {
+    for (const QLabel* label : finestra.findChildren<QLabel*>())
+        if (!label->text().isEmpty())
+            testoIntero(label);
+    for (const QPushButton* pulsante : finestra.findChildren<QPushButton*>()) {
+        const QFontMetrics misure(pulsante->font());
+        EXPECT_LE(misure.horizontalAdvance(pulsante->text()) + 12, pulsante->width())
+            << pulsante->objectName().toStdString();
+        EXPECT_LE(misure.height() + 6, pulsante->height()) << pulsante->objectName().toStdString();
+    }
+    for (const QLineEdit* casella : finestra.findChildren<QLineEdit*>())
+        EXPECT_LE(QFontMetrics(casella->font()).height() + 4, casella->height()) << casella->objectName().toStdString();
+}
+
+TEST_F(Disposizione, NoCaptionOrTextIsCutOff) {
+    testiInteri(*finestra);
+    // The largest totals a real estimate reaches still fit their boxes.
+    for (const char* nome : {"Text_Totale", "Text_Staffaggio", "Text_TotaleLordo", "Text_TotaleIsolamento"}) {
+        const QLineEdit* box = casella(nome);
+        EXPECT_LE(QFontMetrics(box->font()).horizontalAdvance("1234567,8") + 10, box->width()) << nome;
+    }
+    EXPECT_LE(QFontMetrics(casella("Text_Percentuale")->font()).horizontalAdvance("12.5") + 10,
+              casella("Text_Percentuale")->width());
+
+    frmInformazioni informazioni;
+    testiInteri(informazioni);
+    frmSplash splash;
+    testiInteri(splash);
+}
+
+// The widest text each column holds in a real estimate fits the column, and all nine columns fit the grid
+// beside its vertical scroll bar, so the grid never scrolls sideways.
+TEST_F(Disposizione, GridColumnsHoldTheirCaptionsAndValues) {
+    const Grid* g = griglia();
+    const QFontMetrics misure(g->font());
+    const int margineIntestazione = 2 * g->style()->pixelMetric(QStyle::PM_HeaderMargin);
+    const char* valori[] = {"666", "Diametro", "2500", "999,9", "B", "S", "20/10", "12345,6", "1234,5"};
+    int totale = 0;
+    for (int colonna = 0; colonna < 9; ++colonna) {
+        const int larghezza = g->columnWidth(colonna);
+        EXPECT_LE(misure.horizontalAdvance(g->testo(0, colonna)) + margineIntestazione, larghezza) << colonna;
+        EXPECT_LE(misure.horizontalAdvance(valori[colonna]) + 4, larghezza) << colonna;
+        totale += larghezza;
+    }
+    EXPECT_LE(totale + g->verticalScrollBar()->sizeHint().width(), g->viewport()->width() + 0);
+    EXPECT_GE(g->horizontalHeader()->height(), misure.height());
+    EXPECT_GE(g->verticalHeader()->defaultSectionSize(), misure.height());
+}
+
+} // namespace
+} // namespace quintavo

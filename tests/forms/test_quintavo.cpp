@@ -1,0 +1,291 @@
+#include "common/numbers.h"
+#include "fixtures.h"
+#include "forms/number_texts.h"
+#include "forms/riga_tronco.h"
+
+#include <QDate>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace quintavo {
+namespace {
+
+using test::circolare;
+using test::lasciaScorrereEventi;
+using test::rettangolare;
+
+const std::vector<bool> TuttiAttivi(8, true);
+const std::vector<bool> TuttiDisattivi(8, false);
+
+class FinestraQuintavo : public test::FinestraPrincipale {};
+
+TEST_F(FinestraQuintavo, StartsWithAnEmptyEstimateFromTheParameterFile) {
+    const Computo& c = programma().computo;
+    EXPECT_EQ(finestra->windowTitle(), "Quintavo - [ p.i. Arvenno ] - ( " +
+                                           QDir::toNativeSeparators(cartella.path() + "/Senza Nome.qtv") + " )");
+    EXPECT_EQ(c.NomeFile, "Senza Nome.qtv");
+    EXPECT_EQ(c.Data, QDate::currentDate().toString(QStringLiteral("dd/MM/yy")).toStdString());
+    EXPECT_EQ(c.NumTronchi, 0);
+    EXPECT_EQ(c.Indice, 0);
+    EXPECT_EQ(ricorrentiDi(c), (Ricorrenti{500, 300, 250, 1.5}));
+    EXPECT_EQ(programma().costanti.Peso6, 4.71);
+
+    EXPECT_EQ(griglia()->righe(), 0);
+    EXPECT_EQ(griglia()->rigaCorrente(), 0);
+    for (const char* nome : {"Text_Totale", "Text_Staffaggio", "Text_TotaleLordo", "Text_TotaleIsolamento"})
+        EXPECT_EQ(testo(nome), "0") << nome;
+    EXPECT_EQ(testo("Text_Percentuale"), "1");
+    EXPECT_EQ(testo("Text_Cliente"), "");
+    EXPECT_EQ(trova<QLabel>("Text_Società")->text(), "Arvenno - Canalizzazioni in lamiera");
+
+    EXPECT_EQ(statoComandiTronchi(), TuttiDisattivi);
+    for (const char* nome : {"Command_NuovoRettangolare", "Command_NuovoCircolare", "Command_Inserisci"})
+        EXPECT_TRUE(trova<QPushButton>(nome)->isEnabled()) << nome;
+    for (const char* nome :
+         {"munFileNuovo", "mnuFileApri", "mnuFileEsci", "mnuTroncoAggiungi", "mnuParamentri", "mnuIInformazionisu"})
+        EXPECT_TRUE(voce(nome)->isEnabled()) << nome;
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
+// Each menu with its items in order: object name and caption; separators have no caption.
+TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
+    using Voci = std::vector<std::pair<QString, QString>>;
+    const auto vociDi = [](const QWidget* menu) {
+        Voci voci;
+        for (const QAction* a : menu->actions())
+            voci.emplace_back(a->objectName(), a->isSeparator() ? QString() : a->text());
+        return voci;
+    };
+    EXPECT_EQ(vociDi(finestra->menuBar()),
+              (Voci{{"mnuFile", "&File"}, {"mnuTronco", "&Tronco"}, {"mnuParamentri", "&Parametri"}, {"mnuI", "&?"}}));
+    EXPECT_EQ(vociDi(trova<QMenu>("mnuFile")), (Voci{{"munFileNuovo", "&Nuovo"},
+                                                     {"mnuFileApri", "&Apri"},
+                                                     {"mnuFileSepara1", ""},
+                                                     {"mnuFileSalva", "&Salva"},
+                                                     {"mnuFileSalvaconnome", "Sa&lva con nome..."},
+                                                     {"mnuFileSepara3", ""},
+                                                     {"mnuFileStampa", "S&tampa"},
+                                                     {"mnuFileSepara2", ""},
+                                                     {"mnuFileEsci", "&Esci"}}));
+    EXPECT_EQ(vociDi(trova<QMenu>("mnuTronco")), (Voci{{"mnuTroncoAggiungi", "A&ggiungi"},
+                                                       {"mnuTroncoInserisci", "&Inserisci"},
+                                                       {"mnuTroncoModifica", "&Modifica"},
+                                                       {"mnuTroncoElimina", "E&limina"}}));
+    for (const char* sottomenu : {"mnuTroncoAggiungi", "mnuTroncoInserisci"}) {
+        const QString prefisso = QString::fromUtf8(sottomenu);
+        EXPECT_EQ(vociDi(trova<QMenu>(sottomenu)),
+                  (Voci{{prefisso + "Rettangolare", "&Rettangolare"}, {prefisso + "Circolare", "&Circolare"}}));
+    }
+    EXPECT_EQ(vociDi(trova<QMenu>("mnuI")), (Voci{{"mnuIInformazionisu", "&Infornazioni su..."}}));
+}
+
+TEST_F(FinestraQuintavo, GridHasTheNineCaptionsOfItsFormat) {
+    const QStringList attese{"Tronco n.", "Larghezza", "Altezza", "Lunghezza",  "Mont.",
+                             "Isol.",     "Spessore",  "Peso",    "Isolam.  mq"};
+    ASSERT_EQ(griglia()->model()->columnCount(), attese.size());
+    for (int colonna = 0; colonna < attese.size(); ++colonna)
+        EXPECT_EQ(griglia()->testo(0, colonna), attese[colonna]);
+}
+
+TEST_F(FinestraQuintavo, SectionCommandsFollowTheNumberOfSections) {
+    aggiungiTronco(rettangolare(500, 300, 1.5, "B", "N"));
+    EXPECT_EQ(statoComandiTronchi(), TuttiAttivi);
+    EXPECT_EQ(griglia()->rigaCorrente(), 1);
+
+    aggiungiTronco(circolare(300, 2, "N", "S"));
+    EXPECT_EQ(griglia()->righe(), 2);
+    EXPECT_EQ(griglia()->rigaCorrente(), 2);
+    EXPECT_EQ(testo("Text_Totale"), testoRegionale(programma().computo.Totale));
+
+    griglia()->impostaRigaCorrente(1);
+    trova<QPushButton>("Command_Elimina")->click();
+    EXPECT_EQ(programma().computo.NumTronchi, 1);
+    EXPECT_EQ(programma().computo.Tronchi[1].Tipo, "C");
+    EXPECT_EQ(griglia()->testo(1, 1), "Diametro");
+    EXPECT_EQ(statoComandiTronchi(), TuttiAttivi);
+
+    esegui("mnuTroncoElimina");
+    EXPECT_EQ(programma().computo.NumTronchi, 0);
+    EXPECT_EQ(griglia()->righe(), 0);
+    EXPECT_EQ(testo("Text_Totale"), "0");
+    EXPECT_EQ(statoComandiTronchi(), TuttiDisattivi);
+}
+
+TEST_F(FinestraQuintavo, GridRowsShowTheSectionsWithTheRegionalDecimalComma) {
+    aggiungiTronco(rettangolare(500, 300, 1.5, "F", "S"));
+    aggiungiTronco(circolare(300, 2.5, "N", "N"));
+    const Computo& c = programma().computo;
+    for (int n = 1; n <= 2; ++n) {
+        const QStringList campi = testoRigaTronco(n, c.Tronchi[n]).split('\t');
+        for (int colonna = 0; colonna < campi.size(); ++colonna)
+            EXPECT_EQ(griglia()->testo(n, colonna), campi[colonna]) << n << "," << colonna;
+    }
+    EXPECT_EQ(griglia()->testo(1, 3), "1,5");
+    EXPECT_EQ(griglia()->testo(2, 1), "Diametro");
+    EXPECT_EQ(griglia()->testo(2, 2), "300");
+    EXPECT_EQ(griglia()->testo(2, 3), "2,5");
+}
+
+struct CasoPercentuale {
+    const char* digitato;
+    const char* mostrato; // what the box holds: at most three characters
+    double percentuale;
+    const char* staffaggio;
+    const char* totaleLordo;
+};
+
+class PercentualeDigitata : public test::FinestraPrincipale, public ::testing::WithParamInterface<CasoPercentuale> {};
+
+TEST_P(PercentualeDigitata, SetsThePercentageAndTheSupportsAtOnce) {
+    const CasoPercentuale& caso = GetParam();
+    programma().computo.Totale = 1000;
+    QLineEdit* box = casella("Text_Percentuale");
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromUtf8(caso.digitato));
+
+    EXPECT_EQ(box->text(), caso.mostrato);
+    EXPECT_EQ(programma().computo.Percentuale, caso.percentuale);
+    EXPECT_EQ(testo("Text_Staffaggio"), caso.staffaggio);
+    EXPECT_EQ(testo("Text_Totale"), "1000");
+    EXPECT_EQ(testo("Text_TotaleLordo"), caso.totaleLordo);
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, PercentualeDigitata,
+    ::testing::Values(CasoPercentuale{"10", "10", 10, "100", "1100"}, CasoPercentuale{"1,5", "1,5", 1, "10", "1010"},
+                      CasoPercentuale{"2.5", "2.5", 2.5, "25", "1025"}, CasoPercentuale{"0.5", "0.5", 0.5, "5", "1005"},
+                      CasoPercentuale{"abc", "abc", 0, "0", "1000"}, CasoPercentuale{"", "", 0, "0", "1000"},
+                      CasoPercentuale{"1234", "123", 123, "1230", "2230"},
+                      CasoPercentuale{"-5", "-5", -5, "-50", "950"}));
+
+TEST_F(FinestraQuintavo, PercentageKeepsItsPeriodFormAcrossARefresh) {
+    QLineEdit* box = casella("Text_Percentuale");
+    box->selectAll();
+    QTest::keyClicks(box, "2.5");
+    comeFinestraSecondaria([] {});
+    EXPECT_EQ(box->text(), "2.5");
+    EXPECT_EQ(programma().computo.Percentuale, 2.5);
+}
+
+TEST_F(FinestraQuintavo, NewEstimateDiscardsEverythingWithoutAsking) {
+    aggiungiTronco(rettangolare(500, 300, 1.5, "B", "N"));
+    casella("Text_Cliente")->setText("Rossi");
+    casella("Text_Percentuale")->selectAll();
+    QTest::keyClicks(casella("Text_Percentuale"), "7");
+    programma().costanti.Peso6 = 99;
+
+    esegui("munFileNuovo");
+
+    const Computo& c = programma().computo;
+    EXPECT_EQ(c.NumTronchi, 0);
+    EXPECT_EQ(c.Percentuale, 1);
+    EXPECT_EQ(c.Totale, 0);
+    EXPECT_EQ(c.Cliente, "");
+    EXPECT_EQ(programma().costanti.Peso6, 4.71);
+    EXPECT_EQ(testo("Text_Cliente"), "");
+    EXPECT_EQ(testo("Text_Percentuale"), "1");
+    EXPECT_EQ(testo("Text_Totale"), "0");
+    EXPECT_EQ(griglia()->righe(), 0);
+    EXPECT_EQ(statoComandiTronchi(), TuttiDisattivi);
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
+TEST_F(FinestraQuintavo, InsertCommandsDoNothing) {
+    aggiungiTronco(rettangolare(500, 300, 1.5, "B", "N"));
+    const auto prima = std::make_unique<Computo>(programma().computo);
+    trova<QPushButton>("Command_Inserisci")->click();
+    esegui("mnuTroncoInserisciRettangolare");
+    esegui("mnuTroncoInserisciCircolare");
+    lasciaScorrereEventi();
+    EXPECT_EQ(programma().computo.NumTronchi, prima->NumTronchi);
+    EXPECT_EQ(programma().computo.Indice, prima->Indice);
+    EXPECT_EQ(programma().computo.Tronchi, prima->Tronchi);
+    EXPECT_TRUE(finestra->isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(w == finestra.get() || !w->isVisible()) << w->metaObject()->className();
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
+TEST_F(FinestraQuintavo, AddingToAFullEstimateIsRefusedWithAMessage) {
+    Computo& c = programma().computo;
+    c.NumTronchi = c.Indice = MassimoTronchi;
+    for (const char* comando : {"Command_NuovoRettangolare", "Command_NuovoCircolare"}) {
+        messaggi.clear();
+        trova<QPushButton>(comando)->click();
+        ASSERT_EQ(messaggi.size(), 1) << comando;
+        EXPECT_TRUE(messaggi[0].contains("666")) << messaggi[0].toStdString();
+        EXPECT_EQ(c.Indice, MassimoTronchi);
+        EXPECT_TRUE(finestra->isEnabled());
+    }
+}
+
+TEST_F(FinestraQuintavo, ExitAndTheCloseButtonEndWithoutAsking) {
+    aggiungiTronco(rettangolare(500, 300, 1.5, "B", "N"));
+    esegui("mnuFileEsci");
+    EXPECT_FALSE(finestra->isVisible());
+
+    apriFinestra();
+    EXPECT_TRUE(finestra->close());
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
+// The parameter file, the factory file or none of them: the window starts anyway and says what it used.
+struct CasoParametri {
+    const char* nome;
+    bool costanti;   // COSTANTI.INI is there and whole
+    bool ripristino; // RIPRISTINA COSTANTI.INI is there and whole
+    bool costantiTroncato;
+    double peso6;
+    double percentuale;
+    std::vector<const char*> nelMessaggio;
+};
+
+class AvvioParametri : public test::FinestraPrincipale, public ::testing::WithParamInterface<CasoParametri> {
+protected:
+    void preparaCartella() override {
+        const CasoParametri& caso = GetParam();
+        // The factory file differs from COSTANTI.INI, to tell which one was read.
+        QFile factory(cartella.percorso("RIPRISTINA COSTANTI.INI"));
+        ASSERT_TRUE(factory.open(QIODevice::ReadOnly));
+        QByteArray ripristino = factory.readAll().replace("4.71,", "5.5,").replace("500,300,250,1.5,1", "1,1,1,1,3");
+        factory.close();
+        cartella.scrivi("RIPRISTINA COSTANTI.INI", ripristino);
+        if (!caso.ripristino)
+            cartella.rimuovi("RIPRISTINA COSTANTI.INI");
+        if (caso.costantiTroncato)
+            cartella.scrivi("COSTANTI.INI", "4.71,6.28\r\n");
+        else if (!caso.costanti)
+            cartella.rimuovi("COSTANTI.INI");
+    }
+};
+
+TEST_P(AvvioParametri, NewEstimateTakesTheFirstReadableParameterFile) {
+    const CasoParametri& caso = GetParam();
+    EXPECT_EQ(programma().costanti.Peso6, caso.peso6);
+    EXPECT_EQ(programma().computo.Percentuale, caso.percentuale);
+    EXPECT_EQ(testo("Text_Percentuale"), QString::fromStdString(numberText(caso.percentuale)));
+    EXPECT_EQ(messaggi.size(), caso.nelMessaggio.empty() ? 0 : 1);
+    for (const char* parte : caso.nelMessaggio)
+        EXPECT_TRUE(messaggi.join('\n').contains(QString::fromUtf8(parte))) << parte;
+
+    // The window keeps working: a new estimate reads the files again, with the same outcome.
+    messaggi.clear();
+    esegui("munFileNuovo");
+    EXPECT_EQ(programma().costanti.Peso6, caso.peso6);
+    EXPECT_EQ(messaggi.size(), caso.nelMessaggio.empty() ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, AvvioParametri,
+    ::testing::Values(CasoParametri{"Costanti", true, true, false, 4.71, 1, {}},
+                      CasoParametri{"CostantiMancante", false, true, false, 5.5, 3, {"COSTANTI.INI", "di fabbrica"}},
+                      CasoParametri{"CostantiTroncato", true, true, true, 5.5, 3, {"COSTANTI.INI", "record"}},
+                      CasoParametri{"Nessuno", false, false, false, 0, 0, {"COSTANTI.INI", "RIPRISTINA", "a zero"}}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+} // namespace
+} // namespace quintavo
