@@ -87,6 +87,8 @@ void frmSplash::closeEvent(QCloseEvent* event) {
     timer_->stop();
     if (!chiuso_) {
         chiuso_ = true;
+        // Gone from the screen before the main window loads, so that no message of the loading hides behind it.
+        hide();
         emit chiuso();
     }
 }

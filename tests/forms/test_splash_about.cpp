@@ -54,9 +54,12 @@ TEST(Splash, ClosesOnceWhenItsTimerFires) {
 TEST(Splash, ClosedEarlyAnnouncesItAtOnceAndOnlyOnce) {
     frmSplash splash;
     QSignalSpy chiuso(&splash, &frmSplash::chiuso);
+    bool visibileAllAnnuncio = true;
+    QObject::connect(&splash, &frmSplash::chiuso, [&] { visibileAllAnnuncio = splash.isVisible(); });
     splash.show();
     splash.close();
     EXPECT_EQ(chiuso.count(), 1);
+    EXPECT_FALSE(visibileAllAnnuncio);
     auto* timer = splash.findChild<QTimer*>("Timer1");
     EXPECT_FALSE(timer->isActive());
     QMetaObject::invokeMethod(timer, "timeout");
