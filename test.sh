@@ -5,7 +5,34 @@ set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$QUINTAVO_BUILD" --output-on-failure -j2
+passed=0
+failed=0
+
+# Runs one build's tests and adds its counts to the totals printed at the end.
+run_suite() {
+    local log
+    log="$(mktemp)"
+    set +e
+    ctest --test-dir "$1" --output-on-failure -j2 2>&1 | tee "$log"
+    local status=${PIPESTATUS[0]}
+    set -e
+    local summary
+    summary="$(grep -E 'tests passed, [0-9]+ tests failed out of [0-9]+' "$log" | tail -n 1)"
+    rm -f "$log"
+    if [ -z "$summary" ]; then
+        echo "ctest non ha eseguito nessuna prova in $1"
+        exit 1
+    fi
+    local total fails
+    total="$(sed -E 's/.*out of ([0-9]+).*/\1/' <<<"$summary")"
+    fails="$(sed -E 's/.*tests passed, ([0-9]+) tests failed.*/\1/' <<<"$summary")"
+    passed=$((passed + total - fails))
+    failed=$((failed + fails))
+    return "$status"
+}
+
+status=0
+run_suite "$QUINTAVO_BUILD" || status=1
 
 echo "== Prove con AddressSanitizer e UndefinedBehaviorSanitizer"
 sanitized="$QUINTAVO_BUILD/sanitize"
@@ -14,7 +41,10 @@ if [ ! -f "$sanitized/build.ninja" ]; then
         -DQUINTAVO_BUILD_BENCH=OFF >/dev/null
 fi
 cmake --build "$sanitized"
-ctest --test-dir "$sanitized" --output-on-failure -j2
+run_suite "$sanitized" || status=1
 
 echo "== Fuzzing"
-"$QUINTAVO_ROOT/scripts/fuzz.sh" 30
+"$QUINTAVO_ROOT/scripts/fuzz.sh" 30 || { status=1; failed=$((failed + 1)); }
+
+echo "$passed passed, $failed failed"
+exit "$status"
