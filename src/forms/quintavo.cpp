@@ -185,8 +185,9 @@ void Quintavo::creaControlli() {
     }
     percentuale_->setValidator(new AlPiuTreCaratteri(percentuale_));
     percentuale_->setText(QStringLiteral("1"));
-    // Only the user's typing changes the percentage; the window's own writes show what the estimate holds.
-    connect(percentuale_, &QLineEdit::textEdited, this, &Quintavo::percentualeDigitata);
+    // Any change of the text, typed or written by a new estimate, an open or a refresh, sets the percentage and
+    // the supports; writing the text the box already shows is no change.
+    connect(percentuale_, &QLineEdit::textChanged, this, &Quintavo::percentualeCambiata);
 
     static constexpr Pulsante pulsanti[] = {
         {"Command_NuovoRettangolare", "Rettangolare", {9600, 2160, 1215, 375}, &Quintavo::aggiungiRettangolare},
@@ -393,7 +394,7 @@ void Quintavo::parametri() {
 
 void Quintavo::informazioni() { apriFinestraSecondaria(this, new frmInformazioni, AllaChiusura::AbilitaEPortaDavanti); }
 
-void Quintavo::percentualeDigitata(const QString& testo) {
+void Quintavo::percentualeCambiata(const QString& testo) {
     Computo& c = programma().computo;
     c.Percentuale = leadingNumber(testo.toStdString());
     if (const auto problema = staffaggioDaPercentuale(c))

@@ -45,7 +45,7 @@ private:
     void elimina();
     void parametri();
     void informazioni();
-    void percentualeDigitata(const QString& testo);
+    void percentualeCambiata(const QString& testo);
 
     void apriEditorTronco();
     FileParametri parametriPredefiniti();

@@ -1,3 +1,4 @@
+#include "common/numbers.h"
 #include "document/estimate_file.h"
 #include "fixtures.h"
 #include "forms/number_texts.h"
@@ -184,28 +185,35 @@ TEST_F(ComandiFile, CancelledDialogsChangeNothing) {
     EXPECT_EQ(programma().computo.Tronchi[4], prima->Tronchi[4]);
 }
 
-TEST_F(ComandiFile, OpenShowsTheStoredValuesWithoutRecomputing) {
+// An open recomputes no section; the supports follow the percentage box only when its text changes.
+TEST_F(ComandiFile, OpenKeepsTheStoredTotalsUnlessThePercentageShownChanges) {
     auto computo = std::make_unique<Computo>();
     computo->Data = "01/02/03";
-    computo->Percentuale = 12.5;
     computo->Totale = 1000;
-    computo->Staffaggio = 7; // not 12.5 per cent of 1000: an open keeps what the file says
+    computo->Staffaggio = 7; // not the percentage of 1000: only a change of the box recomputes it
     computo->TotaleLordo = 1007;
     computo->TotaleIsolamento = 3.5;
     computo->Societa = "Ditta";
-    QFile file(inCartella("vuoto.qtv"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QByteArray::fromStdString(scriviFileComputo(*computo, programma().costanti)));
-    file.close();
+    const struct {
+        double percentuale;
+        const char* staffaggio;
+        const char* lordo;
+    } casi[] = {{1, "7", "1007"}, {12.5, "125", "1125"}};
+    for (const auto& caso : casi) {
+        computo->Percentuale = caso.percentuale;
+        QFile file(inCartella("vuoto.qtv"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromStdString(scriviFileComputo(*computo, programma().costanti)));
+        file.close();
 
-    apri(inCartella("vuoto.qtv"));
-    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
-    EXPECT_EQ(programma().computo.Staffaggio, 7);
-    EXPECT_EQ(programma().computo.Percentuale, 12.5);
-    EXPECT_EQ(testo("Text_Staffaggio"), "7");
-    EXPECT_EQ(testo("Text_TotaleLordo"), "1007");
-    EXPECT_EQ(testo("Text_TotaleIsolamento"), "3,5");
-    EXPECT_EQ(testo("Text_Percentuale"), "12.5");
+        apri(inCartella("vuoto.qtv"));
+        ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+        EXPECT_EQ(programma().computo.Percentuale, caso.percentuale);
+        EXPECT_EQ(testo("Text_Staffaggio"), caso.staffaggio);
+        EXPECT_EQ(testo("Text_TotaleLordo"), caso.lordo);
+        EXPECT_EQ(testo("Text_TotaleIsolamento"), "3,5");
+        EXPECT_EQ(testo("Text_Percentuale"), QString::fromStdString(numberText(caso.percentuale)));
+    }
     EXPECT_EQ(trova<QLabel>("Text_Società")->text(), "Ditta");
     EXPECT_EQ(griglia()->rigaCorrente(), 0);
     // An opened estimate can be saved elsewhere even when it holds no sections.
