@@ -25,7 +25,9 @@ app=$!
 # The splash stays two seconds; give the main window time to appear after it.
 sleep 5
 screenshot="$QUINTAVO_BUILD/quintavo.png"
-DISPLAY="$display" import -window root "$screenshot"
+# The main window by its title; the whole screen if it cannot be found.
+window="$(DISPLAY="$display" xwininfo -root -tree | awk '/"Quintavo - / {print $1; exit}')"
+DISPLAY="$display" import -window "${window:-root}" "$screenshot"
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 echo "Schermata della finestra principale: $screenshot"
