@@ -13,6 +13,7 @@
 #include "forms/messages.h"
 #include "forms/number_texts.h"
 #include "forms/riga_tronco.h"
+#include "forms/scrittura_file.h"
 #include "forms/secondary_window.h"
 #include "forms/twips.h"
 
@@ -26,7 +27,6 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QValidator>
 
 namespace quintavo {
@@ -85,18 +85,6 @@ std::filesystem::path percorsoFile(const QString& percorso) {
 QString daTesto(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
 
 // Why a file could not be written, in words the user can act on.
-QString motivoScritturaFallita(const QString& percorso, bool creato) {
-    const QFileInfo info(percorso);
-    if (!info.dir().exists())
-        return QStringLiteral("la cartella %1 non esiste").arg(QDir::toNativeSeparators(info.absolutePath()));
-    if (info.isDir())
-        return QStringLiteral("con quel nome esiste già una cartella");
-    if (info.exists() && !info.isWritable())
-        return QStringLiteral("il file è protetto dalla scrittura");
-    return creato ? QStringLiteral("errore durante la scrittura (il disco potrebbe essere pieno)")
-                  : QStringLiteral("non è permesso creare file in quella cartella");
-}
-
 QMenu* aggiungiMenu(QWidget* dove, const char* nome, const char* testo) {
     auto* menu = new QMenu(QString::fromUtf8(testo), dove);
     menu->setObjectName(QString::fromUtf8(nome));
@@ -340,11 +328,9 @@ void Quintavo::salvaConNome() {
 // The previous file stays whole until the new one is completely written.
 void Quintavo::salvaFile(const QString& percorso) {
     const std::string bytes = scriviFileComputo(programma().computo, programma().costanti);
-    QSaveFile file(percorso);
-    const bool creato = file.open(QIODevice::WriteOnly);
-    if (!creato || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
+    if (const auto motivo = scriviFileIntero(percorso, bytes)) {
         avvisa(this, QStringLiteral("Impossibile salvare il computo nel file %1: %2.\nNessun file è stato modificato.")
-                         .arg(QDir::toNativeSeparators(percorso), motivoScritturaFallita(percorso, creato)));
+                         .arg(QDir::toNativeSeparators(percorso), *motivo));
         return;
     }
     programma().computo.NomeFile = QFileInfo(percorso).fileName().toStdString();

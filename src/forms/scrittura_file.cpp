@@ -1,0 +1,33 @@
+#include "forms/scrittura_file.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace quintavo {
+
+namespace {
+
+QString motivo(const QString& percorso, bool creato) {
+    const QFileInfo info(percorso);
+    if (!info.dir().exists())
+        return QStringLiteral("la cartella %1 non esiste").arg(QDir::toNativeSeparators(info.absolutePath()));
+    if (info.isDir())
+        return QStringLiteral("con quel nome esiste già una cartella");
+    if (info.exists() && !info.isWritable())
+        return QStringLiteral("il file è protetto dalla scrittura");
+    return creato ? QStringLiteral("errore durante la scrittura (il disco potrebbe essere pieno)")
+                  : QStringLiteral("non è permesso creare file in quella cartella");
+}
+
+} // namespace
+
+std::optional<QString> scriviFileIntero(const QString& percorso, QByteArrayView contenuto) {
+    QSaveFile file(percorso);
+    const bool creato = file.open(QIODevice::WriteOnly);
+    if (creato && file.write(contenuto.data(), contenuto.size()) == contenuto.size() && file.commit())
+        return std::nullopt;
+    return motivo(percorso, creato);
+}
+
+} // namespace quintavo
