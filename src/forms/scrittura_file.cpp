@@ -24,7 +24,9 @@ QString motivo(const QString& percorso, bool creato) {
 
 std::optional<QString> scriviFileIntero(const QString& percorso, QByteArrayView contenuto) {
     QSaveFile file(percorso);
-    const bool creato = file.open(QIODevice::WriteOnly);
+    // Unbuffered: with Qt 6.4 a write error met while flushing the buffer at commit() goes unnoticed, and the
+    // empty temporary file replaces the old one as if the save had succeeded (a full disk shows it).
+    const bool creato = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     if (creato && file.write(contenuto.data(), contenuto.size()) == contenuto.size() && file.commit())
         return std::nullopt;
     return motivo(percorso, creato);
