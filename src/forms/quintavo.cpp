@@ -5,7 +5,9 @@
 #include "document/estimate_file.h"
 #include "document/operazioni.h"
 #include "document/programma.h"
+#include "forms/disk_files.h"
 #include "forms/file_dialogs.h"
+#include "forms/form_parametri.h"
 #include "forms/frm_informazioni.h"
 #include "forms/grid.h"
 #include "forms/identita.h"
@@ -13,15 +15,13 @@
 #include "forms/messages.h"
 #include "forms/number_texts.h"
 #include "forms/riga_tronco.h"
-#include "forms/scrittura_file.h"
 #include "forms/secondary_window.h"
 #include "forms/twips.h"
 
-#include <filesystem>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -78,13 +78,8 @@ public:
     State validate(QString& input, int&) const override { return input.size() <= 3 ? Acceptable : Invalid; }
 };
 
-std::filesystem::path percorsoFile(const QString& percorso) {
-    return std::filesystem::path(QFile::encodeName(percorso).toStdString());
-}
-
 QString daTesto(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
 
-// Why a file could not be written, in words the user can act on.
 QMenu* aggiungiMenu(QWidget* dove, const char* nome, const char* testo) {
     auto* menu = new QMenu(QString::fromUtf8(testo), dove);
     menu->setObjectName(QString::fromUtf8(nome));
@@ -327,8 +322,7 @@ void Quintavo::salvaConNome() {
 
 // The previous file stays whole until the new one is completely written.
 void Quintavo::salvaFile(const QString& percorso) {
-    const std::string bytes = scriviFileComputo(programma().computo, programma().costanti);
-    if (const auto motivo = scriviFileIntero(percorso, bytes)) {
+    if (const auto motivo = scriviFileIntero(percorso, scriviFileComputo(programma().computo, programma().costanti))) {
         avvisa(this, QStringLiteral("Impossibile salvare il computo nel file %1: %2.\nNessun file è stato modificato.")
                          .arg(QDir::toNativeSeparators(percorso), *motivo));
         return;
@@ -375,7 +369,7 @@ void Quintavo::elimina() {
 }
 
 void Quintavo::parametri() {
-    // The parameters dialog opens here, through apriFinestraSecondaria, once it is part of the program.
+    apriFinestraSecondaria(this, new Form_Parametri(cartellaProgramma_), AllaChiusura::Abilita);
 }
 
 void Quintavo::informazioni() { apriFinestraSecondaria(this, new frmInformazioni, AllaChiusura::AbilitaEPortaDavanti); }

@@ -1,5 +1,5 @@
 #include "document/estimate_file.h"
-#include "forms/scrittura_file.h"
+#include "forms/disk_files.h"
 
 #include <cstdio>
 #include <memory>

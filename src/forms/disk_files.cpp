@@ -1,6 +1,7 @@
-#include "forms/scrittura_file.h"
+#include "forms/disk_files.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -8,7 +9,7 @@ namespace quintavo {
 
 namespace {
 
-QString motivo(const QString& percorso, bool creato) {
+QString motivoScritturaFallita(const QString& percorso, bool creato) {
     const QFileInfo info(percorso);
     if (!info.dir().exists())
         return QStringLiteral("la cartella %1 non esiste").arg(QDir::toNativeSeparators(info.absolutePath()));
@@ -22,14 +23,18 @@ QString motivo(const QString& percorso, bool creato) {
 
 } // namespace
 
-std::optional<QString> scriviFileIntero(const QString& percorso, QByteArrayView contenuto) {
+std::filesystem::path percorsoFile(const QString& percorso) {
+    return std::filesystem::path(QFile::encodeName(percorso).toStdString());
+}
+
+std::optional<QString> scriviFileIntero(const QString& percorso, std::string_view bytes) {
     QSaveFile file(percorso);
     // Unbuffered: with Qt 6.4 a write error met while flushing the buffer at commit() goes unnoticed, and the
     // empty temporary file replaces the old one as if the save had succeeded (a full disk shows it).
     const bool creato = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-    if (creato && file.write(contenuto.data(), contenuto.size()) == contenuto.size() && file.commit())
+    if (creato && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size()) && file.commit())
         return std::nullopt;
-    return motivo(percorso, creato);
+    return motivoScritturaFallita(percorso, creato);
 }
 
 } // namespace quintavo
