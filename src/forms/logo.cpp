@@ -26,6 +26,26 @@ void disegnaCondotto(QPainter& p, const QRectF& r) {
     p.drawRect(fronte);
 }
 
+// A yellow ruler along the diagonal of a square of side lato, with its graduation on one edge.
+void disegnaRighello(QPainter& p, qreal lato, qreal angolo) {
+    p.save();
+    p.translate(lato / 2, lato / 2);
+    p.rotate(angolo);
+    const qreal lunghezza = lato * 1.1; // both ends stay inside the square
+    const qreal larghezza = lato * 0.24;
+    const QRectF corpo(-lunghezza / 2, -larghezza / 2, lunghezza, larghezza);
+    p.setPen(QPen(QColor(0x5a, 0x46, 0x00), qMax<qreal>(1, lato / 32)));
+    p.setBrush(QColor(0xff, 0xd8, 0x1a));
+    p.drawRect(corpo);
+    const int tacche = lato < 24 ? 4 : 8;
+    for (int i = 1; i < tacche; ++i) {
+        const qreal x = corpo.left() + corpo.width() * i / tacche;
+        const qreal profondita = larghezza * (i % 2 ? 0.3 : 0.55);
+        p.drawLine(QPointF(x, corpo.top()), QPointF(x, corpo.top() + profondita));
+    }
+    p.restore();
+}
+
 } // namespace
 
 LogoDitta::LogoDitta(QWidget* parent) : QWidget(parent) {}
@@ -59,6 +79,21 @@ QIcon iconaProgramma() {
         QPainter p(&pixmap);
         p.setRenderHint(QPainter::Antialiasing);
         disegnaCondotto(p, QRectF(1, 1, lato - 2, lato - 2));
+        p.end();
+        icona.addPixmap(pixmap);
+    }
+    return icona;
+}
+
+QIcon iconaRighelli() {
+    QIcon icona;
+    for (int lato : {16, 32, 48}) {
+        QPixmap pixmap(lato, lato);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        disegnaRighello(p, lato, 45);
+        disegnaRighello(p, lato, -45);
         p.end();
         icona.addPixmap(pixmap);
     }

@@ -17,4 +17,7 @@ protected:
 
 QIcon iconaProgramma();
 
+// The section editors' icon: two yellow rulers crossed.
+QIcon iconaRighelli();
+
 } // namespace quintavo

@@ -16,6 +16,8 @@
 #include "forms/number_texts.h"
 #include "forms/riga_tronco.h"
 #include "forms/secondary_window.h"
+#include "forms/tronco_circolare.h"
+#include "forms/tronco_rettangolare.h"
 #include "forms/twips.h"
 
 #include <QCloseEvent>
@@ -355,11 +357,12 @@ void Quintavo::modifica() {
         apriEditorTronco();
 }
 
-// Opens the section editor that fits slot Indice; the editor's closing steps end the edit. Until the editors
-// are part of the program, the edit is abandoned at once, as an editor closed without OK abandons it.
+// Opens the section editor that fits the kind of slot Indice; the editor's closing steps end the edit.
 void Quintavo::apriEditorTronco() {
-    programma().computo.Esito.clear();
-    passiChiusura(programma().computo);
+    const Computo& c = programma().computo;
+    QWidget* editor = c.Tronchi[c.Indice].Tipo == "R" ? static_cast<QWidget*>(new TroncoRettangolare(this))
+                                                      : new TroncoCircolare(this);
+    apriFinestraSecondaria(this, editor, AllaChiusura::AbilitaEPortaDavanti);
 }
 
 void Quintavo::elimina() {

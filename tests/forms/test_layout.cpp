@@ -2,6 +2,8 @@
 #include "forms/form_parametri.h"
 #include "forms/frm_informazioni.h"
 #include "forms/frm_splash.h"
+#include "forms/tronco_circolare.h"
+#include "forms/tronco_rettangolare.h"
 #include "forms/twips.h"
 
 #include <map>
@@ -12,6 +14,8 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <span>
 
 namespace quintavo {
 namespace {
@@ -188,6 +192,84 @@ TEST_F(Disposizione, ParametersDialogKeepsEachFramesControlsWholeAndApart) {
         }
     }
     EXPECT_EQ(caselle, 49);
+}
+
+// The section editors' controls at their designed places; an option button's place is inside its frame.
+constexpr Posizione PosizioniRettangolare[] = {
+    {"Picture_Anteprima", {360, 480, 3465, 2175}},
+    {"Label_Descrizione", {360, 2880, 3495, 615}},
+    {"Label_CanaleRettangolare", {360, 3600, 3615, 495}},
+    {"Label_Larghezza", {4320, 480, 975, 255}},
+    {"Text_Larghezza", {5520, 480, 1455, 285}},
+    {"Label_Altezza", {4320, 960, 975, 255}},
+    {"Text_Altezza", {5520, 960, 1455, 285}},
+    {"Label_Lunghezza", {4320, 1440, 975, 255}},
+    {"Text_Lunghezza", {5520, 1440, 1455, 285}},
+    {"Frame_Montaggio", {4320, 1920, 2655, 735}},
+    {"Option_Baionetta", {240, 360, 1095, 195}},
+    {"Option_Flangia", {1560, 360, 855, 195}},
+    {"Frame_Isolamento", {4320, 2760, 2655, 735}},
+    {"Option_IsolamentoNo", {240, 360, 735, 195}},
+    {"Option_IsolamentoSi", {1560, 360, 735, 195}},
+    {"Command_OK", {4320, 3720, 1095, 375}},
+    {"Command_Annulla", {5880, 3720, 1095, 375}},
+};
+
+constexpr Posizione PosizioniCircolare[] = {
+    {"Picture_Anteprima", {360, 480, 3465, 2175}},     {"Label_Descrizione", {360, 2880, 3495, 615}},
+    {"Label_CanaleCircolare", {360, 3600, 3615, 495}}, {"Label_Diametro", {4320, 960, 735, 255}},
+    {"Text_Diametro", {5520, 960, 1455, 285}},         {"Label_Larghezza", {4320, 1440, 975, 255}},
+    {"Text_Lunghezza", {5520, 1440, 1455, 285}},       {"Frame_Monteggio", {4320, 1920, 2655, 735}},
+    {"Option_Niples", {240, 360, 1095, 195}},          {"Option_Flangia", {1560, 360, 855, 195}},
+    {"Frame_Isolamento", {4320, 2760, 2655, 735}},     {"Option_IsolamentoNo", {240, 360, 735, 195}},
+    {"Option_IsolamentoSi", {1560, 360, 735, 195}},    {"Command_OK", {4320, 3720, 1095, 375}},
+    {"Command_Annulla", {5880, 3720, 1095, 375}},
+};
+
+// Places, the blue title, and every text the editors show, help texts included, whole.
+TEST_F(Disposizione, SectionEditorsStandAtTheirTwipsAndShowTheirTextsWhole) {
+    TroncoRettangolare rettangolare;
+    TroncoCircolare circolare;
+    const std::pair<QWidget*, std::span<const Posizione>> editori[] = {{&rettangolare, PosizioniRettangolare},
+                                                                       {&circolare, PosizioniCircolare}};
+    for (auto [editor, posizioni] : editori) {
+        SCOPED_TRACE(editor->objectName().toStdString());
+        EXPECT_EQ(editor->size(), inPixel({0, 0, 7332, 4320}).size());
+        for (const Posizione& p : posizioni) {
+            const QWidget* controllo = editor->findChild<QWidget*>(p.nome);
+            ASSERT_NE(controllo, nullptr) << p.nome;
+            EXPECT_EQ(controllo->geometry(), inPixel(p.twips)) << p.nome;
+        }
+        const QLabel* canale = editor->findChild<QLabel*>(posizioni[2].nome);
+        EXPECT_EQ(canale->font().family(), "Times New Roman");
+        EXPECT_EQ(canale->font().pointSizeF(), 20.4);
+        EXPECT_TRUE(canale->font().bold() && canale->font().italic());
+        EXPECT_EQ(canale->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        testiInteri(*editor);
+        // An option's caption fits the room beside its indicator.
+        for (const QRadioButton* opzione : editor->findChildren<QRadioButton*>()) {
+            QStyleOptionButton stile;
+            stile.initFrom(opzione);
+            const QRect spazio = opzione->style()->subElementRect(QStyle::SE_RadioButtonContents, &stile, opzione);
+            EXPECT_LE(QFontMetrics(opzione->font()).horizontalAdvance(QString(opzione->text()).remove('&')),
+                      spazio.width())
+                << opzione->objectName().toStdString();
+            EXPECT_LE(QFontMetrics(opzione->font()).ascent(), spazio.height()) << opzione->objectName().toStdString();
+        }
+
+        editor->show();
+        editor->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(editor));
+        const QLabel* aiuto = editor->findChild<QLabel*>("Label_Descrizione");
+        for (QWidget* controllo : editor->findChildren<QWidget*>()) {
+            if (controllo->focusPolicy() == Qt::NoFocus || qobject_cast<QPushButton*>(controllo))
+                continue;
+            controllo->setFocus();
+            ASSERT_FALSE(aiuto->text().isEmpty()) << controllo->objectName().toStdString();
+            testoIntero(aiuto);
+        }
+        editor->hide();
+    }
 }
 
 } // namespace

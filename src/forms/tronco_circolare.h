@@ -1,0 +1,15 @@
+#pragma once
+
+#include "forms/editor_tronco.h"
+
+namespace quintavo {
+
+// The editor of a circular section: diameter and length, nipple or flange joint, insulation.
+class TroncoCircolare : public EditorTronco {
+    Q_OBJECT
+
+public:
+    explicit TroncoCircolare(QWidget* principale = nullptr);
+};
+
+} // namespace quintavo

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "forms/editor_tronco.h"
+
+namespace quintavo {
+
+// The editor of a rectangular section: width, height and length, bayonet or flange joint, insulation.
+class TroncoRettangolare : public EditorTronco {
+    Q_OBJECT
+
+public:
+    explicit TroncoRettangolare(QWidget* principale = nullptr);
+};
+
+} // namespace quintavo
