@@ -4,6 +4,7 @@
 #include "computation/elabora.h"
 #include "document/computo.h"
 #include "document/programma.h"
+#include "forms/cartelle.h"
 #include "forms/disk_files.h"
 #include "forms/messages.h"
 #include "forms/twips.h"
@@ -325,11 +326,18 @@ void Form_Parametri::ok() {
 }
 
 void Form_Parametri::salvaComePredefiniti(const FileParametri& parametri) {
-    const QString percorso = QDir(cartellaProgramma_).filePath(QString::fromUtf8(NomeFileCostanti));
-    if (const auto motivo = scriviFileIntero(percorso, scriviFileParametri(parametri)))
+    const DestinazioneCostanti destinazione = destinazioneCostanti(cartellaProgramma_);
+    const QString percorso = QDir::toNativeSeparators(destinazione.percorso);
+    if (const auto motivo = scriviFileIntero(destinazione.percorso, scriviFileParametri(parametri))) {
         avvisa(this, QStringLiteral("Impossibile salvare i parametri predefiniti nel file %1: %2.\nI nuovi parametri "
                                     "valgono per il computo in uso, non per i prossimi.")
-                         .arg(QDir::toNativeSeparators(percorso), *motivo));
+                         .arg(percorso, *motivo));
+        return;
+    }
+    if (destinazione.primaCopiaUtente)
+        avvisa(this, QStringLiteral("La cartella del programma %1 non è scrivibile: i parametri predefiniti sono stati "
+                                    "salvati nel file %2.\nD'ora in poi i nuovi computi partono da quel file.")
+                         .arg(QDir::toNativeSeparators(cartellaProgramma_), percorso));
 }
 
 // The factory values are in force from this moment, whether the dialog then ends with OK or not.

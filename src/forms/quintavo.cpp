@@ -5,6 +5,7 @@
 #include "document/estimate_file.h"
 #include "document/operazioni.h"
 #include "document/programma.h"
+#include "forms/cartelle.h"
 #include "forms/disk_files.h"
 #include "forms/file_dialogs.h"
 #include "forms/form_parametri.h"
@@ -264,12 +265,12 @@ void Quintavo::nuovo() {
     abilitaComandiTronchi(false);
 }
 
-// COSTANTI.INI, or the factory parameters when it cannot be read, or else all zeros: the program goes on in any
-// case and tells the user what it started from.
+// COSTANTI.INI (the user's copy, where there is one), or the factory parameters when it cannot be read, or else
+// all zeros: the program goes on in any case and tells the user what it started from.
 FileParametri Quintavo::parametriPredefiniti() {
     const QDir cartella(cartellaProgramma_);
     FileParametri parametri;
-    const auto errore = caricaFileParametri(percorsoFile(cartella.filePath(daTesto(NomeFileCostanti))), parametri);
+    const auto errore = caricaFileParametri(percorsoFile(fileCostantiDaLeggere(cartellaProgramma_)), parametri);
     if (!errore)
         return parametri;
     const auto erroreRipristino =
