@@ -10,7 +10,7 @@ packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev fonts-liberation fontconfig
     libgtest-dev libbenchmark-dev
-    xvfb xauth x11-utils imagemagick poppler-utils
+    xvfb xauth x11-utils imagemagick poppler-utils desktop-file-utils dpkg-dev
     clang libclang-rt-14-dev
 )
 

@@ -10,6 +10,8 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quintavo"));
+    // Ties the windows to the desktop's menu entry, quintavo.desktop.
+    QApplication::setDesktopFileName(QStringLiteral("quintavo"));
     QApplication::setFont(quintavo::carattereFinestre());
     QApplication::setWindowIcon(quintavo::iconaProgramma());
 

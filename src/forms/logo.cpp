@@ -73,7 +73,7 @@ void LogoDitta::paintEvent(QPaintEvent*) {
 
 QIcon iconaProgramma() {
     QIcon icona;
-    for (int lato : {16, 32, 48}) {
+    for (int lato : DimensioniIconaProgramma) {
         QPixmap pixmap(lato, lato);
         pixmap.fill(Qt::transparent);
         QPainter p(&pixmap);

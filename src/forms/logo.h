@@ -15,6 +15,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// The program's icon, the logo's duct end, drawn at each of these sizes: the window's own and those the desktop's
+// menus and launchers ask for.
+inline constexpr int DimensioniIconaProgramma[] = {16, 24, 32, 48, 64, 128, 256};
+
 QIcon iconaProgramma();
 
 // The section editors' icon: two yellow rulers crossed.
