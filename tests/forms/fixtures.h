@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computation/elabora.h"
+#include "core/fixtures.h"
 #include "document/operazioni.h"
 #include "document/programma.h"
 #include "forms/file_dialogs.h"
@@ -23,18 +24,6 @@
 #include <vector>
 
 namespace quintavo::test {
-
-inline Tronco rettangolare(double w, double h, double l, const char* montaggio, const char* isolamento) {
-    Tronco t;
-    t.Tipo = "R", t.Larghezza = w, t.Altezza = h, t.Lunghezza = l, t.Montaggio = montaggio, t.Isolamento = isolamento;
-    return t;
-}
-
-inline Tronco circolare(double d, double l, const char* montaggio, const char* isolamento) {
-    Tronco t;
-    t.Tipo = "C", t.Diametro = d, t.Lunghezza = l, t.Montaggio = montaggio, t.Isolamento = isolamento;
-    return t;
-}
 
 // Lets queued calls, activations and deferred deletions run, as the event loop would between two user actions.
 inline void lasciaScorrereEventi() {
