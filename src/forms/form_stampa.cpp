@@ -55,6 +55,12 @@ Form_Stampa::Form_Stampa(const std::filesystem::path& cartellaProgramma, const Q
     setFixedSize(inPixel({0, 0, 4680, 1944}).size());
 
     auto* frame = crea<QGroupBox>(this, "Frame1", "Stampa", {480, 240, 2415, 1455});
+    // The frame's line runs through the middle of its title, leaving room above the first choice, which stands
+    // close under it; the captions sit near their marks, so that "Parametri STANDARD" fits its width.
+    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
+                                        " margin-top: 0.5em; }"
+                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
+                                        "QRadioButton, QCheckBox { spacing: 4px; }"));
     correnti_ = crea<QRadioButton>(frame, "Option_ParametriCorrenti", "CORRENTI", {240, 240, 1575, 195});
     tronchi_ = crea<QCheckBox>(frame, "Check_Tronchi", "Tronchi", {600, 480, 1215, 255});
     parametri_ = crea<QCheckBox>(frame, "Check_ParametriCorrenti", "Parametri", {600, 720, 1215, 255});

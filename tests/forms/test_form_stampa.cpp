@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <string>
 
 namespace quintavo {
@@ -178,6 +180,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Scelta{true, true, false, {"standard"}}, Scelta{true, true, true, {"standard"}},
                       Scelta{true, false, true, {"standard"}}, Scelta{true, false, false, {"standard"}}));
 
+// The ink of the caption of a check box or an option button lies in the room beside its indicator.
+bool testoIntero(const QAbstractButton* scelta) {
+    QStyleOptionButton opzioni;
+    opzioni.initFrom(scelta);
+    opzioni.text = scelta->text();
+    const auto elemento =
+        qobject_cast<const QRadioButton*>(scelta) ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents;
+    const QRect area = scelta->style()->subElementRect(elemento, &opzioni, scelta);
+    const QFontMetrics misure = scelta->fontMetrics();
+    return misure.tightBoundingRect(scelta->text()).right() < area.width() && misure.height() <= scelta->height();
+}
+
 struct Controllo {
     const char* nome;
     const char* testo;
@@ -206,6 +220,9 @@ TEST_F(Stampa, EveryOpeningShowsTheDesignedDialogWithTheInitialChoices) {
             const QString testo = qobject_cast<const QGroupBox*>(w) ? qobject_cast<const QGroupBox*>(w)->title()
                                                                     : qobject_cast<const QAbstractButton*>(w)->text();
             EXPECT_EQ(testo, c.testo) << c.nome;
+            if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+                EXPECT_TRUE(testoIntero(static_cast<const QAbstractButton*>(w))) << c.nome;
+            }
         }
         EXPECT_TRUE(controllo(d, "Option_ParametriCorrenti")->isChecked());
         EXPECT_FALSE(controllo(d, "Option_ParametriSTANDARD")->isChecked());
