@@ -5,7 +5,9 @@
 #include "document/estimate_file.h"
 #include "document/operazioni.h"
 #include "document/programma.h"
+#include "forms/disk_files.h"
 #include "forms/file_dialogs.h"
+#include "forms/form_parametri.h"
 #include "forms/form_stampa.h"
 #include "forms/frm_informazioni.h"
 #include "forms/grid.h"
@@ -17,17 +19,15 @@
 #include "forms/secondary_window.h"
 #include "forms/twips.h"
 
-#include <filesystem>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QValidator>
 
 namespace quintavo {
@@ -79,24 +79,7 @@ public:
     State validate(QString& input, int&) const override { return input.size() <= 3 ? Acceptable : Invalid; }
 };
 
-std::filesystem::path percorsoFile(const QString& percorso) {
-    return std::filesystem::path(QFile::encodeName(percorso).toStdString());
-}
-
 QString daTesto(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
-
-// Why a file could not be written, in words the user can act on.
-QString motivoScritturaFallita(const QString& percorso, bool creato) {
-    const QFileInfo info(percorso);
-    if (!info.dir().exists())
-        return QStringLiteral("la cartella %1 non esiste").arg(QDir::toNativeSeparators(info.absolutePath()));
-    if (info.isDir())
-        return QStringLiteral("con quel nome esiste già una cartella");
-    if (info.exists() && !info.isWritable())
-        return QStringLiteral("il file è protetto dalla scrittura");
-    return creato ? QStringLiteral("errore durante la scrittura (il disco potrebbe essere pieno)")
-                  : QStringLiteral("non è permesso creare file in quella cartella");
-}
 
 QMenu* aggiungiMenu(QWidget* dove, const char* nome, const char* testo) {
     auto* menu = new QMenu(QString::fromUtf8(testo), dove);
@@ -340,12 +323,9 @@ void Quintavo::salvaConNome() {
 
 // The previous file stays whole until the new one is completely written.
 void Quintavo::salvaFile(const QString& percorso) {
-    const std::string bytes = scriviFileComputo(programma().computo, programma().costanti);
-    QSaveFile file(percorso);
-    const bool creato = file.open(QIODevice::WriteOnly);
-    if (!creato || file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit()) {
+    if (const auto motivo = scriviFileIntero(percorso, scriviFileComputo(programma().computo, programma().costanti))) {
         avvisa(this, QStringLiteral("Impossibile salvare il computo nel file %1: %2.\nNessun file è stato modificato.")
-                         .arg(QDir::toNativeSeparators(percorso), motivoScritturaFallita(percorso, creato)));
+                         .arg(QDir::toNativeSeparators(percorso), *motivo));
         return;
     }
     programma().computo.NomeFile = QFileInfo(percorso).fileName().toStdString();
@@ -393,7 +373,7 @@ void Quintavo::elimina() {
 }
 
 void Quintavo::parametri() {
-    // The parameters dialog opens here, through apriFinestraSecondaria, once it is part of the program.
+    apriFinestraSecondaria(this, new Form_Parametri(cartellaProgramma_), AllaChiusura::Abilita);
 }
 
 void Quintavo::informazioni() { apriFinestraSecondaria(this, new frmInformazioni, AllaChiusura::AbilitaEPortaDavanti); }

@@ -81,6 +81,14 @@ bool isNumberText(std::string_view s) {
 
 } // namespace
 
+RecordReader::RecordReader(std::string_view bytes) : bytes_(bytes) {
+    constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
+    if (bytes.starts_with(Utf8Bom)) {
+        converted_ = utf8ToCp1252(bytes.substr(Utf8Bom.size()));
+        bytes_ = converted_;
+    }
+}
+
 void RecordReader::beginRecord(int record) {
     record_ = record;
     field_ = 0;
@@ -137,6 +145,8 @@ bool RecordReader::nextField(Field& field) {
             while (after < bytes_.size() && isBlank(bytes_[after]))
                 ++after;
             if (after >= bytes_.size() || bytes_[after] == ',' || isLineEndChar(bytes_[after])) {
+                if (end - pos_ - 1 > LunghezzaMassimaTesto)
+                    return fail("testo troppo lungo");
                 field.kind = Field::Kind::Text;
                 field.text = cp1252ToUtf8(bytes_.substr(pos_ + 1, end - pos_ - 1));
                 pos_ = after;
@@ -155,6 +165,8 @@ bool RecordReader::nextField(Field& field) {
     pos_ = end;
     consumeTerminator();
 
+    if (raw.size() > LunghezzaMassimaTesto)
+        return fail("testo troppo lungo");
     if (raw.empty())
         return true;
     field.text = cp1252ToUtf8(raw);

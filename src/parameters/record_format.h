@@ -31,11 +31,16 @@ private:
     bool recordStarted_ = false;
 };
 
+// Longest text a field may hold: as much as a text box of the windows takes, so nothing read is cut there.
+inline constexpr std::size_t LunghezzaMassimaTesto = 32767;
+
 // Reads fields one after another, on over line ends, as a record needs them. The first failure sticks: every
 // later read fails too, so a caller can read a whole record and check once.
 class RecordReader {
 public:
-    explicit RecordReader(std::string_view cp1252Bytes) : bytes_(cp1252Bytes) {}
+    // The bytes are windows-1252; a file that begins with the UTF-8 byte order mark (saved by some editor) is
+    // read as UTF-8 instead.
+    explicit RecordReader(std::string_view bytes);
 
     // Numbers the fields of the record about to be read, for error messages.
     void beginRecord(int record);
@@ -64,6 +69,7 @@ private:
     bool atLineEnd() const;
     void consumeTerminator();
 
+    std::string converted_;
     std::string_view bytes_;
     std::size_t pos_ = 0;
     bool afterComma_ = false;

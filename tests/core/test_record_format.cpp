@@ -133,5 +133,29 @@ TEST(RecordReader, LineEndingInACommaGivesAFinalEmptyField) {
     EXPECT_EQ(b, std::nullopt);
 }
 
+TEST(RecordReader, AUtf8FileWithByteOrderMarkIsReadAsUtf8) {
+    RecordReader in("\xEF\xBB\xBF\"Societ\xC3\xA0 \xE2\x82\xAC\",2\r\n");
+    std::string testo;
+    double numero = 0;
+    in.readText(testo);
+    in.readNumber(numero);
+    ASSERT_FALSE(in.failed());
+    EXPECT_EQ(testo, "Società €");
+    EXPECT_EQ(numero, 2);
+}
+
+TEST(RecordReader, TextsLongerThanATextBoxTakesAreRefused) {
+    const std::string lungo(LunghezzaMassimaTesto + 1, 'x');
+    for (const std::string& bytes : {"\"" + lungo + "\"", lungo}) {
+        RecordReader in(bytes);
+        std::string testo;
+        EXPECT_FALSE(in.readText(testo));
+        EXPECT_NE(in.error()->messaggio.find("testo troppo lungo"), std::string::npos);
+    }
+    RecordReader in("\"" + lungo.substr(1) + "\"");
+    std::string testo;
+    EXPECT_TRUE(in.readText(testo));
+}
+
 } // namespace
 } // namespace quintavo

@@ -108,6 +108,17 @@ protected:
         EXPECT_NE(oggetto, nullptr) << nome;
         return oggetto;
     }
+    QString inCartella(const char* nome) const { return cartella.percorso(nome); }
+    // The file commands, with the name the user would pick in the dialog.
+    void salvaConNome(const QString& percorso) {
+        risposte << percorso;
+        esegui("mnuFileSalvaconnome");
+    }
+    void apri(const QString& percorso) {
+        risposte << percorso;
+        esegui("mnuFileApri");
+    }
+
     QAction* voce(const char* nome) const { return trova<QAction>(nome); }
     QLineEdit* casella(const char* nome) const { return trova<QLineEdit>(nome); }
     QString testo(const char* nomeCasella) const { return casella(nomeCasella)->text(); }

@@ -34,23 +34,11 @@ QStringList righeGriglia(const Grid* griglia) {
 
 class ComandiFile : public test::FinestraPrincipale {
 protected:
-    QString inCartella(const char* nome) const { return cartella.percorso(nome); }
-
     void aggiungiQualcheTronco() {
         aggiungiTronco(rettangolare(500, 300, 1.5, "F", "S"));
         aggiungiTronco(circolare(250, 2.5, "N", "S"));
         aggiungiTronco(rettangolare(1200, 800, 3, "B", "N"));
         aggiungiTronco(circolare(1000, 1.2, "F", "N"));
-    }
-
-    void salvaConNome(const QString& percorso) {
-        risposte << percorso;
-        esegui("mnuFileSalvaconnome");
-    }
-
-    void apri(const QString& percorso) {
-        risposte << percorso;
-        esegui("mnuFileApri");
     }
 };
 

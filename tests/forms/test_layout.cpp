@@ -1,11 +1,15 @@
 #include "fixtures.h"
+#include "forms/form_parametri.h"
 #include "forms/frm_informazioni.h"
 #include "forms/frm_splash.h"
 #include "forms/twips.h"
 
+#include <map>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QStyle>
 
@@ -135,6 +139,55 @@ TEST_F(Disposizione, GridColumnsHoldTheirCaptionsAndValues) {
     EXPECT_LE(totale + g->verticalScrollBar()->sizeHint().width(), g->viewport()->width() + 0);
     EXPECT_GE(g->horizontalHeader()->height(), misure.height());
     EXPECT_GE(g->verticalHeader()->defaultSectionSize(), misure.height());
+}
+
+// The parameters dialog: frames and buttons at their designed places, every text whole, every control of a frame
+// inside it and apart from the others, the boxes of a column one row pitch apart.
+TEST_F(Disposizione, ParametersDialogKeepsEachFramesControlsWholeAndApart) {
+    Form_Parametri dialogo(cartella.path());
+    constexpr Posizione posizioni[] = {
+        {"Frame_Rettangolare", {720, 240, 2535, 3132}},  {"Frame_Circolari", {4200, 240, 6375, 3132}},
+        {"Frame_Pesi", {720, 3480, 5775, 2772}},         {"Frame_Ricorrenti", {7320, 3480, 3255, 2772}},
+        {"Frame_Varie", {720, 6360, 4095, 1575}},        {"Option_SoloFile", {7920, 6720, 2400, 285}},
+        {"Option_Predefinite", {7920, 7080, 2400, 285}}, {"Command_Ripristina", {5280, 7560, 1935, 375}},
+        {"Command_Annulla", {7920, 7560, 1215, 375}},    {"Command_OK", {9360, 7560, 1215, 375}},
+    };
+    for (const Posizione& p : posizioni) {
+        const QWidget* w = dialogo.findChild<QWidget*>(p.nome);
+        ASSERT_NE(w, nullptr) << p.nome;
+        EXPECT_EQ(w->geometry(), inPixel(p.twips)) << p.nome;
+    }
+    testiInteri(dialogo);
+    for (const QRadioButton* opzione : dialogo.findChildren<QRadioButton*>())
+        EXPECT_LE(opzione->sizeHint().width(), opzione->width()) << opzione->objectName().toStdString();
+
+    const QList<QGroupBox*> cornici = dialogo.findChildren<QGroupBox*>();
+    EXPECT_EQ(cornici.size(), 5);
+    int caselle = 0;
+    for (const QGroupBox* cornice : cornici) {
+        const QList<QWidget*> figli = cornice->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        std::map<int, std::vector<int>> righePerColonna;
+        for (const QWidget* a : figli) {
+            const std::string nome = a->objectName().toStdString();
+            EXPECT_TRUE(cornice->contentsRect().contains(a->geometry())) << nome;
+            for (const QWidget* b : figli)
+                if (a < b) {
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                        << nome << "+" << b->objectName().toStdString();
+                }
+            if (qobject_cast<const QLineEdit*>(a)) {
+                EXPECT_EQ(a->size(), inPixel({0, 0, 735, 285}).size()) << nome;
+                righePerColonna[a->x()].push_back(a->y());
+                ++caselle;
+            }
+        }
+        for (auto& [x, righe] : righePerColonna) {
+            std::sort(righe.begin(), righe.end());
+            for (std::size_t i = 1; i < righe.size(); ++i)
+                EXPECT_EQ(righe[i] - righe[i - 1], pixel(360)) << cornice->objectName().toStdString() << " " << x;
+        }
+    }
+    EXPECT_EQ(caselle, 49);
 }
 
 } // namespace

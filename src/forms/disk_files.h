@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <QString>
+#include <string_view>
+
+// Files on disk as the windows name, read and write them.
+namespace quintavo {
+
+// A path chosen in a window, in the form the core's file functions take.
+std::filesystem::path percorsoFile(const QString& percorso);
+
+// Writes the whole file at once: a file already there stays intact unless the new one is completely written.
+// On failure returns why, in words the user can act on.
+std::optional<QString> scriviFileIntero(const QString& percorso, std::string_view bytes);
+
+} // namespace quintavo

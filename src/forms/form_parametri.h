@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QWidget>
+#include <vector>
+
+class QLineEdit;
+class QRadioButton;
+
+namespace quintavo {
+
+struct FileParametri;
+
+// The parameters dialog: one box for each value of the parameter set, the four defaults for new sections and
+// the supports percentage. It holds no values of its own: the boxes are filled from the program-wide values
+// when it opens and read back into them by OK, which also recomputes every section and, on request, makes the
+// values the new defaults in COSTANTI.INI. Neither Enter nor Esc presses a button.
+//
+// Opened through apriFinestraSecondaria; cartellaProgramma holds COSTANTI.INI and RIPRISTINA COSTANTI.INI.
+class Form_Parametri : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Form_Parametri(const QString& cartellaProgramma, QWidget* parent = nullptr);
+
+private:
+    void creaCaselle();
+    void creaComandi();
+
+    void ok();
+    void ripristina();
+
+    void riempiCaselle(const FileParametri& parametri);
+    // False, with the user told why, when a box holds a value the computation cannot use.
+    bool leggiCaselle(FileParametri& parametri);
+    void salvaComePredefiniti(const FileParametri& parametri);
+
+    QString cartellaProgramma_;
+    std::vector<QLineEdit*> caselle_; // in the order of the table that binds them to their values
+    QRadioButton* soloFile_ = nullptr;
+    QRadioButton* predefinite_ = nullptr;
+};
+
+} // namespace quintavo
