@@ -1,6 +1,7 @@
 #include "forms/form_stampa.h"
 
 #include "document/programma.h"
+#include "forms/disk_files.h"
 #include "forms/file_dialogs.h"
 #include "forms/messages.h"
 #include "forms/twips.h"
@@ -45,8 +46,7 @@ QString testoErrore(const Errore& errore) { return QString::fromStdString(errore
 
 void setStampante(Stampante stampante) { sostituta() = std::move(stampante); }
 
-Form_Stampa::Form_Stampa(const std::filesystem::path& cartellaProgramma, const QString& percorsoComputo,
-                         QWidget* parent)
+Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percorsoComputo, QWidget* parent)
     : QDialog(parent), cartellaProgramma_(cartellaProgramma), percorsoComputo_(percorsoComputo) {
     setObjectName(QStringLiteral("Form_Stampa"));
     setWindowTitle(QStringLiteral("Stampa"));
@@ -81,9 +81,10 @@ Form_Stampa::Form_Stampa(const std::filesystem::path& cartellaProgramma, const Q
 std::vector<Form_Stampa::Stampa> Form_Stampa::stampeScelte() const {
     std::vector<Stampa> stampe;
     if (!correnti_->isChecked()) {
-        stampe.push_back({QStringLiteral("Parametri STANDARD"), [cartella = cartellaProgramma_](PageSurface& p) {
-                              return StampaParametriStandard(p, cartella, programma().computo);
-                          }});
+        stampe.push_back(
+            {QStringLiteral("Parametri STANDARD"), [cartella = percorsoFile(cartellaProgramma_)](PageSurface& p) {
+                 return StampaParametriStandard(p, cartella, programma().computo);
+             }});
         return stampe;
     }
     if (tronchi_->isChecked())

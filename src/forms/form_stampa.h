@@ -3,7 +3,6 @@
 #include "common/errore.h"
 #include "printing/print_jobs.h"
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <QDialog>
@@ -32,8 +31,7 @@ class Form_Stampa : public QDialog {
 public:
     // cartellaProgramma holds RIPRISTINA COSTANTI.INI, for the factory parameters. percorsoComputo is the
     // estimate's file, empty while it has none: the PDF files are proposed beside it.
-    Form_Stampa(const std::filesystem::path& cartellaProgramma, const QString& percorsoComputo,
-                QWidget* parent = nullptr);
+    Form_Stampa(const QString& cartellaProgramma, const QString& percorsoComputo, QWidget* parent = nullptr);
 
 private:
     struct Stampa {
@@ -46,7 +44,7 @@ private:
     void salvaComePdf(const std::vector<Stampa>& stampe);
     QString pdfProposto(const QString& nome) const;
 
-    std::filesystem::path cartellaProgramma_;
+    QString cartellaProgramma_;
     QString percorsoComputo_;
     QRadioButton* correnti_ = nullptr;
     QCheckBox* tronchi_ = nullptr;

@@ -337,9 +337,8 @@ void Quintavo::salvaFile(const QString& percorso) {
 // The reports print the client and the site as they stand in the boxes, saved or not.
 void Quintavo::stampa() {
     leggiIntestazione();
-    apriFinestraSecondaria(
-        this, new Form_Stampa(percorsoFile(cartellaProgramma_), haFileProprio_ ? percorsoCorrente_ : QString()),
-        AllaChiusura::AbilitaEPortaDavanti);
+    apriFinestraSecondaria(this, new Form_Stampa(cartellaProgramma_, haFileProprio_ ? percorsoCorrente_ : QString()),
+                           AllaChiusura::AbilitaEPortaDavanti);
 }
 
 void Quintavo::esci() { close(); }
