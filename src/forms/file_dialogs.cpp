@@ -21,6 +21,17 @@ QString scegliFileComputo(QWidget* parent, DialogoFile dialogo, const QString& p
                                         &filtro);
 }
 
+QString scegliFilePdf(QWidget* parent, const QString& percorsoProposto) {
+    QString filtro = FiltroPdf;
+    QString percorso = chooser() ? chooser()(parent, DialogoFile::SalvaPdf, percorsoProposto)
+                                 : QFileDialog::getSaveFileName(parent, QStringLiteral("Salva come PDF"),
+                                                                percorsoProposto, FiltroPdf, &filtro);
+    const QString estensione = QStringLiteral(".pdf");
+    if (!percorso.isEmpty() && !percorso.endsWith(estensione, Qt::CaseInsensitive))
+        percorso += estensione;
+    return percorso;
+}
+
 void setFileChooser(FileChooser c) { chooser() = std::move(c); }
 
 } // namespace quintavo

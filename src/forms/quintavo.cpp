@@ -8,6 +8,7 @@
 #include "forms/disk_files.h"
 #include "forms/file_dialogs.h"
 #include "forms/form_parametri.h"
+#include "forms/form_stampa.h"
 #include "forms/frm_informazioni.h"
 #include "forms/grid.h"
 #include "forms/identita.h"
@@ -335,9 +336,11 @@ void Quintavo::salvaFile(const QString& percorso) {
     setWindowTitle(titoloFinestraSalvato(percorso));
 }
 
+// The reports print the client and the site as they stand in the boxes, saved or not.
 void Quintavo::stampa() {
     leggiIntestazione();
-    // The print dialog opens here, through apriFinestraSecondaria, once it is part of the program.
+    apriFinestraSecondaria(this, new Form_Stampa(cartellaProgramma_, haFileProprio_ ? percorsoCorrente_ : QString()),
+                           AllaChiusura::AbilitaEPortaDavanti);
 }
 
 void Quintavo::esci() { close(); }

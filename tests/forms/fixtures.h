@@ -55,14 +55,19 @@ private:
 };
 
 // Each case starts from a blank program, with the main window shown and active, messages collected instead of
-// shown, and the file dialogs answered from a list (an exhausted list answers with a cancel).
+// shown, and the questions and file dialogs answered from lists (an exhausted list answers no, or cancels).
 class FinestraPrincipale : public ::testing::Test {
 protected:
     void SetUp() override {
         reimpostaProgramma();
         setMessageSink([this](QWidget*, const QString& testo) { messaggi.push_back(testo); });
-        setFileChooser([this](QWidget*, DialogoFile dialogo, const QString&) {
+        setQuestionSink([this](QWidget*, const QString& domanda) {
+            domande.push_back(domanda);
+            return !risposteSiNo.isEmpty() && risposteSiNo.takeFirst();
+        });
+        setFileChooser([this](QWidget*, DialogoFile dialogo, const QString& percorsoIniziale) {
             dialoghi.push_back(dialogo);
+            percorsiIniziali.push_back(percorsoIniziale);
             return risposte.isEmpty() ? QString() : risposte.takeFirst();
         });
         preparaCartella();
@@ -72,6 +77,7 @@ protected:
     void TearDown() override {
         finestra.reset();
         setMessageSink({});
+        setQuestionSink({});
         setFileChooser({});
     }
 
@@ -151,8 +157,11 @@ protected:
     CartellaProgramma cartella;
     std::unique_ptr<Quintavo> finestra;
     QStringList messaggi;
+    QStringList domande;
+    QList<bool> risposteSiNo;
     QStringList risposte;
     std::vector<DialogoFile> dialoghi;
+    QStringList percorsiIniziali; // where each file dialog started
 };
 
 } // namespace quintavo::test

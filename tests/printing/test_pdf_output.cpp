@@ -10,7 +10,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -189,8 +188,9 @@ TEST_F(PdfOutput, FailuresComeBackAndLeaveNoFile) {
     EXPECT_FALSE(QFile::exists(standard));
 }
 
+// The check that the windows make before printing agrees with the printing itself.
 TEST(DefaultPrinter, MissingPrinterIsReportedNotIgnored) {
-    if (!QPrinterInfo::defaultPrinter().isNull())
+    if (stampantePredefinitaDisponibile())
         GTEST_SKIP() << "this machine has a default printer";
     bool printed = false;
     const auto errore = stampaSuStampantePredefinita([&](PageSurface& p) {
