@@ -5,15 +5,21 @@
 
 class QWidget;
 
-// The open and save dialogs for estimate files, behind a seam so that tests can hand in file names.
+// The open and save dialogs for estimate files and the dialog of the CSV export, behind a seam so that tests can
+// hand in file names.
 namespace quintavo {
 
-enum class DialogoFile { Apri, Salva };
+enum class DialogoFile { Apri, Salva, EsportaCsv };
 
 inline const QString FiltroComputi = QStringLiteral("File Quintavo (*.qtv)");
+inline const QString FiltroCsv = QStringLiteral("File CSV (*.csv)");
 
 // The full path the user chose, starting from percorsoIniziale; empty when the dialog was cancelled.
 QString scegliFileComputo(QWidget* parent, DialogoFile dialogo, const QString& percorsoIniziale);
+
+// The full path of the CSV file to write, always ending in .csv, so that an export never replaces an estimate
+// file; empty when the dialog was cancelled.
+QString scegliFileCsv(QWidget* parent, const QString& percorsoIniziale);
 
 using FileChooser = std::function<QString(QWidget* parent, DialogoFile dialogo, const QString& percorsoIniziale)>;
 
