@@ -5,10 +5,23 @@
 namespace quintavo {
 
 namespace {
+
 FileChooser& chooser() {
     static FileChooser instance;
     return instance;
 }
+
+// A save dialog for a file of one kind: the name always ends in that kind's extension.
+QString scegliFileDaScrivere(QWidget* parent, DialogoFile dialogo, const QString& titolo, const QString& filtroFile,
+                             const QString& estensione, const QString& percorsoIniziale) {
+    QString filtro = filtroFile;
+    QString percorso = chooser() ? chooser()(parent, dialogo, percorsoIniziale)
+                                 : QFileDialog::getSaveFileName(parent, titolo, percorsoIniziale, filtroFile, &filtro);
+    if (!percorso.isEmpty() && !percorso.endsWith(estensione, Qt::CaseInsensitive))
+        percorso += estensione;
+    return percorso;
+}
+
 } // namespace
 
 QString scegliFileComputo(QWidget* parent, DialogoFile dialogo, const QString& percorsoIniziale) {
@@ -22,14 +35,13 @@ QString scegliFileComputo(QWidget* parent, DialogoFile dialogo, const QString& p
 }
 
 QString scegliFilePdf(QWidget* parent, const QString& percorsoProposto) {
-    QString filtro = FiltroPdf;
-    QString percorso = chooser() ? chooser()(parent, DialogoFile::SalvaPdf, percorsoProposto)
-                                 : QFileDialog::getSaveFileName(parent, QStringLiteral("Salva come PDF"),
-                                                                percorsoProposto, FiltroPdf, &filtro);
-    const QString estensione = QStringLiteral(".pdf");
-    if (!percorso.isEmpty() && !percorso.endsWith(estensione, Qt::CaseInsensitive))
-        percorso += estensione;
-    return percorso;
+    return scegliFileDaScrivere(parent, DialogoFile::SalvaPdf, QStringLiteral("Salva come PDF"), FiltroPdf,
+                                QStringLiteral(".pdf"), percorsoProposto);
+}
+
+QString scegliFileCsv(QWidget* parent, const QString& percorsoIniziale) {
+    return scegliFileDaScrivere(parent, DialogoFile::EsportaCsv, QStringLiteral("Esporta CSV"), FiltroCsv,
+                                QStringLiteral(".csv"), percorsoIniziale);
 }
 
 void setFileChooser(FileChooser c) { chooser() = std::move(c); }

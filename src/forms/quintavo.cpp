@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "computation/elabora.h"
+#include "document/esportazione_csv.h"
 #include "document/estimate_file.h"
 #include "document/operazioni.h"
 #include "document/programma.h"
@@ -70,9 +71,9 @@ constexpr RettangoloTwips Finestra{0, 0, 11880, 8304};
 constexpr RettangoloTwips AreaControlli{0, 0, 11880, 8040};
 
 // The section, save and print commands, enabled together while the estimate holds sections.
-constexpr const char* ComandiTronchi[] = {"Command_Modifica",    "Command_Elimina",   "mnuTroncoElimina",
-                                          "mnuTroncoModifica",   "mnuFileStampa",     "mnuFileSalva",
-                                          "mnuFileSalvaconnome", "mnuTroncoInserisci"};
+constexpr const char* ComandiTronchi[] = {"Command_Modifica",    "Command_Elimina",    "mnuTroncoElimina",
+                                          "mnuTroncoModifica",   "mnuFileStampa",      "mnuFileSalva",
+                                          "mnuFileSalvaconnome", "mnuTroncoInserisci", "mnuFileEsportaCSV"};
 
 // The percentage box takes at most three characters from the user; the window may show a longer value.
 class AlPiuTreCaratteri : public QValidator {
@@ -226,6 +227,7 @@ void Quintavo::creaMenu() {
                      {"mnuFileSepara1", nullptr, nullptr},
                      {"mnuFileSalva", "&Salva", &Quintavo::salva},
                      {"mnuFileSalvaconnome", "Sa&lva con nome...", &Quintavo::salvaConNome},
+                     {"mnuFileEsportaCSV", "Esporta CSV...", &Quintavo::esportaCsv},
                      {"mnuFileSepara3", nullptr, nullptr},
                      {"mnuFileStampa", "S&tampa", &Quintavo::stampa},
                      {"mnuFileSepara2", nullptr, nullptr},
@@ -334,6 +336,21 @@ void Quintavo::salvaFile(const QString& percorso) {
     percorsoCorrente_ = percorso;
     haFileProprio_ = true;
     setWindowTitle(titoloFinestraSalvato(percorso));
+}
+
+// The export proposes the estimate's own name with the CSV extension, in the estimate's folder.
+void Quintavo::esportaCsv() {
+    leggiIntestazione();
+    const QFileInfo computo(percorsoCorrente_);
+    const QString proposta = percorsoCorrente_.isEmpty()
+                                 ? QString()
+                                 : computo.dir().filePath(computo.completeBaseName() + daTesto(EstensioneCsv));
+    const QString percorso = scegliFileCsv(this, proposta);
+    if (percorso.isEmpty())
+        return;
+    if (const auto motivo = scriviFileIntero(percorso, quintavo::esportaCsv(programma().computo)))
+        avvisa(this, QStringLiteral("Impossibile esportare il computo nel file %1: %2.")
+                         .arg(QDir::toNativeSeparators(percorso), *motivo));
 }
 
 // The reports print the client and the site as they stand in the boxes, saved or not.
