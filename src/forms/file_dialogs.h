@@ -5,15 +5,26 @@
 
 class QWidget;
 
-// The open and save dialogs for estimate files, behind a seam so that tests can hand in file names.
+// The open and save dialogs for estimate files, and the save dialogs for PDF and CSV files, behind a seam so
+// that tests can hand in file names.
 namespace quintavo {
 
-enum class DialogoFile { Apri, Salva };
+enum class DialogoFile { Apri, Salva, SalvaPdf, EsportaCsv };
 
 inline const QString FiltroComputi = QStringLiteral("File Quintavo (*.qtv)");
+inline const QString FiltroPdf = QStringLiteral("File PDF (*.pdf)");
+inline const QString FiltroCsv = QStringLiteral("File CSV (*.csv)");
 
 // The full path the user chose, starting from percorsoIniziale; empty when the dialog was cancelled.
 QString scegliFileComputo(QWidget* parent, DialogoFile dialogo, const QString& percorsoIniziale);
+
+// The full path of the PDF file to write, starting from percorsoProposto, always ending in .pdf; empty when the
+// dialog was cancelled.
+QString scegliFilePdf(QWidget* parent, const QString& percorsoProposto);
+
+// The full path of the CSV file to write, always ending in .csv, so that an export never replaces an estimate
+// file; empty when the dialog was cancelled.
+QString scegliFileCsv(QWidget* parent, const QString& percorsoIniziale);
 
 using FileChooser = std::function<QString(QWidget* parent, DialogoFile dialogo, const QString& percorsoIniziale)>;
 

@@ -11,6 +11,10 @@ MessageSink& sink() {
     static MessageSink instance;
     return instance;
 }
+QuestionSink& questionSink() {
+    static QuestionSink instance;
+    return instance;
+}
 } // namespace
 
 void avvisa(QWidget* parent, const QString& testo) {
@@ -21,5 +25,14 @@ void avvisa(QWidget* parent, const QString& testo) {
 }
 
 void setMessageSink(MessageSink s) { sink() = std::move(s); }
+
+bool chiedi(QWidget* parent, const QString& domanda) {
+    if (questionSink())
+        return questionSink()(parent, domanda);
+    return QMessageBox::question(parent, titoloProgramma(), domanda, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void setQuestionSink(QuestionSink s) { questionSink() = std::move(s); }
 
 } // namespace quintavo

@@ -17,4 +17,12 @@ using MessageSink = std::function<void(QWidget* parent, const QString& testo)>;
 // Sends the messages elsewhere; an empty sink puts the message boxes back.
 void setMessageSink(MessageSink sink);
 
+// Asks the user a yes-or-no question in a box over parent; true for yes.
+bool chiedi(QWidget* parent, const QString& domanda);
+
+using QuestionSink = std::function<bool(QWidget* parent, const QString& domanda)>;
+
+// Answers the questions instead of the user; an empty sink puts the question boxes back.
+void setQuestionSink(QuestionSink sink);
+
 } // namespace quintavo

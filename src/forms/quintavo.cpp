@@ -2,6 +2,7 @@
 
 #include "common/numbers.h"
 #include "computation/elabora.h"
+#include "document/esportazione_csv.h"
 #include "document/estimate_file.h"
 #include "document/operazioni.h"
 #include "document/programma.h"
@@ -9,6 +10,7 @@
 #include "forms/disk_files.h"
 #include "forms/file_dialogs.h"
 #include "forms/form_parametri.h"
+#include "forms/form_stampa.h"
 #include "forms/frm_informazioni.h"
 #include "forms/grid.h"
 #include "forms/identita.h"
@@ -70,9 +72,9 @@ constexpr RettangoloTwips Finestra{0, 0, 11880, 8304};
 constexpr RettangoloTwips AreaControlli{0, 0, 11880, 8040};
 
 // The section, save and print commands, enabled together while the estimate holds sections.
-constexpr const char* ComandiTronchi[] = {"Command_Modifica",    "Command_Elimina",   "mnuTroncoElimina",
-                                          "mnuTroncoModifica",   "mnuFileStampa",     "mnuFileSalva",
-                                          "mnuFileSalvaconnome", "mnuTroncoInserisci"};
+constexpr const char* ComandiTronchi[] = {"Command_Modifica",    "Command_Elimina",    "mnuTroncoElimina",
+                                          "mnuTroncoModifica",   "mnuFileStampa",      "mnuFileSalva",
+                                          "mnuFileSalvaconnome", "mnuTroncoInserisci", "mnuFileEsportaCSV"};
 
 // The percentage box takes at most three characters from the user; the window may show a longer value.
 class AlPiuTreCaratteri : public QValidator {
@@ -226,6 +228,7 @@ void Quintavo::creaMenu() {
                      {"mnuFileSepara1", nullptr, nullptr},
                      {"mnuFileSalva", "&Salva", &Quintavo::salva},
                      {"mnuFileSalvaconnome", "Sa&lva con nome...", &Quintavo::salvaConNome},
+                     {"mnuFileEsportaCSV", "Esporta CSV...", &Quintavo::esportaCsv},
                      {"mnuFileSepara3", nullptr, nullptr},
                      {"mnuFileStampa", "S&tampa", &Quintavo::stampa},
                      {"mnuFileSepara2", nullptr, nullptr},
@@ -336,9 +339,26 @@ void Quintavo::salvaFile(const QString& percorso) {
     setWindowTitle(titoloFinestraSalvato(percorso));
 }
 
+// The export proposes the estimate's own name with the CSV extension, in the estimate's folder.
+void Quintavo::esportaCsv() {
+    leggiIntestazione();
+    const QFileInfo computo(percorsoCorrente_);
+    const QString proposta = percorsoCorrente_.isEmpty()
+                                 ? QString()
+                                 : computo.dir().filePath(computo.completeBaseName() + daTesto(EstensioneCsv));
+    const QString percorso = scegliFileCsv(this, proposta);
+    if (percorso.isEmpty())
+        return;
+    if (const auto motivo = scriviFileIntero(percorso, quintavo::esportaCsv(programma().computo)))
+        avvisa(this, QStringLiteral("Impossibile esportare il computo nel file %1: %2.")
+                         .arg(QDir::toNativeSeparators(percorso), *motivo));
+}
+
+// The reports print the client and the site as they stand in the boxes, saved or not.
 void Quintavo::stampa() {
     leggiIntestazione();
-    // The print dialog opens here, through apriFinestraSecondaria, once it is part of the program.
+    apriFinestraSecondaria(this, new Form_Stampa(cartellaProgramma_, haFileProprio_ ? percorsoCorrente_ : QString()),
+                           AllaChiusura::AbilitaEPortaDavanti);
 }
 
 void Quintavo::esci() { close(); }

@@ -36,6 +36,7 @@ private:
     void apri();
     void salva();
     void salvaConNome();
+    void esportaCsv();
     void stampa();
     void esci();
     void aggiungiRettangolare() { aggiungi("R"); }

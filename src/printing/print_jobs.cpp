@@ -21,6 +21,8 @@ Errore errore(const QString& messaggio) { return Errore{messaggio.toStdString()}
 
 } // namespace
 
+bool stampantePredefinitaDisponibile() { return !QPrinterInfo::defaultPrinter().isNull(); }
+
 std::optional<Errore> stampaSuStampantePredefinita(const Report& report) {
     const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
     if (predefinita.isNull())

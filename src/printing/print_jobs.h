@@ -13,6 +13,10 @@ namespace quintavo {
 //     [&](PageSurface& p) { return StampaTronchi(p, programma().computo, separatore); }
 using Report = std::function<std::optional<Errore>(PageSurface&)>;
 
+// Whether the system has a default printer to print on: without one, stampaSuStampantePredefinita can only fail.
+// Needs a QGuiApplication.
+bool stampantePredefinitaDisponibile();
+
 // Prints the report as one job on the system's default printer. Returns the report's own failure or the
 // printer's, in Italian, ready to show. Needs a QGuiApplication.
 std::optional<Errore> stampaSuStampantePredefinita(const Report& report);

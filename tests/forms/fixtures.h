@@ -1,6 +1,7 @@
 #pragma once
 
 #include "computation/elabora.h"
+#include "core/fixtures.h"
 #include "document/operazioni.h"
 #include "document/programma.h"
 #include "forms/file_dialogs.h"
@@ -23,18 +24,6 @@
 #include <vector>
 
 namespace quintavo::test {
-
-inline Tronco rettangolare(double w, double h, double l, const char* montaggio, const char* isolamento) {
-    Tronco t;
-    t.Tipo = "R", t.Larghezza = w, t.Altezza = h, t.Lunghezza = l, t.Montaggio = montaggio, t.Isolamento = isolamento;
-    return t;
-}
-
-inline Tronco circolare(double d, double l, const char* montaggio, const char* isolamento) {
-    Tronco t;
-    t.Tipo = "C", t.Diametro = d, t.Lunghezza = l, t.Montaggio = montaggio, t.Isolamento = isolamento;
-    return t;
-}
 
 // Lets queued calls, activations and deferred deletions run, as the event loop would between two user actions.
 inline void lasciaScorrereEventi() {
@@ -66,14 +55,19 @@ private:
 };
 
 // Each case starts from a blank program, with the main window shown and active, messages collected instead of
-// shown, and the file dialogs answered from a list (an exhausted list answers with a cancel).
+// shown, and the questions and file dialogs answered from lists (an exhausted list answers no, or cancels).
 class FinestraPrincipale : public ::testing::Test {
 protected:
     void SetUp() override {
         reimpostaProgramma();
         setMessageSink([this](QWidget*, const QString& testo) { messaggi.push_back(testo); });
-        setFileChooser([this](QWidget*, DialogoFile dialogo, const QString&) {
+        setQuestionSink([this](QWidget*, const QString& domanda) {
+            domande.push_back(domanda);
+            return !risposteSiNo.isEmpty() && risposteSiNo.takeFirst();
+        });
+        setFileChooser([this](QWidget*, DialogoFile dialogo, const QString& percorsoIniziale) {
             dialoghi.push_back(dialogo);
+            percorsiIniziali.push_back(percorsoIniziale);
             return risposte.isEmpty() ? QString() : risposte.takeFirst();
         });
         preparaCartella();
@@ -83,6 +77,7 @@ protected:
     void TearDown() override {
         finestra.reset();
         setMessageSink({});
+        setQuestionSink({});
         setFileChooser({});
     }
 
@@ -162,8 +157,11 @@ protected:
     CartellaProgramma cartella;
     std::unique_ptr<Quintavo> finestra;
     QStringList messaggi;
+    QStringList domande;
+    QList<bool> risposteSiNo;
     QStringList risposte;
     std::vector<DialogoFile> dialoghi;
+    QStringList percorsiIniziali; // where each file dialog started
 };
 
 } // namespace quintavo::test

@@ -1,23 +1,3 @@
-#include "forms/twips.h"
+#include "test_application.h"
 
-#include <cstdio>
-#include <gtest/gtest.h>
-#include <QApplication>
-#include <QLocale>
-
-// The windows need an application; they run without a screen and under Italian regional settings, whose
-// decimal comma the main window shows.
-int main(int argc, char* argv[]) {
-    // The screenless platform says at every window that it cannot raise it; that is no news to a test.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
-        if (!message.startsWith(QLatin1String("This plugin does not support")))
-            fprintf(stderr, "%s\n", qPrintable(message));
-    });
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    QApplication app(argc, argv);
-    QApplication::setFont(quintavo::carattereFinestre());
-    QApplication::setQuitOnLastWindowClosed(false);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char* argv[]) { return quintavo::test::eseguiProveConFinestre(argc, argv); }

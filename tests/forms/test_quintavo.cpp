@@ -65,6 +65,7 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
                                                      {"mnuFileSepara1", ""},
                                                      {"mnuFileSalva", "&Salva"},
                                                      {"mnuFileSalvaconnome", "Sa&lva con nome..."},
+                                                     {"mnuFileEsportaCSV", "Esporta CSV..."},
                                                      {"mnuFileSepara3", ""},
                                                      {"mnuFileStampa", "S&tampa"},
                                                      {"mnuFileSepara2", ""},

@@ -1,8 +1,10 @@
 #include "printing/page_cursor.h"
 #include "printing/print_jobs.h"
 #include "printing/stampa_parametri.h"
+#include "printing/stampa_riepilogo.h"
 #include "printing/stampa_tronchi.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -10,7 +12,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -151,6 +152,26 @@ TEST_F(PdfOutput, ParameterReportsFitOnePageWithTheValuesLinedUp) {
     EXPECT_TRUE(run(PDFFONTS_PROGRAM, {correnti}).contains("LiberationMono"));
 }
 
+TEST_F(PdfOutput, ThicknessSummaryLinesUpUnderItsHeadings) {
+    auto computo = computoDiProva(45);
+    computo->Tronchi[2].Spessore = "15/10";
+    computo->Tronchi[2].Peso = 1234567.8;
+    const QString pdf = path("riepilogo.pdf");
+    EXPECT_FALSE(stampaSuPdf([&](PageSurface& p) { return StampaRiepilogo(p, *computo, ","); }, pdf));
+
+    ASSERT_EQ(pagesOf(pdf).size(), 1);
+    const QStringList lines = fixedPitchLines(pdf);
+    const auto table = std::find(lines.begin(), lines.end(), "Riepilogo per spessore");
+    ASSERT_NE(table, lines.end()) << lines.join('\n').toStdString();
+    EXPECT_EQ(QStringList(table + 1, lines.end()),
+              (QStringList{"Spessore    Tronchi Lunghezza       Peso    IsoINT    IsoEXT",
+                           "                            m         kg        mq        mq",
+                           "6/10             44      66,0      543,0     105,6     119,7",
+                           "15/10             1       1,5  1234567,8       2,4       2,7",
+                           "Totale           45      67,5  1235110,8     108,0     122,4"}))
+        << QStringList(table + 1, lines.end()).join('\n').toStdString();
+}
+
 TEST_F(PdfOutput, TextFlowContinuesOnANewPage) {
     const QString pdf = path("lungo.pdf");
     EXPECT_FALSE(stampaSuPdf(
@@ -189,8 +210,9 @@ TEST_F(PdfOutput, FailuresComeBackAndLeaveNoFile) {
     EXPECT_FALSE(QFile::exists(standard));
 }
 
+// The check that the windows make before printing agrees with the printing itself.
 TEST(DefaultPrinter, MissingPrinterIsReportedNotIgnored) {
-    if (!QPrinterInfo::defaultPrinter().isNull())
+    if (stampantePredefinitaDisponibile())
         GTEST_SKIP() << "this machine has a default printer";
     bool printed = false;
     const auto errore = stampaSuStampantePredefinita([&](PageSurface& p) {

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "document/computo.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quintavo {
+
+// What the sections of one thickness class add up to.
+struct RigaRiepilogo {
+    std::string spessore; // the class label, or one of the two labels below
+    int tronchi = 0;
+    double lunghezza = 0; // m
+    double peso = 0;      // kg
+    double isoInt = 0;    // mq
+    double isoExt = 0;    // mq
+
+    bool operator==(const RigaRiepilogo&) const = default;
+};
+
+// Sections whose thickness is none of the six classes (only an estimate file written by hand holds them), and
+// sections the computation could not give a thickness to. Each row appears only when such sections exist, so
+// that every section counts in exactly one row.
+inline constexpr std::string_view AltriSpessori = "altri";
+inline constexpr std::string_view SenzaSpessore = "nessuno";
+
+// The thickness summary: one row for each class in use, in the order of the classes from 6/10 to 20/10, then
+// the two rows above when needed. The total row, labelled "Totale", sums every section in slot order, exactly
+// as the estimate's totals are summed, so after a computation its weight and areas equal Totale,
+// TotaleIsolamento and TotaleIsoExt.
+struct RiepilogoSpessori {
+    std::vector<RigaRiepilogo> righe;
+    RigaRiepilogo totale;
+};
+
+RiepilogoSpessori riepilogoSpessori(const Computo& computo);
+
+} // namespace quintavo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <variant>
+
+namespace quintavo {
+
+// The exit statuses of quintavo-export.
+enum StatoUscita : int {
+    Riuscito = 0,
+    ComputoNonValido = 1,
+    UsoErrato = 2,
+    UscitaNonScrivibile = 3,
+};
+
+struct ArgomentiExport {
+    QString computo;
+    QString pdf; // empty: no PDF
+    QString csv; // empty: no CSV
+    bool parametri = false;
+    bool aiuto = false;
+};
+
+// Reads the command line, program name first. An error names what is wrong, in Italian.
+std::variant<ArgomentiExport, QString> leggiArgomenti(const QStringList& argomenti);
+
+QString testoAiuto();
+
+} // namespace quintavo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/errore.h"
+#include "printing/print_jobs.h"
+
+#include <functional>
+#include <optional>
+#include <QDialog>
+#include <vector>
+
+class QCheckBox;
+class QRadioButton;
+
+namespace quintavo {
+
+// Where the print dialog sends its reports: the system's default printer, unless a test puts another there.
+struct Stampante {
+    std::function<bool()> disponibile;
+    std::function<std::optional<Errore>(const Report&)> stampa;
+};
+
+// Puts another printer in place of the default one; a Stampante without functions puts the default back.
+void setStampante(Stampante stampante);
+
+// The dialog in which the user chooses what to print: the sections and the parameter set in force, or the
+// factory parameter set. OK prints every chosen report as a job of its own and closes; Annulla closes without
+// printing. Without a printer the user may save the reports as PDF files instead. Every failure is told.
+class Form_Stampa : public QDialog {
+    Q_OBJECT
+
+public:
+    // cartellaProgramma holds RIPRISTINA COSTANTI.INI, for the factory parameters. percorsoComputo is the
+    // estimate's file, empty while it has none: the PDF files are proposed beside it.
+    Form_Stampa(const QString& cartellaProgramma, const QString& percorsoComputo, QWidget* parent = nullptr);
+
+private:
+    struct Stampa {
+        QString nome; // names the report in messages and in the proposed PDF file
+        Report report;
+    };
+
+    std::vector<Stampa> stampeScelte() const;
+    void ok();
+    void salvaComePdf(const std::vector<Stampa>& stampe);
+    QString pdfProposto(const QString& nome) const;
+
+    QString cartellaProgramma_;
+    QString percorsoComputo_;
+    QRadioButton* correnti_ = nullptr;
+    QCheckBox* tronchi_ = nullptr;
+    QCheckBox* parametri_ = nullptr;
+};
+
+} // namespace quintavo

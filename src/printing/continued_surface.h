@@ -1,0 +1,28 @@
+#pragma once
+
+#include "printing/page_surface.h"
+
+namespace quintavo {
+
+// Lets several reports make one document: a report printed here ends with a page break instead of ending the
+// document, and the next report, printed on the target itself or through another of these, starts on a new
+// page. A failure of the target still sticks and comes back from the last report's end.
+class ContinuedSurface : public PageSurface {
+public:
+    explicit ContinuedSurface(PageSurface& target) : target_(target) {}
+
+    void setFontName(std::string_view name) override { target_.setFontName(name); }
+    void setFontSize(double points) override { target_.setFontSize(points); }
+    void setPosition(double x, double y) override { target_.setPosition(x, y); }
+    void printLine(std::string_view text) override { target_.printLine(text); }
+    void newPage() override { target_.newPage(); }
+    std::optional<Errore> endDocument() override {
+        target_.newPage();
+        return std::nullopt;
+    }
+
+private:
+    PageSurface& target_;
+};
+
+} // namespace quintavo

@@ -1,0 +1,66 @@
+#include "printing/stampa_riepilogo.h"
+
+#include "computation/riepilogo.h"
+#include "printing/intestazione_pagina.h"
+#include "printing/report_texts.h"
+
+#include <array>
+#include <string>
+
+namespace quintavo {
+
+namespace {
+
+constexpr int NumeroColonne = 6;
+constexpr int LarghezzaCampo = 9;
+constexpr int RigaIntestazioni = 1;
+constexpr int RigaUnita = 2;
+constexpr int PrimaRigaSpessori = 3;
+
+using Campi = std::array<std::string, NumeroColonne>;
+
+// Numbers and headings right-aligned in their column; a number wider than its field keeps every digit.
+std::string allineato(std::string testo) {
+    return testo.size() < LarghezzaCampo ? rightAligned(testo, LarghezzaCampo) : testo;
+}
+
+Campi campi(const RigaRiepilogo& riga, std::string_view separatore) {
+    return {riga.spessore,
+            allineato(std::to_string(riga.tronchi)),
+            allineato(fixedForm(riga.lunghezza, separatore)),
+            allineato(fixedForm(riga.peso, separatore)),
+            allineato(fixedForm(riga.isoInt, separatore)),
+            allineato(fixedForm(riga.isoExt, separatore))};
+}
+
+void stampaRiga(PageSurface& pagina, int riga, const Campi& campi) {
+    for (int colonna = 0; colonna < NumeroColonne; ++colonna) {
+        if (campi[colonna].empty())
+            continue;
+        pagina.setPosition(xColonna(colonna), yRiga(riga));
+        pagina.printLine(campi[colonna]);
+    }
+}
+
+} // namespace
+
+std::optional<Errore> StampaRiepilogo(PageSurface& pagina, const Computo& computo,
+                                      std::string_view separatoreDecimale) {
+    stampaIntestazionePagina(pagina, computo, 1);
+    pagina.setPosition(0, YIntestazioniColonne);
+    pagina.printLine("Riepilogo per spessore");
+    stampaRiga(pagina, RigaIntestazioni,
+               {"Spessore", allineato("Tronchi"), allineato("Lunghezza"), allineato("Peso"), allineato("IsoINT"),
+                allineato("IsoEXT")});
+    stampaRiga(pagina, RigaUnita, {"", "", allineato("m"), allineato("kg"), allineato("mq"), allineato("mq")});
+
+    // At most the six classes and the two rows of the other sections: the summary always fits its page.
+    const RiepilogoSpessori riepilogo = riepilogoSpessori(computo);
+    int riga = PrimaRigaSpessori;
+    for (const RigaRiepilogo& spessore : riepilogo.righe)
+        stampaRiga(pagina, riga++, campi(spessore, separatoreDecimale));
+    stampaRiga(pagina, riga + 1, campi(riepilogo.totale, separatoreDecimale));
+    return pagina.endDocument();
+}
+
+} // namespace quintavo

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "common/errore.h"
+#include "document/computo.h"
+#include "printing/page_surface.h"
+
+#include <optional>
+#include <string_view>
+
+namespace quintavo {
+
+// Prints the thickness summary as one document of one page, under the page header of the sections report: for
+// each thickness class in use the number of sections, their length, weight and insulation areas, then the
+// total row. The decimal separator is the user's regional one. Returns the surface's failure, if any.
+std::optional<Errore> StampaRiepilogo(PageSurface& pagina, const Computo& computo, std::string_view separatoreDecimale);
+
+} // namespace quintavo

@@ -1,0 +1,71 @@
+#include "computation/elabora.h"
+#include "document/esportazione_csv.h"
+#include "fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace quintavo {
+namespace {
+
+using test::circolare;
+using test::rettangolare;
+
+TEST(EsportazioneCsv, SmallEstimateByteForByte) {
+    auto c = test::nuovoComputo();
+    c->Cliente = "Rossi \"Il Grande\"; S.p.A.";
+    c->Cantiere = "Città alta";
+    c->Data = "01/02/2003";
+    c->Percentuale = 2.5;
+
+    Tronco& r = c->Tronchi[1] = rettangolare(500, 300, 1.5, "B", "S");
+    r.Spessore = "6/10", r.Peso = 12.3, r.IsoInt = 2.4, r.IsoExt = 2.7;
+    // A circular section whose slot still holds the width of an earlier section: only the diameter is written.
+    Tronco& n = c->Tronchi[2] = circolare(250, 2, "N", "N");
+    n.Larghezza = 800;
+    n.Spessore = "8/10", n.Peso = 1234.5, n.IsoInt = 0, n.IsoExt = 0;
+    // One the computation could not compute: its results stay empty fields.
+    c->Tronchi[3] = circolare(400, 0.5, "F", "S");
+    c->NumTronchi = 3;
+    sommaTotali(*c);
+    ASSERT_FALSE(staffaggioDaPercentuale(*c));
+
+    EXPECT_EQ(esportaCsv(*c),
+              "\xEF\xBB\xBF"
+              "\"Cliente\";\"Rossi \"\"Il Grande\"\"; S.p.A.\"\r\n"
+              "\"Cantiere\";\"Città alta\"\r\n"
+              "\"Data\";\"01/02/2003\"\r\n"
+              "\r\n"
+              "\"Tronco\";\"Tipo\";\"Larghezza (mm)\";\"Altezza (mm)\";\"Diametro (mm)\";\"Lunghezza (m)\";"
+              "\"Montaggio\";\"Isolamento\";\"Spessore\";\"Peso (kg)\";\"IsoINT (mq)\";\"IsoEXT (mq)\"\r\n"
+              "1;\"R\";500;300;;1,5;\"B\";\"S\";\"6/10\";12,3;2,4;2,7\r\n"
+              "2;\"C\";;;250;2;\"N\";\"N\";\"8/10\";1234,5;0;0\r\n"
+              "3;\"C\";;;400;0,5;\"F\";\"S\";;;;\r\n"
+              "\r\n"
+              "\"Totale netto (kg)\";1246,8\r\n"
+              "\"Percentuale staffaggio (%)\";2,5\r\n"
+              "\"Staffaggio (kg)\";31\r\n"
+              "\"Totale lordo (kg)\";1277,8\r\n"
+              "\"Isolamento interno (mq)\";2,4\r\n"
+              "\"Isolamento esterno (mq)\";2,7\r\n"
+              "\r\n"
+              "\"Riepilogo per spessore\"\r\n"
+              "\"Spessore\";\"Tronchi\";\"Lunghezza (m)\";\"Peso (kg)\";\"IsoINT (mq)\";\"IsoEXT (mq)\"\r\n"
+              "\"6/10\";1;1,5;12,3;2,4;2,7\r\n"
+              "\"8/10\";1;2;1234,5;0;0\r\n"
+              "\"nessuno\";1;0,5;0;0;0\r\n"
+              "\"Totale\";3;4;1246,8;2,4;2,7\r\n");
+}
+
+// Large weights keep every digit with no grouping; negative values keep their sign and their zero.
+TEST(EsportazioneCsv, NumbersHaveNoGroupingAndKeepTheirSign) {
+    auto c = test::nuovoComputo();
+    c->Totale = 1234567.8;
+    c->Percentuale = -0.5;
+    const std::string csv = esportaCsv(*c);
+    EXPECT_NE(csv.find("\"Totale netto (kg)\";1234567,8\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\"Percentuale staffaggio (%)\";-0,5\r\n"), std::string::npos);
+    EXPECT_NE(csv.find("\"Cliente\";\"\"\r\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace quintavo

@@ -1,0 +1,242 @@
+#include "common/numbers.h"
+#include "computation/elabora.h"
+#include "document/esportazione_csv.h"
+#include "document/estimate_file.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace quintavo {
+namespace {
+
+struct Esito {
+    int stato = -1;
+    QString uscita; // standard output
+    QString errori; // standard error
+};
+
+Esito esegui(const QString& programma, const QStringList& argomenti, const QString& locale = "it_IT.UTF-8") {
+    QProcess processo;
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert("LC_ALL", locale);
+    processo.setProcessEnvironment(ambiente);
+    processo.start(programma, argomenti);
+    EXPECT_TRUE(processo.waitForFinished(60000)) << programma.toStdString();
+    EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit) << programma.toStdString();
+    return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
+            QString::fromUtf8(processo.readAllStandardError())};
+}
+
+Esito export_(const QStringList& argomenti, const QString& locale = "it_IT.UTF-8") {
+    return esegui(QStringLiteral(QUINTAVO_EXPORT_PROGRAM), argomenti, locale);
+}
+
+int pagine(const QString& pdf) {
+    const Esito info = esegui(PDFINFO_PROGRAM, {pdf});
+    const auto pagine = QRegularExpression(R"(Pages:\s+(\d+))").match(info.uscita);
+    return pagine.hasMatch() ? pagine.captured(1).toInt() : -1;
+}
+
+// The PDF's text page by page, without blanks: how many blanks pdftotext puts between words is its guess.
+QStringList testoPagine(const QString& pdf) {
+    QStringList pagine = esegui(PDFTOTEXT_PROGRAM, {"-layout", pdf, "-"}).uscita.remove(' ').split('\f');
+    pagine.removeLast();
+    return pagine;
+}
+
+// A folder with an estimate of 45 sections computed with the factory parameters: one page of 44 and one more.
+class QuintavoExport : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(cartella.isValid());
+        FileParametri parametri;
+        ASSERT_FALSE(caricaFileParametri(QUINTAVO_TEST_RESOURCES "/RIPRISTINA COSTANTI.INI", parametri));
+        auto c = std::make_unique<Computo>();
+        Costanti costanti;
+        applicaParametri(parametri, costanti, *c);
+        c->Data = "01/02/2003";
+        c->Cliente = "Rossi; figli";
+        c->Cantiere = "Città alta";
+        for (int n = 1; n <= 45; ++n) {
+            Tronco& t = c->Tronchi[n];
+            t.Tipo = n % 3 ? "R" : "C";
+            t.Larghezza = 100 + 37 * n, t.Altezza = 150 + 11 * n, t.Diametro = 80 + 29 * n;
+            t.Lunghezza = 0.5 + n % 4;
+            t.Montaggio = n % 3 ? (n % 2 ? "B" : "F") : (n % 2 ? "N" : "F");
+            t.Isolamento = n % 2 ? "S" : "N";
+        }
+        c->NumTronchi = 45;
+        c->Indice = 1;
+        ASSERT_TRUE(Elabora(*c, costanti).ok());
+        scrivi("prova.qtv", scriviFileComputo(*c, costanti));
+    }
+
+    QString percorso(const QString& nome) const { return cartella.filePath(nome); }
+    void scrivi(const QString& nome, const std::string& bytes) const {
+        QFile file(percorso(nome));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes.data(), qint64(bytes.size()));
+    }
+    QStringList file() const {
+        return QDir(cartella.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    }
+
+    QTemporaryDir cartella;
+};
+
+TEST_F(QuintavoExport, GoodFileGivesTheSectionsReportAndTheCsv) {
+    const Esito esito =
+        export_({percorso("prova.qtv"), "--pdf", percorso("prova.pdf"), "--csv", percorso("prova.csv")});
+    ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
+    EXPECT_EQ(esito.errori, "");
+    EXPECT_EQ(esito.uscita, "");
+
+    // The estimate as the program's open reads it, the external insulation areas derived again.
+    auto c = std::make_unique<Computo>();
+    Costanti costanti;
+    ASSERT_FALSE(caricaFileComputo(percorso("prova.qtv").toStdString(), *c, costanti));
+    ASSERT_GT(c->TotaleIsoExt, 0);
+
+    EXPECT_EQ(pagine(percorso("prova.pdf")), 2);
+    const QStringList testo = testoPagine(percorso("prova.pdf"));
+    ASSERT_EQ(testo.size(), 2);
+    for (const QString& pagina : testo) {
+        EXPECT_TRUE(pagina.contains("File:prova.qtv"));
+        EXPECT_TRUE(pagina.contains("Cliente:Rossi;figli"));
+    }
+    const auto virgola = [](double valore) { return QString::fromStdString(numberText(valore)).replace('.', ','); };
+    EXPECT_TRUE(testo[1].contains("TOTALI:" + virgola(c->TotaleLordo) + virgola(c->TotaleIsolamento) +
+                                  virgola(c->TotaleIsoExt)))
+        << testo[1].toStdString();
+
+    // The CSV read back: the export of that same estimate, with a line for each section.
+    QFile csv(percorso("prova.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    EXPECT_EQ(bytes.toStdString(), esportaCsv(*c));
+    ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF\"Cliente\";\"Rossi; figli\"\r\n"));
+    const QList<QByteArray> righe = bytes.split('\n');
+    for (int n = 1; n <= 45; ++n)
+        EXPECT_TRUE(righe[4 + n].startsWith(QByteArray::number(n) + ";\"" + (n % 3 ? "R" : "C") + "\";")) << n;
+    EXPECT_TRUE(bytes.contains("\"Totale\";45;"));
+}
+
+// The parameters report follows the sections report in the same PDF; the numbers take the decimal separator
+// of the regional settings the command runs under.
+TEST_F(QuintavoExport, ParametersFollowTheSectionsInTheSamePdf) {
+    const Esito esito = export_({"--parametri", "--pdf", percorso("prova.pdf"), percorso("prova.qtv")}, "C");
+    ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
+    EXPECT_EQ(pagine(percorso("prova.pdf")), 3);
+    const QStringList testo = testoPagine(percorso("prova.pdf"));
+    ASSERT_EQ(testo.size(), 3);
+    EXPECT_TRUE(testo[1].contains("TOTALI:"));
+    EXPECT_FALSE(testo[1].contains(QRegularExpression("TOTALI:.*,")));
+    EXPECT_TRUE(testo[2].contains("StampaParametriCorrenti:"));
+    EXPECT_TRUE(testo[2].contains("PercontodelladittaRossi;figli"));
+    EXPECT_EQ(file(), (QStringList{"prova.pdf", "prova.qtv"}));
+}
+
+TEST_F(QuintavoExport, BadFilesAreReportedAndNothingIsWritten) {
+    scrivi("testo.qtv", "Caro cliente,\r\nin allegato il preventivo.\r\n");
+    // Record 6 announces 45 sections; the file stops after 44.
+    QFile buono(percorso("prova.qtv"));
+    ASSERT_TRUE(buono.open(QIODevice::ReadOnly));
+    QByteArray corto = buono.readAll();
+    corto.truncate(corto.lastIndexOf("\r\n", corto.size() - 3) + 2);
+    scrivi("corto.qtv", corto.toStdString());
+    QDir(cartella.path()).mkdir("cartella.qtv");
+
+    const struct {
+        const char* nome;
+        const char* motivo;
+    } casi[] = {{"manca.qtv", "non esiste"},
+                {"testo.qtv", "non è un computo valido"},
+                {"corto.qtv", "non è un computo valido"},
+                {"cartella.qtv", "non è un file"}};
+    for (const auto& caso : casi) {
+        const QStringList prima = file();
+        const Esito esito =
+            export_({percorso(caso.nome), "--pdf", percorso("uscita.pdf"), "--csv", percorso("uscita.csv")});
+        EXPECT_EQ(esito.stato, 1) << caso.nome;
+        EXPECT_TRUE(esito.errori.startsWith("quintavo-export: ")) << esito.errori.toStdString();
+        EXPECT_TRUE(esito.errori.contains(caso.nome)) << esito.errori.toStdString();
+        EXPECT_TRUE(esito.errori.contains(QString::fromUtf8(caso.motivo))) << esito.errori.toStdString();
+        EXPECT_EQ(esito.uscita, "");
+        EXPECT_EQ(file(), prima) << caso.nome;
+    }
+}
+
+TEST_F(QuintavoExport, UnwritableOutputsAreReported) {
+    QDir(cartella.path()).mkdir("cartella.csv");
+    const struct {
+        QStringList argomenti;
+        QString messaggio;
+    } casi[] = {
+        {{"--pdf", percorso("manca/prova.pdf")},
+         "quintavo-export: Impossibile avviare la stampa nel file " + percorso("manca/prova.pdf") + ".\n"},
+        {{"--csv", percorso("manca/prova.csv")},
+         "quintavo-export: Impossibile scrivere il file " + percorso("manca/prova.csv") + ": la cartella " +
+             percorso("manca") + " non esiste.\n"},
+        {{"--csv", percorso("cartella.csv")},
+         "quintavo-export: Impossibile scrivere il file " + percorso("cartella.csv") +
+             ": con quel nome esiste già una cartella.\n"},
+    };
+    for (const auto& caso : casi) {
+        const Esito esito = export_(QStringList{percorso("prova.qtv")} + caso.argomenti);
+        EXPECT_EQ(esito.stato, 3) << caso.argomenti.join(' ').toStdString();
+        EXPECT_EQ(esito.errori, caso.messaggio);
+    }
+    EXPECT_EQ(file(), (QStringList{"cartella.csv", "prova.qtv"}));
+}
+
+TEST_F(QuintavoExport, WrongUsageIsExplainedAndWritesNothing) {
+    const QString computo = percorso("prova.qtv");
+    const QString pdf = percorso("prova.pdf");
+    const QString csv = percorso("prova.csv");
+    const struct {
+        QStringList argomenti;
+        const char* motivo;
+    } casi[] = {
+        {{}, "Manca il file del computo"},
+        {{computo}, "Nessun file da scrivere: indicare --pdf o --csv"},
+        {{computo, "--pdf"}, "Dopo --pdf manca il nome del file"},
+        {{computo, "--csv", ""}, "Dopo --csv manca il nome del file"},
+        {{computo, "--csv", csv, "--csv", csv + "2"}, "L'opzione --csv è indicata più volte"},
+        {{computo, "--xls", csv}, "Opzione sconosciuta: --xls"},
+        {{computo, "--csv", csv, "--parametri"}, "L'opzione --parametri vale solo insieme a --pdf"},
+        {{computo, computo, "--pdf", pdf}, "Si può esportare un solo computo alla volta"},
+        {{computo, "--csv", percorso("./prova.qtv")}, "è il computo stesso: non viene sovrascritto"},
+        {{computo, "--pdf", pdf, "--csv", pdf}, "Le opzioni --pdf e --csv indicano lo stesso file"},
+    };
+    for (const auto& caso : casi) {
+        const Esito esito = export_(caso.argomenti);
+        const std::string comando = caso.argomenti.join(' ').toStdString();
+        EXPECT_EQ(esito.stato, 2) << comando;
+        EXPECT_TRUE(esito.errori.startsWith("quintavo-export: ")) << esito.errori.toStdString();
+        EXPECT_TRUE(esito.errori.contains(QString::fromUtf8(caso.motivo))) << esito.errori.toStdString();
+        EXPECT_TRUE(esito.errori.endsWith(". Usare --help per l'elenco delle opzioni.\n")) << comando;
+    }
+    EXPECT_EQ(file(), QStringList{"prova.qtv"});
+}
+
+TEST_F(QuintavoExport, HelpExplainsTheOptionsAndTheExitStatuses) {
+    for (const char* opzione : {"--help", "-h"}) {
+        const Esito esito = export_({opzione});
+        EXPECT_EQ(esito.stato, 0);
+        EXPECT_EQ(esito.errori, "");
+        EXPECT_TRUE(
+            esito.uscita.startsWith("Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--parametri]\n"));
+        for (const char* riga : {"\n  --pdf FILE ", "\n  --csv FILE ", "\n  --parametri ", "\n  -h, --help ", "\n  0  ",
+                                 "\n  1  ", "\n  2  ", "\n  3  "})
+            EXPECT_TRUE(esito.uscita.contains(riga)) << riga;
+    }
+}
+
+} // namespace
+} // namespace quintavo
