@@ -5,17 +5,26 @@
 #include "forms/file_dialogs.h"
 #include "forms/messages.h"
 #include "forms/twips.h"
+#include "printing/continued_surface.h"
+#include "printing/qt_page_surface.h"
 #include "printing/stampa_parametri.h"
+#include "printing/stampa_riepilogo.h"
 #include "printing/stampa_tronchi.h"
 
+#include <algorithm>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLocale>
+#include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
+#include <utility>
 
 namespace quintavo {
 
@@ -52,9 +61,11 @@ Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percor
     setWindowTitle(QStringLiteral("Stampa"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(inPixel({0, 0, 4680, 1944}).size());
+    // Riepilogo stands under Parametri with the other choices of CORRENTI, so STANDARD, the frame and the dialog
+    // make room for one more row of 240 twips; Anteprima follows Annulla at the buttons' own pitch.
+    setFixedSize(inPixel({0, 0, 4680, 2184}).size());
 
-    auto* frame = crea<QGroupBox>(this, "Frame1", "Stampa", {480, 240, 2415, 1455});
+    auto* frame = crea<QGroupBox>(this, "Frame1", "Stampa", {480, 240, 2415, 1695});
     // The frame's line runs through the middle of its title, leaving room above the first choice, which stands
     // close under it; the captions sit near their marks, so that "Parametri STANDARD" fits its width.
     frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
@@ -64,17 +75,20 @@ Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percor
     correnti_ = crea<QRadioButton>(frame, "Option_ParametriCorrenti", "CORRENTI", {240, 240, 1575, 195});
     tronchi_ = crea<QCheckBox>(frame, "Check_Tronchi", "Tronchi", {600, 480, 1215, 255});
     parametri_ = crea<QCheckBox>(frame, "Check_ParametriCorrenti", "Parametri", {600, 720, 1215, 255});
-    crea<QRadioButton>(frame, "Option_ParametriSTANDARD", "Parametri STANDARD", {240, 1080, 1935, 255});
+    riepilogo_ = crea<QCheckBox>(frame, "Check_Riepilogo", "Riepilogo", {600, 960, 1215, 255});
+    crea<QRadioButton>(frame, "Option_ParametriSTANDARD", "Parametri STANDARD", {240, 1320, 1935, 255});
     auto* ok = crea<QPushButton>(this, "Command_OK", "OK", {3360, 360, 1095, 375});
     auto* annulla = crea<QPushButton>(this, "Command_Annulla", "Annulla", {3360, 960, 1095, 375});
+    auto* anteprima = crea<QPushButton>(this, "Command_Anteprima", "Anteprima", {3360, 1560, 1095, 375});
 
     correnti_->setChecked(true);
     tronchi_->setChecked(true);
     // The check boxes belong to CORRENTI: while STANDARD is chosen they take no clicks but keep their marks.
-    for (QCheckBox* casella : {tronchi_, parametri_})
+    for (QCheckBox* casella : {tronchi_, parametri_, riepilogo_})
         connect(correnti_, &QRadioButton::toggled, casella, &QWidget::setEnabled);
     connect(ok, &QPushButton::clicked, this, &Form_Stampa::ok);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(anteprima, &QPushButton::clicked, this, &Form_Stampa::anteprima);
 }
 
 // The reports in the order they print, each bound to the program-wide estimate and parameters as they are now.
@@ -96,6 +110,11 @@ std::vector<Form_Stampa::Stampa> Form_Stampa::stampeScelte() const {
         stampe.push_back({QStringLiteral("Parametri"), [](PageSurface& p) {
                               return StampaParametriCorrenti(p, programma().costanti, programma().computo);
                           }});
+    if (riepilogo_->isChecked())
+        stampe.push_back(
+            {QStringLiteral("Riepilogo"), [separatore = QLocale().decimalPoint().toStdString()](PageSurface& p) {
+                 return StampaRiepilogo(p, programma().computo, separatore);
+             }});
     return stampe;
 }
 
@@ -112,6 +131,52 @@ void Form_Stampa::ok() {
                        QStringLiteral("%1: la stampa non è riuscita.\n%2").arg(stampa.nome, testoErrore(*errore)));
     }
     accept();
+}
+
+// The preview is modal over this dialog and gives it back when it closes. Printed from the preview, the chosen
+// reports are done, as after OK, and this dialog closes too.
+void Form_Stampa::anteprima() {
+    const std::vector<Stampa> stampe = stampeScelte();
+    if (stampe.empty()) {
+        avvisa(this, QStringLiteral("Nessuna stampa scelta: segnare almeno una casella sotto CORRENTI."));
+        return;
+    }
+    QPrinter stampante(QPrinter::HighResolution);
+    preparaPerAnteprima(stampante);
+    QPrintPreviewDialog finestra(&stampante, this);
+    finestra.setWindowTitle(QStringLiteral("Anteprima di stampa"));
+    // Tall enough to read a whole page: at its own size the preview shows a page at half its size.
+    const QRect schermo = screen()->availableGeometry();
+    finestra.resize(std::max(finestra.sizeHint().width(), schermo.height() * 3 / 4), schermo.height() * 9 / 10);
+    connect(&finestra, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* su) {
+        disegnaAnteprima(*su, stampe);
+        // Told once the preview is back in its event loop: a message box must not break in while it takes its
+        // pages.
+        QTimer::singleShot(0, &finestra, [&] { diErroriAnteprima(&finestra); });
+    });
+    const bool stampato = finestra.exec() == QDialog::Accepted;
+    diErroriAnteprima(this); // those of a print from the preview, which closes it at once
+    if (stampato)
+        accept();
+}
+
+// The reports in the order OK prints them, through the surface it prints with, as one document in which each
+// report starts a page of its own. The preview asks for them whenever its page changes, and once more to print.
+void Form_Stampa::disegnaAnteprima(QPrinter& stampante, const std::vector<Stampa>& stampe) {
+    QtPageSurface pagina(stampante, QStringLiteral("dall'anteprima"));
+    for (std::size_t i = 0; i < stampe.size(); ++i) {
+        ContinuedSurface seguito(pagina);
+        PageSurface& superficie = i + 1 < stampe.size() ? static_cast<PageSurface&>(seguito) : pagina;
+        if (const auto errore = stampe[i].report(superficie))
+            erroriAnteprima_
+                << QStringLiteral("%1: l'anteprima non è riuscita.\n%2").arg(stampe[i].nome, testoErrore(*errore));
+    }
+}
+
+void Form_Stampa::diErroriAnteprima(QWidget* dove) {
+    const QStringList errori = std::exchange(erroriAnteprima_, {});
+    for (const QString& errore : errori)
+        avvisa(dove, errore);
 }
 
 // One question for all the reports, then a save dialog for each of them: cancelling one skips only that one.

@@ -6,9 +6,11 @@
 #include <functional>
 #include <optional>
 #include <QDialog>
+#include <QStringList>
 #include <vector>
 
 class QCheckBox;
+class QPrinter;
 class QRadioButton;
 
 namespace quintavo {
@@ -22,9 +24,10 @@ struct Stampante {
 // Puts another printer in place of the default one; a Stampante without functions puts the default back.
 void setStampante(Stampante stampante);
 
-// The dialog in which the user chooses what to print: the sections and the parameter set in force, or the
-// factory parameter set. OK prints every chosen report as a job of its own and closes; Annulla closes without
-// printing. Without a printer the user may save the reports as PDF files instead. Every failure is told.
+// The dialog in which the user chooses what to print: the sections, the parameter set in force and the thickness
+// summary, or the factory parameter set. OK prints every chosen report as a job of its own and closes; Annulla
+// closes without printing; Anteprima shows the chosen reports as they would print, one after the other. Without a
+// printer the user may save the reports as PDF files instead. Every failure is told.
 class Form_Stampa : public QDialog {
     Q_OBJECT
 
@@ -41,6 +44,9 @@ private:
 
     std::vector<Stampa> stampeScelte() const;
     void ok();
+    void anteprima();
+    void disegnaAnteprima(QPrinter& stampante, const std::vector<Stampa>& stampe);
+    void diErroriAnteprima(QWidget* dove);
     void salvaComePdf(const std::vector<Stampa>& stampe);
     QString pdfProposto(const QString& nome) const;
 
@@ -49,6 +55,8 @@ private:
     QRadioButton* correnti_ = nullptr;
     QCheckBox* tronchi_ = nullptr;
     QCheckBox* parametri_ = nullptr;
+    QCheckBox* riepilogo_ = nullptr;
+    QStringList erroriAnteprima_; // the preview's failures not told yet
 };
 
 } // namespace quintavo

@@ -41,6 +41,9 @@ public:
     // The bytes are windows-1252; a file that begins with the UTF-8 byte order mark (saved by some editor) is
     // read as UTF-8 instead.
     explicit RecordReader(std::string_view bytes);
+    explicit RecordReader(const char* bytes) : RecordReader(std::string_view(bytes)) {}
+    // The reader keeps a view of the bytes: they must outlive it.
+    explicit RecordReader(std::string&&) = delete;
 
     // Numbers the fields of the record about to be read, for error messages.
     void beginRecord(int record);

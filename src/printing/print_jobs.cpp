@@ -19,6 +19,12 @@ constexpr double TwipsPerPoint = 20;
 
 Errore errore(const QString& messaggio) { return Errore{messaggio.toStdString()}; }
 
+QPageLayout paginaPdf() {
+    const double margine = PageMarginTwips / TwipsPerPoint;
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(margine, margine, margine, margine),
+                       QPageLayout::Point);
+}
+
 } // namespace
 
 bool stampantePredefinitaDisponibile() { return !QPrinterInfo::defaultPrinter().isNull(); }
@@ -39,11 +45,21 @@ std::optional<Errore> stampaSuPdf(const Report& report, const QString& percorso)
     QPdfWriter pdf(percorso);
     pdf.setTitle(QString::fromLatin1(NomeDocumento));
     pdf.setCreator(QString::fromLatin1(NomeDocumento));
-    const double margine = PageMarginTwips / TwipsPerPoint;
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(margine, margine, margine, margine), QPageLayout::Point));
+    pdf.setPageLayout(paginaPdf());
     QtPageSurface pagina(pdf, QStringLiteral("nel file %1").arg(QDir::toNativeSeparators(percorso)));
     return report(pagina);
+}
+
+void preparaPerAnteprima(QPrinter& stampante) {
+    stampante.setDocName(QString::fromLatin1(NomeDocumento));
+    stampante.setCreator(QString::fromLatin1(NomeDocumento));
+    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
+    if (!predefinita.isNull()) {
+        stampante.setPrinterName(predefinita.printerName());
+        return;
+    }
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setPageLayout(paginaPdf());
 }
 
 } // namespace quintavo

@@ -7,6 +7,8 @@
 #include <optional>
 #include <QString>
 
+class QPrinter;
+
 namespace quintavo {
 
 // A report with its arguments bound, ready to print itself on a surface, e.g.
@@ -23,5 +25,9 @@ std::optional<Errore> stampaSuStampantePredefinita(const Report& report);
 
 // Writes the report to a PDF file: A4 pages with a quarter-inch margin. Needs a QGuiApplication.
 std::optional<Errore> stampaSuPdf(const Report& report, const QString& percorso);
+
+// Sets a printer up to preview the reports on the page they will print on: the default printer's, or without one
+// the page of the PDF files. Needs a QGuiApplication.
+void preparaPerAnteprima(QPrinter& stampante);
 
 } // namespace quintavo

@@ -152,7 +152,8 @@ TEST(RecordReader, TextsLongerThanATextBoxTakesAreRefused) {
         EXPECT_FALSE(in.readText(testo));
         EXPECT_NE(in.error()->messaggio.find("testo troppo lungo"), std::string::npos);
     }
-    RecordReader in("\"" + lungo.substr(1) + "\"");
+    const std::string alLimite = "\"" + lungo.substr(1) + "\"";
+    RecordReader in(alLimite);
     std::string testo;
     EXPECT_TRUE(in.readText(testo));
 }

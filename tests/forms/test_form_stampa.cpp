@@ -2,25 +2,32 @@
 #include "forms/form_stampa.h"
 #include "forms/twips.h"
 #include "printing/recording_surface.h"
+#include "stampante_registratrice.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <ostream>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTimer>
 #include <string>
 
 namespace quintavo {
 namespace {
 
+using test::circolare;
 using test::lasciaScorrereEventi;
 using test::rettangolare;
+using test::StampanteRegistratrice;
 
 // One job sent to the printer that stands in for the default one.
 struct Lavoro {
@@ -29,16 +36,19 @@ struct Lavoro {
     bool principaleAbilitata = false;
 };
 
-// Which report a job printed, told by the lines that only that report prints.
+// Which report a job printed, told by a line that only that report prints. The summary comes before the sections
+// report, whose page header it shares.
 std::string tipo(const RecordingSurface& pagina) {
-    for (const auto& op : pagina.texts()) {
-        if (op.text == "S t a m p a   P a r a m e t r i   S T A N D A R D :")
-            return "standard";
-        if (op.text == "S t a m p a   P a r a m e t r i   C o r r e n t i :")
-            return "correnti";
-        if (op.text.starts_with("Pagina:   "))
-            return "tronchi";
-    }
+    constexpr std::pair<const char*, const char*> segni[] = {
+        {"S t a m p a   P a r a m e t r i   S T A N D A R D :", "standard"},
+        {"S t a m p a   P a r a m e t r i   C o r r e n t i :", "correnti"},
+        {"Riepilogo per spessore", "riepilogo"},
+        {"Pagina:   ", "tronchi"},
+    };
+    const auto testi = pagina.texts();
+    for (const auto& [inizio, nome] : segni)
+        if (std::any_of(testi.begin(), testi.end(), [&](const auto& op) { return op.text.starts_with(inizio); }))
+            return nome;
     return "?";
 }
 
@@ -73,6 +83,10 @@ protected:
     }
 
     void TearDown() override {
+        // A case that ends with the dialog open leaves it to the next one otherwise: it has no parent.
+        if (Form_Stampa* d = dialogo())
+            d->close();
+        lasciaScorrereEventi();
         setStampante({});
         test::FinestraPrincipale::TearDown();
     }
@@ -106,12 +120,30 @@ protected:
             clic(d, nome);
     }
 
-    // Chooses CORRENTI with the two marks given, or STANDARD after leaving those marks on the check boxes.
-    static void scegli(Form_Stampa* d, bool standard, bool tronchi, bool parametri) {
+    // Chooses CORRENTI with the marks given, or STANDARD after leaving those marks on the check boxes.
+    static void scegli(Form_Stampa* d, bool standard, bool tronchi, bool parametri, bool riepilogo = false) {
         segna(d, "Check_Tronchi", tronchi);
         segna(d, "Check_ParametriCorrenti", parametri);
+        segna(d, "Check_Riepilogo", riepilogo);
         if (standard)
             clic(d, "Option_ParametriSTANDARD");
+    }
+
+    // Once the preview is on the screen: runs the checks on it, then closes it, with Accepted as after printing from
+    // it. The click that opens the preview returns only after that.
+    void conAnteprima(std::function<void(QPrintPreviewDialog&)> controlli, int esito = QDialog::Rejected) {
+        QTimer::singleShot(0, finestra.get(), [this, controlli, esito] {
+            auto* anteprima = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!anteprima)
+                return;
+            ++anteprimeAperte;
+            controlli(*anteprima);
+            anteprima->done(esito);
+        });
+    }
+
+    static int pagineAnteprima(QPrintPreviewDialog& anteprima) {
+        return anteprima.findChild<QPrintPreviewWidget*>()->pageCount();
     }
 
     // Presses OK and lets the main window take over again.
@@ -137,15 +169,17 @@ protected:
     bool stampanteDisponibile = true;
     std::optional<Errore> erroreStampante;
     std::deque<Lavoro> lavori;
+    int anteprimeAperte = 0;
 };
 
 struct Scelta {
-    bool standard, tronchi, parametri;
+    bool standard, tronchi, parametri, riepilogo;
     std::vector<std::string> stampati;
 };
 
 void PrintTo(const Scelta& s, std::ostream* os) {
-    *os << (s.standard ? "STANDARD" : "CORRENTI") << " Tronchi " << s.tronchi << " Parametri " << s.parametri;
+    *os << (s.standard ? "STANDARD" : "CORRENTI") << " Tronchi " << s.tronchi << " Parametri " << s.parametri
+        << " Riepilogo " << s.riepilogo;
 }
 
 class CosaSiStampa : public Stampa, public ::testing::WithParamInterface<Scelta> {};
@@ -153,7 +187,7 @@ class CosaSiStampa : public Stampa, public ::testing::WithParamInterface<Scelta>
 TEST_P(CosaSiStampa, OkPrintsTheChosenReportsInOrderEachAsAJobOfItsOwnThenCloses) {
     const Scelta& s = GetParam();
     QPointer<Form_Stampa> d = apri();
-    scegli(d, s.standard, s.tronchi, s.parametri);
+    scegli(d, s.standard, s.tronchi, s.parametri, s.riepilogo);
     stampa(d);
 
     EXPECT_EQ(stampati(), s.stampati);
@@ -171,14 +205,19 @@ TEST_P(CosaSiStampa, OkPrintsTheChosenReportsInOrderEachAsAJobOfItsOwnThenCloses
     chiuso(d);
 }
 
-// The first row is the dialog as it opens: OK at once prints the sections only. With STANDARD, the marks left
-// on the check boxes make no difference.
+// The first row is the dialog as it opens: OK at once prints the sections only. The summary comes last. With
+// STANDARD, the marks left on the check boxes make no difference.
 INSTANTIATE_TEST_SUITE_P(
     Scelte, CosaSiStampa,
-    ::testing::Values(Scelta{false, true, false, {"tronchi"}}, Scelta{false, true, true, {"tronchi", "correnti"}},
-                      Scelta{false, false, true, {"correnti"}}, Scelta{false, false, false, {}},
-                      Scelta{true, true, false, {"standard"}}, Scelta{true, true, true, {"standard"}},
-                      Scelta{true, false, true, {"standard"}}, Scelta{true, false, false, {"standard"}}));
+    ::testing::Values(Scelta{false, true, false, false, {"tronchi"}},
+                      Scelta{false, true, true, false, {"tronchi", "correnti"}},
+                      Scelta{false, false, true, false, {"correnti"}}, Scelta{false, false, false, false, {}},
+                      Scelta{false, true, false, true, {"tronchi", "riepilogo"}},
+                      Scelta{false, true, true, true, {"tronchi", "correnti", "riepilogo"}},
+                      Scelta{false, false, true, true, {"correnti", "riepilogo"}},
+                      Scelta{false, false, false, true, {"riepilogo"}}, Scelta{true, true, false, false, {"standard"}},
+                      Scelta{true, true, true, true, {"standard"}}, Scelta{true, false, true, false, {"standard"}},
+                      Scelta{true, false, false, true, {"standard"}}));
 
 // The ink of the caption of a check box or an option button lies in the room beside its indicator.
 bool testoIntero(const QAbstractButton* scelta) {
@@ -199,13 +238,15 @@ struct Controllo {
 };
 
 constexpr Controllo ControlliStampa[] = {
-    {"Frame1", "Stampa", {480, 240, 2415, 1455}},
+    {"Frame1", "Stampa", {480, 240, 2415, 1695}},
     {"Option_ParametriCorrenti", "CORRENTI", {240, 240, 1575, 195}},
     {"Check_Tronchi", "Tronchi", {600, 480, 1215, 255}},
     {"Check_ParametriCorrenti", "Parametri", {600, 720, 1215, 255}},
-    {"Option_ParametriSTANDARD", "Parametri STANDARD", {240, 1080, 1935, 255}},
+    {"Check_Riepilogo", "Riepilogo", {600, 960, 1215, 255}},
+    {"Option_ParametriSTANDARD", "Parametri STANDARD", {240, 1320, 1935, 255}},
     {"Command_OK", "OK", {3360, 360, 1095, 375}},
     {"Command_Annulla", "Annulla", {3360, 960, 1095, 375}},
+    {"Command_Anteprima", "Anteprima", {3360, 1560, 1095, 375}},
 };
 
 TEST_F(Stampa, EveryOpeningShowsTheDesignedDialogWithTheInitialChoices) {
@@ -213,7 +254,7 @@ TEST_F(Stampa, EveryOpeningShowsTheDesignedDialogWithTheInitialChoices) {
         SCOPED_TRACE(apertura);
         Form_Stampa* d = apri();
         EXPECT_EQ(d->windowTitle(), "Stampa");
-        EXPECT_EQ(d->size(), inPixel({0, 0, 4680, 1944}).size());
+        EXPECT_EQ(d->size(), inPixel({0, 0, 4680, 2184}).size());
         for (const Controllo& c : ControlliStampa) {
             const QWidget* w = controllo<QWidget>(d, c.nome);
             EXPECT_EQ(w->geometry(), inPixel(c.posizione)) << c.nome;
@@ -228,11 +269,12 @@ TEST_F(Stampa, EveryOpeningShowsTheDesignedDialogWithTheInitialChoices) {
         EXPECT_FALSE(controllo(d, "Option_ParametriSTANDARD")->isChecked());
         EXPECT_TRUE(controllo(d, "Check_Tronchi")->isChecked());
         EXPECT_FALSE(controllo(d, "Check_ParametriCorrenti")->isChecked());
-        EXPECT_TRUE(controllo(d, "Check_Tronchi")->isEnabled());
-        EXPECT_TRUE(controllo(d, "Check_ParametriCorrenti")->isEnabled());
+        EXPECT_FALSE(controllo(d, "Check_Riepilogo")->isChecked());
+        for (const char* casella : {"Check_Tronchi", "Check_ParametriCorrenti", "Check_Riepilogo"})
+            EXPECT_TRUE(controllo(d, casella)->isEnabled()) << casella;
 
         // Every choice changed before closing: the next opening forgets them.
-        scegli(d, true, false, true);
+        scegli(d, true, false, true, true);
         clic(d, "Command_Annulla");
         lasciaScorrereEventi();
     }
@@ -241,25 +283,28 @@ TEST_F(Stampa, EveryOpeningShowsTheDesignedDialogWithTheInitialChoices) {
 
 TEST_F(Stampa, StandardLocksTheCheckBoxesWithTheirMarksAndCorrentiGivesThemBack) {
     Form_Stampa* d = apri();
-    QAbstractButton* tronchi = controllo(d, "Check_Tronchi");
-    QAbstractButton* parametri = controllo(d, "Check_ParametriCorrenti");
-    scegli(d, true, false, true);
+    const char* const caselle[] = {"Check_Tronchi", "Check_ParametriCorrenti", "Check_Riepilogo"};
+    const auto stato = [&](bool (QAbstractButton::*domanda)() const) {
+        std::vector<bool> risposte;
+        for (const char* casella : caselle)
+            risposte.push_back((controllo(d, casella)->*domanda)());
+        return risposte;
+    };
+    const std::vector<bool> segni = {false, true, true};
+    scegli(d, true, false, true, true);
     EXPECT_FALSE(controllo(d, "Option_ParametriCorrenti")->isChecked());
-    EXPECT_FALSE(tronchi->isEnabled());
-    EXPECT_FALSE(parametri->isEnabled());
-    EXPECT_FALSE(tronchi->isChecked());
-    EXPECT_TRUE(parametri->isChecked());
-    clic(d, "Check_Tronchi"); // a locked box takes no click
-    EXPECT_FALSE(tronchi->isChecked());
+    EXPECT_EQ(stato(&QAbstractButton::isEnabled), std::vector<bool>(3, false));
+    EXPECT_EQ(stato(&QAbstractButton::isChecked), segni);
+    for (const char* casella : caselle)
+        clic(d, casella); // a locked box takes no click
+    EXPECT_EQ(stato(&QAbstractButton::isChecked), segni);
 
     clic(d, "Option_ParametriCorrenti");
     EXPECT_FALSE(controllo(d, "Option_ParametriSTANDARD")->isChecked());
-    EXPECT_TRUE(tronchi->isEnabled());
-    EXPECT_TRUE(parametri->isEnabled());
-    EXPECT_FALSE(tronchi->isChecked());
-    EXPECT_TRUE(parametri->isChecked());
+    EXPECT_EQ(stato(&QAbstractButton::isEnabled), std::vector<bool>(3, true));
+    EXPECT_EQ(stato(&QAbstractButton::isChecked), segni);
     stampa(d);
-    EXPECT_EQ(stampati(), std::vector<std::string>{"correnti"});
+    EXPECT_EQ(stampati(), (std::vector<std::string>{"correnti", "riepilogo"}));
 }
 
 // Annulla, Esc and the close button print nothing and give the main window back.
@@ -390,6 +435,154 @@ TEST_F(Stampa, WithoutPrinterACancelSkipsOneReportAndAFailedPdfIsTold) {
     EXPECT_FALSE(QFile::exists(irraggiungibile));
     EXPECT_TRUE(lavori.empty());
     chiuso(d);
+}
+
+// What a report prints, as one text on its page of a document: a job's pages follow those of the jobs before it.
+struct Testo {
+    int pagina;
+    double x, y;
+    std::string font;
+    double punti;
+    std::string testo;
+};
+
+std::ostream& operator<<(std::ostream& os, const Testo& t) {
+    return os << "pagina " << t.pagina << " (" << t.x << ", " << t.y << ") " << t.font << ' ' << t.punti << " \""
+              << t.testo << '"';
+}
+
+// Blank texts leave no ink, so a printer may well not be told about them.
+bool inchiostro(const std::string& testo) { return testo.find_first_not_of(' ') != std::string::npos; }
+
+std::vector<Testo> testiDeiLavori(const std::deque<Lavoro>& lavori) {
+    std::vector<Testo> testi;
+    int paginePrima = 0;
+    for (const Lavoro& lavoro : lavori) {
+        for (const auto& op : lavoro.pagina.texts())
+            if (inchiostro(op.text))
+                testi.push_back({paginePrima + op.page, op.x, op.y, op.fontName, op.fontSize, op.text});
+        paginePrima += lavoro.pagina.pages();
+    }
+    return testi;
+}
+
+std::vector<Testo> testiDisegnati(const StampanteRegistratrice& stampante) {
+    std::vector<Testo> testi;
+    for (const auto& t : stampante.testi())
+        if (inchiostro(t.testo.toStdString()))
+            testi.push_back({t.pagina, t.x, t.y, t.font.toStdString(), t.punti, t.testo.toStdString()});
+    return testi;
+}
+
+// The preview of 50 sections (two pages of the sections report) and of the reports chosen with them.
+class AnteprimaComeStampa : public Stampa, public ::testing::WithParamInterface<Scelta> {
+protected:
+    void SetUp() override {
+        Stampa::SetUp();
+        Computo& c = programma().computo;
+        for (int n = 2; n <= 50; ++n)
+            c.Tronchi[n] =
+                n % 3 ? rettangolare(200 + 40 * n, 300, 1.5, "F", "S") : circolare(100 + 30 * n, 2, "N", "N");
+        c.NumTronchi = 50;
+        c.Indice = 2;
+        ASSERT_TRUE(Elabora(c, programma().costanti).ok());
+    }
+};
+
+// The preview draws, through the printers' own surface, the very pages that OK then sends as its jobs, in the
+// same order: the same texts in the same fonts on the same pages, at the places the reports put them. The
+// recording surface's line heights differ from the fonts' own by less than 2%, which lines in text flow add up.
+TEST_P(AnteprimaComeStampa, ThePreviewShowsThePagesOkPrintsAndGivesTheDialogBack) {
+    const Scelta& s = GetParam();
+    Form_Stampa* d = apri();
+    scegli(d, s.standard, s.tronchi, s.parametri, s.riepilogo);
+    StampanteRegistratrice disegno;
+    int pagineMostrate = 0;
+    conAnteprima([&](QPrintPreviewDialog& anteprima) {
+        EXPECT_TRUE(anteprima.isModal());
+        EXPECT_EQ(anteprima.parentWidget(), d);
+        EXPECT_TRUE(d->isVisible());
+        pagineMostrate = pagineAnteprima(anteprima);
+        emit anteprima.paintRequested(&disegno);
+    });
+    clic(d, "Command_Anteprima");
+    lasciaScorrereEventi();
+    ASSERT_EQ(anteprimeAperte, 1);
+    EXPECT_EQ(dialogo(), d);
+    EXPECT_FALSE(finestra->isEnabled());
+    EXPECT_TRUE(lavori.empty());
+
+    stampa(d);
+    ASSERT_EQ(stampati(), s.stampati);
+    int pagine = 0;
+    for (const Lavoro& lavoro : lavori)
+        pagine += lavoro.pagina.pages();
+    EXPECT_EQ(pagineMostrate, pagine);
+    EXPECT_EQ(disegno.pagine(), pagine);
+
+    const std::vector<Testo> attesi = testiDeiLavori(lavori);
+    const std::vector<Testo> disegnati = testiDisegnati(disegno);
+    ASSERT_EQ(disegnati.size(), attesi.size());
+    for (std::size_t i = 0; i < attesi.size(); ++i) {
+        const Testo& atteso = attesi[i];
+        const Testo& disegnato = disegnati[i];
+        EXPECT_TRUE(disegnato.pagina == atteso.pagina && disegnato.testo == atteso.testo &&
+                    disegnato.font == atteso.font && disegnato.punti == atteso.punti &&
+                    std::abs(disegnato.x - atteso.x) <= 1 && std::abs(disegnato.y - atteso.y) <= 2 + atteso.y / 50)
+            << "atteso " << atteso << "\ndisegnato " << disegnato;
+    }
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scelte, AnteprimaComeStampa,
+                         ::testing::Values(Scelta{false, true, true, true, {"tronchi", "correnti", "riepilogo"}},
+                                           Scelta{false, false, true, true, {"correnti", "riepilogo"}},
+                                           Scelta{true, true, false, true, {"standard"}}));
+
+// Printing from the preview does what OK does, with the preview's printer: the dialog closes.
+TEST_F(Stampa, PrintingFromThePreviewClosesTheDialogAsOkDoes) {
+    QPointer<Form_Stampa> d = apri();
+    conAnteprima([](QPrintPreviewDialog&) {}, QDialog::Accepted);
+    clic(d, "Command_Anteprima");
+    lasciaScorrereEventi();
+    EXPECT_EQ(anteprimeAperte, 1);
+    EXPECT_TRUE(lavori.empty());
+    chiuso(d);
+}
+
+TEST_F(Stampa, ThePreviewOfNothingChosenOpensNothingAndSaysSo) {
+    Form_Stampa* d = apri();
+    scegli(d, false, false, false, false);
+    conAnteprima([](QPrintPreviewDialog&) {});
+    clic(d, "Command_Anteprima");
+    lasciaScorrereEventi();
+    EXPECT_EQ(anteprimeAperte, 0);
+    EXPECT_EQ(messaggi, QStringList{"Nessuna stampa scelta: segnare almeno una casella sotto CORRENTI."});
+    EXPECT_EQ(dialogo(), d);
+}
+
+// A report that cannot be drawn leaves the preview without its pages and is told over the preview, once it is on
+// the screen.
+TEST_F(Stampa, AFailedPreviewIsToldWhileThePreviewIsOpen) {
+    cartella.rimuovi("RIPRISTINA COSTANTI.INI");
+    Form_Stampa* d = apri();
+    scegli(d, true, true, false);
+    int pagineMostrate = -1;
+    QStringList messaggiDurante;
+    conAnteprima([&](QPrintPreviewDialog& anteprima) {
+        pagineMostrate = pagineAnteprima(anteprima);
+        QCoreApplication::processEvents();
+        messaggiDurante = messaggi;
+    });
+    clic(d, "Command_Anteprima");
+    lasciaScorrereEventi();
+    EXPECT_EQ(pagineMostrate, 0);
+    ASSERT_EQ(messaggiDurante.size(), 1);
+    EXPECT_TRUE(messaggiDurante[0].startsWith("Parametri STANDARD: l'anteprima non è riuscita.\n"
+                                              "Impossibile stampare i parametri STANDARD."))
+        << messaggiDurante[0].toStdString();
+    EXPECT_EQ(messaggi, messaggiDurante);
+    EXPECT_EQ(dialogo(), d);
 }
 
 } // namespace

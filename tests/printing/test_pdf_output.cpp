@@ -12,6 +12,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -222,6 +224,23 @@ TEST(DefaultPrinter, MissingPrinterIsReportedNotIgnored) {
     ASSERT_TRUE(errore.has_value());
     EXPECT_EQ(errore->messaggio, "Nessuna stampante predefinita: sceglierne una nelle impostazioni del sistema.");
     EXPECT_FALSE(printed);
+}
+
+// The preview shows the page the reports will print on: the default printer's, or the PDF files' A4 page.
+TEST(DefaultPrinter, PreviewTakesThePageThatPrints) {
+    QPrinter stampante(QPrinter::HighResolution);
+    preparaPerAnteprima(stampante);
+    EXPECT_EQ(stampante.docName(), "Quintavo");
+    if (stampantePredefinitaDisponibile()) {
+        EXPECT_EQ(stampante.printerName(), QPrinterInfo::defaultPrinter().printerName());
+        return;
+    }
+    EXPECT_EQ(stampante.outputFormat(), QPrinter::PdfFormat);
+    const QPageLayout pagina = stampante.pageLayout();
+    EXPECT_EQ(pagina.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(pagina.orientation(), QPageLayout::Portrait);
+    const double margine = PageMarginTwips / 20;
+    EXPECT_EQ(pagina.margins(QPageLayout::Point), QMarginsF(margine, margine, margine, margine));
 }
 
 } // namespace
