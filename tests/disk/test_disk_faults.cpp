@@ -8,11 +8,6 @@ namespace {
 using test::circolare;
 using test::rettangolare;
 
-QByteArray leggi(const QString& percorso) {
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class DiscoGuasto : public test::FinestraPrincipale {
 protected:
     void TearDown() override {
@@ -72,7 +67,7 @@ TEST_F(DiscoGuasto, AFullDiskKeepsThePreviousFileWhole) {
     const QString percorso = disco + "/computo.qtv";
     salvaConNome(percorso);
     ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
-    const QByteArray vecchio = leggi(percorso);
+    const QByteArray vecchio = test::contenutoFile(percorso);
 
     // Fill what is left, then make the estimate larger than the room it had.
     QFile riempitivo(disco + "/riempitivo");
@@ -83,7 +78,7 @@ TEST_F(DiscoGuasto, AFullDiskKeepsThePreviousFileWhole) {
     for (int i = 0; i < 40; ++i)
         aggiungiTronco(circolare(250 + i, 2.5, "N", "S"));
     salvataggioFallito(percorso, "disco potrebbe essere pieno");
-    EXPECT_EQ(leggi(percorso), vecchio);
+    EXPECT_EQ(test::contenutoFile(percorso), vecchio);
 }
 
 } // namespace

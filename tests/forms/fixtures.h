@@ -25,6 +25,12 @@
 
 namespace quintavo::test {
 
+// The whole content of a file; empty when it cannot be read.
+inline QByteArray contenutoFile(const QString& percorso) {
+    QFile file(percorso);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Lets queued calls, activations and deferred deletions run, as the event loop would between two user actions.
 inline void lasciaScorrereEventi() {
     for (int giro = 0; giro < 3; ++giro) {

@@ -9,11 +9,6 @@ namespace {
 using test::circolare;
 using test::rettangolare;
 
-QByteArray leggi(const QString& percorso) {
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The dialogs answer as in every window test, and also keep the path they were opened on.
 class EsportaCsv : public test::FinestraPrincipale {
 protected:
@@ -45,7 +40,7 @@ TEST_F(EsportaCsv, WritesTheEstimateWithTheClientAndSiteAsTyped) {
     ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
     EXPECT_EQ(dialoghi, std::vector<DialogoFile>{DialogoFile::EsportaCsv});
     EXPECT_EQ(programma().computo.Cliente, "Rossi \"Il Grande\"; S.p.A.");
-    const QByteArray bytes = leggi(inCartella("stima.csv"));
+    const QByteArray bytes = test::contenutoFile(inCartella("stima.csv"));
     EXPECT_EQ(bytes.toStdString(), quintavo::esportaCsv(programma().computo));
     EXPECT_TRUE(bytes.contains("\"Cliente\";\"Rossi \"\"Il Grande\"\"; S.p.A.\"\r\n\"Cantiere\";\"Città alta\"\r\n"));
     // Exporting is no save: the estimate keeps its name and the window its title.

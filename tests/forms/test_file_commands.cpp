@@ -16,11 +16,6 @@ QString titoloSalvato(const QString& percorso) {
     return "Quintavo - [ p.i. Arvenno ] - ( " + QDir::toNativeSeparators(percorso) + " )";
 }
 
-QByteArray leggi(const QString& percorso) {
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QStringList righeGriglia(const Grid* griglia) {
     QStringList righe;
     for (int r = 1; r <= griglia->righe(); ++r) {
@@ -109,7 +104,7 @@ TEST_F(ComandiFile, TitlesAfterSaveAsSaveAndOpen) {
     QTest::keyClicks(casella("Text_Cliente"), "Bianchi");
     esegui("mnuFileSalva");
     EXPECT_EQ(dialoghi.size(), 1u);
-    EXPECT_TRUE(leggi(inCartella("prima.qtv")).contains("\"Bianchi\""));
+    EXPECT_TRUE(test::contenutoFile(inCartella("prima.qtv")).contains("\"Bianchi\""));
 
     apri(inCartella("prima.qtv"));
     EXPECT_EQ(finestra->windowTitle(),
@@ -274,7 +269,7 @@ class SalvataggioFallito : public ComandiFile, public ::testing::WithParamInterf
 TEST_P(SalvataggioFallito, ToldInItalianAndNothingRenamed) {
     aggiungiQualcheTronco();
     salvaConNome(inCartella("buono.qtv"));
-    const QByteArray buono = leggi(inCartella("buono.qtv"));
+    const QByteArray buono = test::contenutoFile(inCartella("buono.qtv"));
     const QString titolo = finestra->windowTitle();
     ASSERT_TRUE(QDir(cartella.path()).mkdir("cartella.qtv"));
 
@@ -286,11 +281,11 @@ TEST_P(SalvataggioFallito, ToldInItalianAndNothingRenamed) {
     EXPECT_TRUE(messaggi[0].contains(QString::fromUtf8(GetParam().nelMessaggio))) << messaggi[0].toStdString();
     EXPECT_EQ(finestra->windowTitle(), titolo);
     EXPECT_EQ(programma().computo.NomeFile, "buono.qtv");
-    EXPECT_EQ(leggi(inCartella("buono.qtv")), buono);
+    EXPECT_EQ(test::contenutoFile(inCartella("buono.qtv")), buono);
 
     // Save still goes to the file the estimate came from.
     esegui("mnuFileSalva");
-    EXPECT_TRUE(leggi(inCartella("buono.qtv")).contains("\"Neri\""));
+    EXPECT_TRUE(test::contenutoFile(inCartella("buono.qtv")).contains("\"Neri\""));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -59,11 +59,6 @@ bool contieneRiga(const RecordingSurface& pagina, const std::string& riga) {
     return false;
 }
 
-QByteArray leggi(const QString& percorso) {
-    QFile file(percorso);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // The main window with one section, so that its print command is enabled, and a recording printer in place of
 // the default one.
 class Stampa : public test::FinestraPrincipale {
@@ -406,7 +401,7 @@ TEST_F(Stampa, WithoutPrinterEachReportIsSavedAsAPdfFileOfItsOwn) {
     EXPECT_EQ(percorsiIniziali,
               (QStringList{cartella.percorso("Rossi-Tronchi.pdf"), cartella.percorso("Rossi-Parametri.pdf")}));
     for (const char* nome : {"tronchi.pdf", "parametri.PDF"}) {
-        const QByteArray pdf = leggi(cartella.percorso(nome));
+        const QByteArray pdf = test::contenutoFile(cartella.percorso(nome));
         EXPECT_TRUE(pdf.startsWith("%PDF-")) << nome;
         EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF")) << nome;
     }
