@@ -8,7 +8,7 @@ QUINTAVO_BUILD="$QUINTAVO_ROOT/build"
 
 packages=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev fonts-liberation fontconfig
+    qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation fontconfig
     libgtest-dev libbenchmark-dev
     xvfb xauth x11-utils imagemagick poppler-utils desktop-file-utils dpkg-dev
     clang libclang-rt-14-dev
