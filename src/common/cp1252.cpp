@@ -1,5 +1,6 @@
 #include "common/cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -97,6 +98,23 @@ std::string utf8ToCp1252(std::string_view text) {
         out.push_back(nextCodePoint(text, i, cp) ? byteOf(cp) : '?');
     }
     return out;
+}
+
+std::vector<std::string> charactersNotInCp1252(std::string_view text) {
+    std::vector<std::string> lost;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t start = i;
+        char32_t cp;
+        std::string character;
+        if (!nextCodePoint(text, i, cp))
+            character = "\uFFFD";
+        else if (byteOf(cp) == '?' && cp != U'?')
+            character = text.substr(start, i - start);
+        if (!character.empty() && std::find(lost.begin(), lost.end(), character) == lost.end())
+            lost.push_back(std::move(character));
+    }
+    return lost;
 }
 
 } // namespace quintavo

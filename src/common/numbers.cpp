@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -115,6 +116,12 @@ double leadingNumber(std::string_view text) {
         return s[0] == '-' ? -magnitude : magnitude;
     }
     return value;
+}
+
+double typedNumber(std::string_view text) {
+    std::string withPoints(text);
+    std::replace(withPoints.begin(), withPoints.end(), ',', '.');
+    return leadingNumber(withPoints);
 }
 
 std::string numberText(double value, bool keepLeadingZero) {

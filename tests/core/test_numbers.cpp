@@ -25,6 +25,17 @@ TEST(LeadingNumber, ReadsWhatTheUserTyped) {
         EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
 }
 
+// Typed into a window a comma is a decimal point like the period; everything else reads as above.
+TEST(TypedNumber, ReadsACommaAsTheDecimalPoint) {
+    const Reading cases[] = {
+        {"2,5", 2.5},      {"1,5", 1.5},   {"0,6", 0.6},   {",5", 0.5},      {"1 200", 1200}, {"2,5,3", 2.5},
+        {"2.5", 2.5},      {"2,5.3", 2.5}, {"2.5,3", 2.5}, {"-1,25", -1.25}, {"1,5E2", 150},  {"&H1F,5", 31},
+        {"4,71 kg", 4.71}, {"abc", 0},     {"", 0},        {"1 2,5", 12.5},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(typedNumber(c.text), c.value) << '"' << c.text << '"';
+}
+
 TEST(LeadingNumber, OverflowGivesAnInfiniteValueWithItsSign) {
     EXPECT_EQ(leadingNumber("1e400"), std::numeric_limits<double>::infinity());
     EXPECT_EQ(leadingNumber("-1e400"), -std::numeric_limits<double>::infinity());
@@ -90,6 +101,14 @@ TEST(Cp1252, WesternTextsRoundTripOneBytePerCharacter) {
     EXPECT_EQ(utf8ToCp1252("a\xFF"
                            "b"),
               "a?b");
+}
+
+TEST(Cp1252, NamesEachCharacterItCannotHoldOnce) {
+    using Lost = std::vector<std::string>;
+    EXPECT_EQ(charactersNotInCp1252("Cantiere Łódź"), (Lost{"Ł", "ź"}));
+    EXPECT_EQ(charactersNotInCp1252("Società € “Perù” ?"), Lost{});
+    EXPECT_EQ(charactersNotInCp1252("Łódź Łask 日本 🙂"), (Lost{"Ł", "ź", "日", "本", "🙂"}));
+    EXPECT_EQ(charactersNotInCp1252("a\xFF"), Lost{"\uFFFD"});
 }
 
 } // namespace
