@@ -186,7 +186,7 @@ void Form_Stampa::salvaComePdf(const std::vector<Stampa>& stampe) {
                                             "Salvarla in un file PDF?")
                            : QStringLiteral("Nessuna stampante disponibile: le stampe non possono essere eseguite.\n"
                                             "Salvarle in file PDF, una per file?");
-    if (!chiedi(this, domanda))
+    if (chiedi(this, domanda) != Risposta::Si)
         return;
     for (const Stampa& stampa : stampe) {
         const QString percorso = scegliFilePdf(this, pdfProposto(stampa.nome));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <QString>
+#include <string_view>
 
 class QWidget;
 
@@ -17,12 +18,22 @@ using MessageSink = std::function<void(QWidget* parent, const QString& testo)>;
 // Sends the messages elsewhere; an empty sink puts the message boxes back.
 void setMessageSink(MessageSink sink);
 
-// Asks the user a yes-or-no question in a box over parent; true for yes.
-bool chiedi(QWidget* parent, const QString& domanda);
+enum class Risposta { Si, No, Annulla };
+enum class Scelte { SiNo, SiNoAnnulla };
 
-using QuestionSink = std::function<bool(QWidget* parent, const QString& domanda)>;
+// Asks the user a question in a box over parent, answered "Sì" or "No" (and "Annulla" when offered); Enter
+// gives the answer predefinita, Esc "No" or "Annulla".
+Risposta chiedi(QWidget* parent, const QString& domanda, Scelte scelte = Scelte::SiNo,
+                Risposta predefinita = Risposta::Si);
+
+using QuestionSink = std::function<Risposta(QWidget* parent, const QString& domanda)>;
 
 // Answers the questions instead of the user; an empty sink puts the question boxes back.
 void setQuestionSink(QuestionSink sink);
+
+// Before a file in windows-1252 is written with the given texts (UTF-8): when some of their characters would
+// become "?", asks whether to save anyway, naming them and the file ("computo", "COSTANTI.INI", ...). True
+// when nothing is lost or the user said yes.
+bool confermaCaratteriPersi(QWidget* parent, std::string_view testi, const QString& nomeFile);
 
 } // namespace quintavo

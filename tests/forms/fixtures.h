@@ -69,7 +69,7 @@ protected:
         setMessageSink([this](QWidget*, const QString& testo) { messaggi.push_back(testo); });
         setQuestionSink([this](QWidget*, const QString& domanda) {
             domande.push_back(domanda);
-            return !risposteSiNo.isEmpty() && risposteSiNo.takeFirst();
+            return risposteDomande.isEmpty() ? Risposta::No : risposteDomande.takeFirst();
         });
         setFileChooser([this](QWidget*, DialogoFile dialogo, const QString& percorsoIniziale) {
             dialoghi.push_back(dialogo);
@@ -164,7 +164,7 @@ protected:
     std::unique_ptr<Quintavo> finestra;
     QStringList messaggi;
     QStringList domande;
-    QList<bool> risposteSiNo;
+    QList<Risposta> risposteDomande; // an exhausted list answers "No"
     QStringList risposte;
     std::vector<DialogoFile> dialoghi;
     QStringList percorsiIniziali; // where each file dialog started

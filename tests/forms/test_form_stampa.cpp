@@ -389,7 +389,7 @@ TEST_F(Stampa, WithoutPrinterEachReportIsSavedAsAPdfFileOfItsOwn) {
     dialoghi.clear(), percorsiIniziali.clear();
 
     stampanteDisponibile = false;
-    risposteSiNo << true;
+    risposteDomande << Risposta::Si;
     risposte << cartella.percorso("tronchi") << cartella.percorso("parametri.PDF");
     QPointer<Form_Stampa> d = apri();
     scegli(d, false, true, true);
@@ -414,7 +414,7 @@ TEST_F(Stampa, WithoutPrinterEachReportIsSavedAsAPdfFileOfItsOwn) {
 // saved. An estimate without a file of its own proposes its PDF files among the user's documents.
 TEST_F(Stampa, WithoutPrinterACancelSkipsOneReportAndAFailedPdfIsTold) {
     stampanteDisponibile = false;
-    risposteSiNo << true;
+    risposteDomande << Risposta::Si;
     const QString irraggiungibile = cartella.percorso("manca/parametri.pdf");
     risposte << QString() << irraggiungibile;
     QPointer<Form_Stampa> d = apri();
