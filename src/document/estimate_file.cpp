@@ -41,9 +41,7 @@ void leggiTronco(RecordReader& in, Tronco& t) {
     in.readNumber(t.IsoInt);
 }
 
-} // namespace
-
-std::string scriviFileComputo(const Computo& computo, const Costanti& costanti) {
+RecordWriter scrittoComputo(const Computo& computo, const Costanti& costanti) {
     RecordWriter out;
     scriviRecordParametri(out, costanti, ricorrentiDi(computo), computo.Percentuale);
     out.text(computo.Data);
@@ -59,7 +57,17 @@ std::string scriviFileComputo(const Computo& computo, const Costanti& costanti) 
     out.endRecord();
     for (int n = 1; n <= computo.NumTronchi; ++n)
         scriviTronco(out, computo.Tronchi[n]);
-    return out.bytes();
+    return out;
+}
+
+} // namespace
+
+std::string scriviFileComputo(const Computo& computo, const Costanti& costanti) {
+    return scrittoComputo(computo, costanti).bytes();
+}
+
+std::vector<std::string> caratteriPersiFileComputo(const Computo& computo, const Costanti& costanti) {
+    return scrittoComputo(computo, costanti).lostCharacters();
 }
 
 std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo, Costanti& costanti) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The estimate file: parameter records 1 to 5, the header record, the company record and one record for each
 // section, in the record text format.
@@ -16,6 +17,9 @@ namespace quintavo {
 inline constexpr std::string_view EstensioneComputo = ".qtv";
 
 std::string scriviFileComputo(const Computo& computo, const Costanti& costanti);
+
+// The characters of the estimate's texts that the file cannot hold: scriviFileComputo writes each as '?'.
+std::vector<std::string> caratteriPersiFileComputo(const Computo& computo, const Costanti& costanti);
 
 // Reads and checks the whole file first; only a file read to its last section replaces the estimate and the
 // parameter set. Afterwards Indice equals NumTronchi and the external insulation areas, which the file does not

@@ -333,7 +333,7 @@ void EditorTronco::chiudi() {
 void EditorTronco::conferma() {
     std::vector<double> letture;
     for (const QLineEdit* casella : caselle_) {
-        letture.push_back(leadingNumber(casella->text().toStdString()));
+        letture.push_back(typedNumber(casella->text().toStdString()));
         if (letture.back() == 0)
             return;
     }

@@ -15,7 +15,8 @@ inline const QString FiltroComputi = QStringLiteral("File Quintavo (*.qtv)");
 inline const QString FiltroPdf = QStringLiteral("File PDF (*.pdf)");
 inline const QString FiltroCsv = QStringLiteral("File CSV (*.csv)");
 
-// The full path the user chose, starting from percorsoIniziale; empty when the dialog was cancelled.
+// The full path the user chose, starting from percorsoIniziale; empty when the dialog was cancelled. Every save
+// dialog adds its kind's extension to a name typed without it and asks before an existing file is replaced.
 QString scegliFileComputo(QWidget* parent, DialogoFile dialogo, const QString& percorsoIniziale);
 
 // The full path of the PDF file to write, starting from percorsoProposto, always ending in .pdf; empty when the

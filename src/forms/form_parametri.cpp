@@ -288,7 +288,7 @@ void Form_Parametri::riempiCaselle(const FileParametri& parametri) {
 
 bool Form_Parametri::leggiCaselle(FileParametri& parametri) {
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
-        const double numero = leadingNumber(caselle_[i]->text().toStdString());
+        const double numero = typedNumber(caselle_[i]->text().toStdString());
         QString problema;
         if (!std::isfinite(numero))
             problema = QStringLiteral("contiene un numero troppo grande");
@@ -326,6 +326,8 @@ void Form_Parametri::ok() {
 }
 
 void Form_Parametri::salvaComePredefiniti(const FileParametri& parametri) {
+    if (!confermaCaratteriPersi(this, caratteriPersiFileParametri(parametri), QString::fromUtf8(NomeFileCostanti)))
+        return;
     const DestinazioneCostanti destinazione = destinazioneCostanti(cartellaProgramma_);
     const QString percorso = QDir::toNativeSeparators(destinazione.percorso);
     if (const auto motivo = scriviFileIntero(destinazione.percorso, scriviFileParametri(parametri))) {

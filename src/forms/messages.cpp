@@ -48,7 +48,10 @@ Risposta chiedi(QWidget* parent, const QString& domanda, Scelte scelte, Risposta
 void setQuestionSink(QuestionSink s) { questionSink() = std::move(s); }
 
 bool confermaCaratteriPersi(QWidget* parent, std::string_view testi, const QString& nomeFile) {
-    const auto persi = charactersNotInCp1252(testi);
+    return confermaCaratteriPersi(parent, charactersNotInCp1252(testi), nomeFile);
+}
+
+bool confermaCaratteriPersi(QWidget* parent, const std::vector<std::string>& persi, const QString& nomeFile) {
     if (persi.empty())
         return true;
     QStringList elenco;

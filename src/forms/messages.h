@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <QString>
+#include <string>
 #include <string_view>
+#include <vector>
 
 class QWidget;
 
@@ -31,9 +33,11 @@ using QuestionSink = std::function<Risposta(QWidget* parent, const QString& doma
 // Answers the questions instead of the user; an empty sink puts the question boxes back.
 void setQuestionSink(QuestionSink sink);
 
-// Before a file in windows-1252 is written with the given texts (UTF-8): when some of their characters would
-// become "?", asks whether to save anyway, naming them and the file ("computo", "COSTANTI.INI", ...). True
-// when nothing is lost or the user said yes.
+// Before a file in windows-1252 is written whose texts hold characters it cannot (each would become "?"): asks
+// whether to save anyway, naming them and the file ("computo", "COSTANTI.INI", ...). True when nothing is lost
+// or the user said yes.
+bool confermaCaratteriPersi(QWidget* parent, const std::vector<std::string>& persi, const QString& nomeFile);
+// The same for the given texts (UTF-8) that the file is to hold.
 bool confermaCaratteriPersi(QWidget* parent, std::string_view testi, const QString& nomeFile);
 
 } // namespace quintavo

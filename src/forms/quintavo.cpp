@@ -23,6 +23,7 @@
 #include "forms/tronco_rettangolare.h"
 #include "forms/twips.h"
 
+#include <functional>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
@@ -63,8 +64,8 @@ struct Pulsante {
 
 struct Voce {
     const char* nome;
-    const char* testo; // nullptr: a separator
-    Comando azione;    // nullptr: the item does nothing
+    const char* testo;                     // nullptr: a separator
+    std::function<void(Quintavo&)> azione; // empty: the item does nothing
 };
 
 // The window's designed size and the room its controls take, below the menu bar.
@@ -85,6 +86,15 @@ public:
 
 QString daTesto(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
 
+// Today in the user's short date form, always with four digits for the year: the date is printed on the client's
+// reports, and the Italian short form would give two.
+QString dataOdierna() {
+    QString formato = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!formato.contains(QLatin1String("yyyy")))
+        formato.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return QLocale().toString(QDate::currentDate(), formato);
+}
+
 QMenu* aggiungiMenu(QWidget* dove, const char* nome, const char* testo) {
     auto* menu = new QMenu(QString::fromUtf8(testo), dove);
     menu->setObjectName(QString::fromUtf8(nome));
@@ -102,7 +112,7 @@ void aggiungiVoci(Quintavo* finestra, QWidget* menu, std::initializer_list<Voce>
         else
             azione->setSeparator(true);
         if (voce.azione)
-            QObject::connect(azione, &QAction::triggered, finestra, [finestra, a = voce.azione] { (finestra->*a)(); });
+            QObject::connect(azione, &QAction::triggered, finestra, [finestra, a = voce.azione] { a(*finestra); });
         menu->addAction(azione);
     }
 }
@@ -124,7 +134,7 @@ Quintavo::Quintavo(const QString& cartellaProgramma, QWidget* parent)
             pulsantiTronchi_.push_back(findChild<QPushButton*>(QString::fromUtf8(nome)));
     }
     resize(inPixel(Finestra).size());
-    nuovo();
+    iniziaComputoNuovo();
 }
 
 void Quintavo::creaControlli() {
@@ -258,14 +268,45 @@ void Quintavo::creaMenu() {
 }
 
 void Quintavo::nuovo() {
+    if (puoAbbandonare())
+        iniziaComputoNuovo();
+}
+
+void Quintavo::iniziaComputoNuovo() {
     Computo& c = programma().computo;
-    nuovoComputo(c, programma().costanti, parametriPredefiniti(),
-                 QLocale().toString(QDate::currentDate(), QLocale::ShortFormat).toStdString());
+    nuovoComputo(c, programma().costanti, parametriPredefiniti(), dataOdierna().toStdString());
     haFileProprio_ = false;
     setWindowTitle(titoloFinestraSalvato(cartellaProgramma_ + QLatin1Char('/') + daTesto(NomeFileNuovo)));
     mostraIntestazione();
     mostraComputo();
     abilitaComandiTronchi(false);
+    statoSalvato_ = statoAttuale();
+}
+
+// The estimate as its file would hold it, with the client and the site as they stand in their boxes.
+std::string Quintavo::statoAttuale() const {
+    Computo computo = programma().computo;
+    computo.Cliente = cliente_->text().toStdString();
+    computo.Cantiere = cantiere_->text().toStdString();
+    return scriviFileComputo(computo, programma().costanti);
+}
+
+bool Quintavo::modificato() const { return statoAttuale() != statoSalvato_; }
+
+// Before the estimate is replaced or the program ends: what differs from the file (or from the new estimate)
+// is saved, discarded or kept, as the user says. False when the command is to stop.
+bool Quintavo::puoAbbandonare() {
+    if (!modificato())
+        return true;
+    switch (chiedi(this, QStringLiteral("Il computo è stato modificato. Salvare le modifiche?"), Scelte::SiNoAnnulla)) {
+    case Risposta::Si:
+        return salva();
+    case Risposta::No:
+        return true;
+    case Risposta::Annulla:
+        break;
+    }
+    return false;
 }
 
 // COSTANTI.INI (the user's copy, where there is one), or the factory parameters when it cannot be read, or else
@@ -289,6 +330,8 @@ FileParametri Quintavo::parametriPredefiniti() {
 }
 
 void Quintavo::apri() {
+    if (!puoAbbandonare())
+        return;
     const QString percorso = scegliFileComputo(this, DialogoFile::Apri, percorsoCorrente_);
     if (!percorso.isEmpty())
         apriFile(percorso);
@@ -307,36 +350,39 @@ void Quintavo::apriFile(const QString& percorso) {
     mostraIntestazione();
     mostraComputo();
     abilitaComandiTronchi(true);
+    statoSalvato_ = statoAttuale();
 }
 
-void Quintavo::salva() {
+bool Quintavo::salva() {
     if (!haFileProprio_)
         return salvaConNome();
     leggiIntestazione();
-    salvaFile(percorsoCorrente_);
+    return salvaFile(percorsoCorrente_);
 }
 
-void Quintavo::salvaConNome() {
+bool Quintavo::salvaConNome() {
     leggiIntestazione();
-    QString percorso = scegliFileComputo(this, DialogoFile::Salva, percorsoCorrente_);
-    if (percorso.isEmpty())
-        return;
-    if (QFileInfo(percorso).suffix().isEmpty())
-        percorso += daTesto(EstensioneComputo);
-    salvaFile(percorso);
+    const QString percorso = scegliFileComputo(this, DialogoFile::Salva, percorsoCorrente_);
+    return !percorso.isEmpty() && salvaFile(percorso);
 }
 
 // The previous file stays whole until the new one is completely written.
-void Quintavo::salvaFile(const QString& percorso) {
-    if (const auto motivo = scriviFileIntero(percorso, scriviFileComputo(programma().computo, programma().costanti))) {
+bool Quintavo::salvaFile(const QString& percorso) {
+    const Programma& p = programma();
+    if (!confermaCaratteriPersi(this, caratteriPersiFileComputo(p.computo, p.costanti), QStringLiteral("computo")))
+        return false;
+    const std::string contenuto = scriviFileComputo(p.computo, p.costanti);
+    if (const auto motivo = scriviFileIntero(percorso, contenuto)) {
         avvisa(this, QStringLiteral("Impossibile salvare il computo nel file %1: %2.\nNessun file è stato modificato.")
                          .arg(QDir::toNativeSeparators(percorso), *motivo));
-        return;
+        return false;
     }
     programma().computo.NomeFile = QFileInfo(percorso).fileName().toStdString();
     percorsoCorrente_ = percorso;
     haFileProprio_ = true;
     setWindowTitle(titoloFinestraSalvato(percorso));
+    statoSalvato_ = contenuto;
+    return true;
 }
 
 // The export proposes the estimate's own name with the CSV extension, in the estimate's folder.
@@ -400,7 +446,7 @@ void Quintavo::informazioni() { apriFinestraSecondaria(this, new frmInformazioni
 
 void Quintavo::percentualeCambiata(const QString& testo) {
     Computo& c = programma().computo;
-    c.Percentuale = leadingNumber(testo.toStdString());
+    c.Percentuale = typedNumber(testo.toStdString());
     if (const auto problema = staffaggioDaPercentuale(c))
         avvisa(this, daTesto(RisultatoCalcolo{{{0, *problema}}}.messaggio()));
     mostraSupporti();
@@ -472,9 +518,10 @@ void Quintavo::changeEvent(QEvent* event) {
         QMetaObject::invokeMethod(this, &Quintavo::aggiornaSeAttiva, Qt::QueuedConnection);
 }
 
-// While another window of the program is open this one takes no input, its close button included.
+// While another window of the program is open this one takes no input, its close button included. Unsaved
+// changes are asked about first.
 void Quintavo::closeEvent(QCloseEvent* event) {
-    if (isEnabled())
+    if (isEnabled() && puoAbbandonare())
         event->accept();
     else
         event->ignore();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -34,8 +35,8 @@ private:
     // Commands.
     void nuovo();
     void apri();
-    void salva();
-    void salvaConNome();
+    bool salva();
+    bool salvaConNome();
     void esportaCsv();
     void stampa();
     void esci();
@@ -48,10 +49,14 @@ private:
     void informazioni();
     void percentualeCambiata(const QString& testo);
 
+    void iniziaComputoNuovo();
+    std::string statoAttuale() const;
+    bool modificato() const;
+    bool puoAbbandonare();
     void apriEditorTronco();
     FileParametri parametriPredefiniti();
     void apriFile(const QString& percorso);
-    void salvaFile(const QString& percorso);
+    bool salvaFile(const QString& percorso);
     void leggiIntestazione();
     void mostraIntestazione();
     void mostraComputo();
@@ -64,6 +69,9 @@ private:
     // The file that the dialogs returned last, and whether the estimate in memory is the one stored there.
     QString percorsoCorrente_;
     bool haFileProprio_ = false;
+    // The estimate's file as it was last opened or saved, or as a new estimate would write it: what differs from
+    // it is unsaved work.
+    std::string statoSalvato_;
     bool aggiornamentoInAttesa_ = false;
 
     Grid* griglia_ = nullptr;

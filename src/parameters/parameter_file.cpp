@@ -44,12 +44,20 @@ bool leggiRecordParametri(RecordReader& in, Costanti& costanti, Ricorrenti& rico
     return true;
 }
 
-std::string scriviFileParametri(const FileParametri& parametri) {
+namespace {
+RecordWriter scrittoParametri(const FileParametri& parametri) {
     RecordWriter out;
     scriviRecordParametri(out, parametri.costanti, parametri.ricorrenti, parametri.Percentuale);
     out.text(parametri.Societa);
     out.endRecord();
-    return out.bytes();
+    return out;
+}
+} // namespace
+
+std::string scriviFileParametri(const FileParametri& parametri) { return scrittoParametri(parametri).bytes(); }
+
+std::vector<std::string> caratteriPersiFileParametri(const FileParametri& parametri) {
+    return scrittoParametri(parametri).lostCharacters();
 }
 
 std::optional<Errore> leggiFileParametri(std::string_view bytes, FileParametri& out) {

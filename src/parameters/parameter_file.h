@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quintavo {
 
@@ -36,6 +37,9 @@ void scriviRecordParametri(RecordWriter& out, const Costanti& costanti, const Ri
 bool leggiRecordParametri(RecordReader& in, Costanti& costanti, Ricorrenti& ricorrenti, double& percentuale);
 
 std::string scriviFileParametri(const FileParametri& parametri);
+
+// The characters of the company text that the file cannot hold: scriviFileParametri writes each as '?'.
+std::vector<std::string> caratteriPersiFileParametri(const FileParametri& parametri);
 
 // Reads all six records; out is changed only when the whole file could be read.
 std::optional<Errore> leggiFileParametri(std::string_view bytes, FileParametri& out);

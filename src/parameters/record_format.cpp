@@ -3,6 +3,7 @@
 #include "common/cp1252.h"
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -31,6 +32,9 @@ void RecordWriter::text(std::string_view utf8) {
     bytes_.push_back('"');
     bytes_ += utf8ToCp1252(utf8);
     bytes_.push_back('"');
+    for (std::string& lost : charactersNotInCp1252(utf8))
+        if (std::find(lostCharacters_.begin(), lostCharacters_.end(), lost) == lostCharacters_.end())
+            lostCharacters_.push_back(std::move(lost));
 }
 
 void RecordWriter::text(const std::optional<std::string>& utf8) {

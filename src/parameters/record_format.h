@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The record text format of every file of the program: one record a line, fields separated by commas, texts in
 // double quotes, numbers bare with a period as decimal point, empty fields for unset values, CR LF line ends,
@@ -23,11 +24,14 @@ public:
 
     // The file's bytes so far, in windows-1252.
     const std::string& bytes() const { return bytes_; }
+    // The characters of the texts so far that windows-1252 cannot hold: each was written as '?'.
+    const std::vector<std::string>& lostCharacters() const { return lostCharacters_; }
 
 private:
     void separate();
 
     std::string bytes_;
+    std::vector<std::string> lostCharacters_;
     bool recordStarted_ = false;
 };
 

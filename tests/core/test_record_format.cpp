@@ -18,6 +18,18 @@ TEST(RecordWriter, WritesBareNumbersQuotedTextsEmptyFieldsAndCrLf) {
     out.text(std::optional<std::string>());
     out.endRecord();
     EXPECT_EQ(out.bytes(), "4.71,400,,-2,.6,\"a, b\"\r\n\"Societ\xE0\",\r\n");
+    EXPECT_TRUE(out.lostCharacters().empty());
+}
+
+// What the code page cannot hold is written as '?' and named, once, for the question before a save.
+TEST(RecordWriter, NamesTheCharactersItWritesAsQuestionMarks) {
+    RecordWriter out;
+    out.text("Cantiere Łódź");
+    out.text("? € Łask");
+    out.endRecord();
+    EXPECT_EQ(out.bytes(), "\"Cantiere ?\xF3"
+                           "d?\",\"? \x80 ?ask\"\r\n");
+    EXPECT_EQ(out.lostCharacters(), (std::vector<std::string>{"Ł", "ź"}));
 }
 
 struct Fields {

@@ -212,8 +212,27 @@ TEST_P(LetturaCasella, ReadsTheLeadingNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, LetturaCasella,
-                         ::testing::Values(Lettura{" 4.71", 4.71}, Lettura{"4,71", 4}, Lettura{"", 0}, Lettura{"kg", 0},
-                                           Lettura{".6", 0.6}, Lettura{"-2.5E1x", -25}, Lettura{"&H1F", 31}));
+                         ::testing::Values(Lettura{" 4.71", 4.71}, Lettura{"4,71", 4.71}, Lettura{"0,6", 0.6},
+                                           Lettura{"2,5,3", 2.5}, Lettura{"2.5", 2.5}, Lettura{"1 200", 1200},
+                                           Lettura{"", 0}, Lettura{"kg", 0}, Lettura{".6", 0.6},
+                                           Lettura{"-2.5E1x", -25}, Lettura{"&H1F", 31}));
+
+// A company text that windows-1252 cannot hold (from an estimate file saved in UTF-8) is asked about before
+// COSTANTI.INI is rewritten; "No" leaves the file as it was, the values still apply to the estimate in use.
+TEST_F(DialogoParametri, DefaultsWithCharactersTheFileCannotHoldAreAskedAbout) {
+    const QByteArray prima = contenuto("COSTANTI.INI");
+    programma().computo.Societa = "Łask S.r.l.";
+    ASSERT_NE(apri(), nullptr);
+    scrivi("Peso8", "7");
+    controllo<QRadioButton>("Option_Predefinite")->click();
+    risposteDomande << Risposta::No;
+    premi("Command_OK");
+    EXPECT_EQ(domande, QStringList{"Il carattere «Ł» non può essere salvato nel file COSTANTI.INI e diventerebbe «?». "
+                                   "Salvare comunque?"});
+    EXPECT_EQ(contenuto("COSTANTI.INI"), prima);
+    EXPECT_EQ(programma().costanti.Peso8, 7);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+}
 
 TEST_F(DialogoParametri, SaveOnlyLeavesTheDefaultFileAndNewBringsItsValuesBack) {
     const QByteArray prima = contenuto("COSTANTI.INI");

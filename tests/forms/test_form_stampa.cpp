@@ -410,6 +410,26 @@ TEST_F(Stampa, WithoutPrinterEachReportIsSavedAsAPdfFileOfItsOwn) {
     chiuso(d);
 }
 
+// A name typed without ".pdf" that, extended, names an existing file is asked about first; "No" brings the dialog
+// back, and cancelling it then leaves the old file byte for byte.
+TEST_F(Stampa, WithoutPrinterAnExistingPdfIsReplacedOnlyWhenTheUserSaysSo) {
+    stampanteDisponibile = false;
+    cartella.scrivi("tronchi.pdf", "vecchio");
+    risposteDomande << Risposta::Si << Risposta::No;
+    risposte << cartella.percorso("tronchi");
+    QPointer<Form_Stampa> d = apri();
+    scegli(d, false, true, false);
+    stampa(d);
+
+    ASSERT_EQ(domande.size(), 2);
+    EXPECT_EQ(domande[1], "Il file tronchi.pdf esiste già. Sostituirlo?");
+    EXPECT_EQ(percorsiIniziali.size(), 2);
+    EXPECT_EQ(percorsiIniziali.value(1), cartella.percorso("tronchi.pdf"));
+    EXPECT_EQ(test::contenutoFile(cartella.percorso("tronchi.pdf")), "vecchio");
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+    chiuso(d);
+}
+
 // A cancelled save dialog skips only its own report; a file that cannot be written is told, not passed off as
 // saved. An estimate without a file of its own proposes its PDF files among the user's documents.
 TEST_F(Stampa, WithoutPrinterACancelSkipsOneReportAndAFailedPdfIsTold) {

@@ -26,7 +26,7 @@ TEST_F(FinestraQuintavo, StartsWithAnEmptyEstimateFromTheParameterFile) {
     EXPECT_EQ(finestra->windowTitle(), "Quintavo - [ p.i. Arvenno ] - ( " +
                                            QDir::toNativeSeparators(cartella.path() + "/Senza Nome.qtv") + " )");
     EXPECT_EQ(c.NomeFile, "Senza Nome.qtv");
-    EXPECT_EQ(c.Data, QDate::currentDate().toString(QStringLiteral("dd/MM/yy")).toStdString());
+    EXPECT_EQ(c.Data, QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")).toStdString());
     EXPECT_EQ(c.NumTronchi, 0);
     EXPECT_EQ(c.Indice, 0);
     EXPECT_EQ(ricorrentiDi(c), (Ricorrenti{500, 300, 250, 1.5}));
@@ -157,7 +157,9 @@ TEST_P(PercentualeDigitata, SetsThePercentageAndTheSupportsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, PercentualeDigitata,
-    ::testing::Values(CasoPercentuale{"10", "10", 10, "100", "1100"}, CasoPercentuale{"1,5", "1,5", 1, "10", "1010"},
+    ::testing::Values(CasoPercentuale{"10", "10", 10, "100", "1100"}, CasoPercentuale{"1,5", "1,5", 1.5, "15", "1015"},
+                      CasoPercentuale{"0,6", "0,6", 0.6, "6", "1006"},
+                      CasoPercentuale{"2,5,3", "2,5", 2.5, "25", "1025"},
                       CasoPercentuale{"2.5", "2.5", 2.5, "25", "1025"}, CasoPercentuale{"0.5", "0.5", 0.5, "5", "1005"},
                       CasoPercentuale{"abc", "abc", 0, "0", "1000"}, CasoPercentuale{"", "", 0, "0", "1000"},
                       CasoPercentuale{"1234", "123", 123, "1230", "2230"},
@@ -172,14 +174,17 @@ TEST_F(FinestraQuintavo, PercentageKeepsItsPeriodFormAcrossARefresh) {
     EXPECT_EQ(programma().computo.Percentuale, 2.5);
 }
 
-TEST_F(FinestraQuintavo, NewEstimateDiscardsEverythingWithoutAsking) {
+// Answered "No", the question about unsaved changes lets "Nuovo" discard everything.
+TEST_F(FinestraQuintavo, NewEstimateAnsweredNoDiscardsEverything) {
     aggiungiTronco(rettangolare(500, 300, 1.5, "B", "N"));
     casella("Text_Cliente")->setText("Rossi");
     casella("Text_Percentuale")->selectAll();
     QTest::keyClicks(casella("Text_Percentuale"), "7");
     programma().costanti.Peso6 = 99;
 
+    risposteDomande << Risposta::No;
     esegui("munFileNuovo");
+    EXPECT_EQ(domande, QStringList{"Il computo è stato modificato. Salvare le modifiche?"});
 
     const Computo& c = programma().computo;
     EXPECT_EQ(c.NumTronchi, 0);
