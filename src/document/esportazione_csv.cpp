@@ -3,6 +3,7 @@
 #include "common/numbers.h"
 #include "computation/riepilogo.h"
 
+#include <charconv>
 #include <initializer_list>
 #include <optional>
 #include <utility>
@@ -73,6 +74,28 @@ private:
     bool primoCampo_ = true;
 };
 
+// A thickness label "8/10" as the number of millimetres it names, 0.8: a spreadsheet would read the label itself
+// as a date. Any other label stays text.
+std::optional<double> millimetri(std::string_view etichetta) {
+    int decimi = 0, base = 0;
+    const char* fine = etichetta.data() + etichetta.size();
+    const auto barra = std::from_chars(etichetta.data(), fine, decimi);
+    if (barra.ec != std::errc() || barra.ptr == fine || *barra.ptr != '/')
+        return std::nullopt;
+    const auto resto = std::from_chars(barra.ptr + 1, fine, base);
+    if (resto.ec != std::errc() || resto.ptr != fine || base <= 0)
+        return std::nullopt;
+    return double(decimi) / base;
+}
+
+void spessore(ScrittoreCsv& csv, const std::optional<std::string>& etichetta) {
+    const auto mm = etichetta ? millimetri(*etichetta) : std::nullopt;
+    if (mm)
+        csv.numero(*mm);
+    else
+        csv.campo(etichetta);
+}
+
 void intestazione(ScrittoreCsv& csv, const Computo& computo) {
     for (const auto& [etichetta, valore] : {std::pair<std::string_view, std::string_view>{"Cliente", computo.Cliente},
                                             {"Cantiere", computo.Cantiere},
@@ -86,7 +109,7 @@ void intestazione(ScrittoreCsv& csv, const Computo& computo) {
 // Only the dimensions of the section's own kind: the others may hold leftovers of an earlier section.
 void tronchi(ScrittoreCsv& csv, const Computo& computo) {
     csv.testi({"Tronco", "Tipo", "Larghezza (mm)", "Altezza (mm)", "Diametro (mm)", "Lunghezza (m)", "Montaggio",
-               "Isolamento", "Spessore", "Peso (kg)", "IsoINT (mq)", "IsoEXT (mq)"});
+               "Isolamento", "Spessore (mm)", "Peso (kg)", "IsoINT (mq)", "IsoEXT (mq)"});
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& t = computo.Tronchi[n];
         const bool rettangolare = t.Tipo == "R";
@@ -99,7 +122,7 @@ void tronchi(ScrittoreCsv& csv, const Computo& computo) {
         csv.campo(t.Lunghezza);
         csv.campo(t.Montaggio);
         csv.campo(t.Isolamento);
-        csv.campo(t.Spessore);
+        spessore(csv, t.Spessore);
         csv.campo(t.Peso);
         csv.campo(t.IsoInt);
         csv.campo(t.IsoExt);
@@ -107,13 +130,16 @@ void tronchi(ScrittoreCsv& csv, const Computo& computo) {
     }
 }
 
+// Sums of tenths are written to the tenth, as the sections are: the sum itself may carry a binary remainder
+// (49627.3999999999).
 void totali(ScrittoreCsv& csv, const Computo& computo) {
-    for (const auto& [etichetta, valore] : {std::pair<std::string_view, double>{"Totale netto (kg)", computo.Totale},
-                                            {"Percentuale staffaggio (%)", computo.Percentuale},
-                                            {"Staffaggio (kg)", computo.Staffaggio},
-                                            {"Totale lordo (kg)", computo.TotaleLordo},
-                                            {"Isolamento interno (mq)", computo.TotaleIsolamento},
-                                            {"Isolamento esterno (mq)", computo.TotaleIsoExt}}) {
+    for (const auto& [etichetta, valore] :
+         {std::pair<std::string_view, double>{"Totale netto (kg)", roundTenth(computo.Totale)},
+          {"Percentuale staffaggio (%)", computo.Percentuale},
+          {"Staffaggio (kg)", computo.Staffaggio},
+          {"Totale lordo (kg)", roundTenth(computo.TotaleLordo)},
+          {"Isolamento interno (mq)", roundTenth(computo.TotaleIsolamento)},
+          {"Isolamento esterno (mq)", roundTenth(computo.TotaleIsoExt)}}) {
         csv.testo(etichetta);
         csv.numero(valore);
         csv.fineRiga();
@@ -122,15 +148,15 @@ void totali(ScrittoreCsv& csv, const Computo& computo) {
 
 void riepilogo(ScrittoreCsv& csv, const Computo& computo) {
     csv.testi({"Riepilogo per spessore"});
-    csv.testi({"Spessore", "Tronchi", "Lunghezza (m)", "Peso (kg)", "IsoINT (mq)", "IsoEXT (mq)"});
+    csv.testi({"Spessore (mm)", "Tronchi", "Lunghezza (m)", "Peso (kg)", "IsoINT (mq)", "IsoEXT (mq)"});
     const RiepilogoSpessori spessori = riepilogoSpessori(computo);
     auto scriviRiga = [&csv](const RigaRiepilogo& riga) {
-        csv.testo(riga.spessore);
+        spessore(csv, riga.spessore);
         csv.numero(riga.tronchi);
-        csv.numero(riga.lunghezza);
-        csv.numero(riga.peso);
-        csv.numero(riga.isoInt);
-        csv.numero(riga.isoExt);
+        csv.numero(roundTenth(riga.lunghezza));
+        csv.numero(roundTenth(riga.peso));
+        csv.numero(roundTenth(riga.isoInt));
+        csv.numero(roundTenth(riga.isoExt));
         csv.fineRiga();
     };
     for (const RigaRiepilogo& riga : spessori.righe)

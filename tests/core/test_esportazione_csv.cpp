@@ -1,3 +1,4 @@
+#include "common/numbers.h"
 #include "computation/elabora.h"
 #include "document/esportazione_csv.h"
 #include "fixtures.h"
@@ -36,9 +37,9 @@ TEST(EsportazioneCsv, SmallEstimateByteForByte) {
               "\"Data\";\"01/02/2003\"\r\n"
               "\r\n"
               "\"Tronco\";\"Tipo\";\"Larghezza (mm)\";\"Altezza (mm)\";\"Diametro (mm)\";\"Lunghezza (m)\";"
-              "\"Montaggio\";\"Isolamento\";\"Spessore\";\"Peso (kg)\";\"IsoINT (mq)\";\"IsoEXT (mq)\"\r\n"
-              "1;\"R\";500;300;;1,5;\"B\";\"S\";\"6/10\";12,3;2,4;2,7\r\n"
-              "2;\"C\";;;250;2;\"N\";\"N\";\"8/10\";1234,5;0;0\r\n"
+              "\"Montaggio\";\"Isolamento\";\"Spessore (mm)\";\"Peso (kg)\";\"IsoINT (mq)\";\"IsoEXT (mq)\"\r\n"
+              "1;\"R\";500;300;;1,5;\"B\";\"S\";0,6;12,3;2,4;2,7\r\n"
+              "2;\"C\";;;250;2;\"N\";\"N\";0,8;1234,5;0;0\r\n"
               "3;\"C\";;;400;0,5;\"F\";\"S\";;;;\r\n"
               "\r\n"
               "\"Totale netto (kg)\";1246,8\r\n"
@@ -49,9 +50,9 @@ TEST(EsportazioneCsv, SmallEstimateByteForByte) {
               "\"Isolamento esterno (mq)\";2,7\r\n"
               "\r\n"
               "\"Riepilogo per spessore\"\r\n"
-              "\"Spessore\";\"Tronchi\";\"Lunghezza (m)\";\"Peso (kg)\";\"IsoINT (mq)\";\"IsoEXT (mq)\"\r\n"
-              "\"6/10\";1;1,5;12,3;2,4;2,7\r\n"
-              "\"8/10\";1;2;1234,5;0;0\r\n"
+              "\"Spessore (mm)\";\"Tronchi\";\"Lunghezza (m)\";\"Peso (kg)\";\"IsoINT (mq)\";\"IsoEXT (mq)\"\r\n"
+              "0,6;1;1,5;12,3;2,4;2,7\r\n"
+              "0,8;1;2;1234,5;0;0\r\n"
               "\"nessuno\";1;0,5;0;0;0\r\n"
               "\"Totale\";3;4;1246,8;2,4;2,7\r\n");
 }
@@ -65,6 +66,31 @@ TEST(EsportazioneCsv, NumbersHaveNoGroupingAndKeepTheirSign) {
     EXPECT_NE(csv.find("\"Totale netto (kg)\";1234567,8\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\"Percentuale staffaggio (%)\";-0,5\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\"Cliente\";\"\"\r\n"), std::string::npos);
+}
+
+// Sixty sections of a tenth add up to 5.99999999999999 in binary; every sum is written to the tenth, as the
+// sections are. The thickness is a number of millimetres for every class, and for any other "n/d" label; a label
+// of another form stays text.
+TEST(EsportazioneCsv, SumsToTheTenthAndThicknessesAsMillimetres) {
+    auto c = test::nuovoComputo();
+    c->NumTronchi = 60;
+    for (int n = 1; n <= 60; ++n) {
+        Tronco& t = c->Tronchi[n] = rettangolare(100, 100, 0.1, "B", "S");
+        t.Spessore = n == 1 ? "20/10" : n == 2 ? "9/10" : n == 3 ? "sottile" : "15/10";
+        t.Peso = 0.1, t.IsoInt = 0.1, t.IsoExt = 0.1;
+    }
+    sommaTotali(*c);
+    ASSERT_FALSE(staffaggioDaPercentuale(*c));
+    ASSERT_NE(numberText(c->Totale), "6");
+    const std::string csv = esportaCsv(*c);
+    for (const char* riga :
+         {"\"Totale netto (kg)\";6\r\n", "\"Totale lordo (kg)\";6\r\n", "\"Isolamento interno (mq)\";6\r\n",
+          "\"Isolamento esterno (mq)\";6\r\n", "\"Totale\";60;6;6;6;6\r\n",
+          "1;\"R\";100;100;;0,1;\"B\";\"S\";2;0,1;0,1;0,1\r\n", "2;\"R\";100;100;;0,1;\"B\";\"S\";0,9;",
+          "3;\"R\";100;100;;0,1;\"B\";\"S\";\"sottile\";", "1,5;57;5,7;5,7;5,7;5,7\r\n",
+          "\"altri\";2;0,2;0,2;0,2;0,2\r\n", "2;1;0,1;0,1;0,1;0,1\r\n"})
+        EXPECT_NE(csv.find(riga), std::string::npos) << riga;
+    EXPECT_EQ(csv.find("99999"), std::string::npos);
 }
 
 } // namespace

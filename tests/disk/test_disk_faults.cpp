@@ -77,6 +77,7 @@ TEST_F(DiscoGuasto, AFullDiskKeepsThePreviousFileWhole) {
     riempitivo.close();
     for (int i = 0; i < 40; ++i)
         aggiungiTronco(circolare(250 + i, 2.5, "N", "S"));
+    risposteDomande << Risposta::Si; // replace the file
     salvataggioFallito(percorso, "disco potrebbe essere pieno");
     EXPECT_EQ(test::contenutoFile(percorso), vecchio);
 }
