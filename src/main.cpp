@@ -1,6 +1,5 @@
-#include "forms/frm_splash.h"
+#include "forms/avvio.h"
 #include "forms/logo.h"
-#include "forms/quintavo.h"
 #include "forms/twips.h"
 
 #include <QApplication>
@@ -21,13 +20,6 @@ int main(int argc, char* argv[]) {
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&traduzioneQt);
 
-    auto* splash = new quintavo::frmSplash;
-    splash->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(splash, &quintavo::frmSplash::chiuso, [] {
-        auto* principale = new quintavo::Quintavo(QCoreApplication::applicationDirPath());
-        principale->setAttribute(Qt::WA_DeleteOnClose);
-        principale->showMaximized();
-    });
-    splash->show();
+    quintavo::avviaProgramma(QCoreApplication::applicationDirPath(), QCoreApplication::arguments().mid(1));
     return app.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLocale>
 
 namespace quintavo {
@@ -57,7 +58,11 @@ Grid::Grid(const QString& formato, QWidget* parent) : QTableView(parent), model_
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
+    // Whole rows: none shows cut under the header.
+    setVerticalScrollMode(ScrollPerItem);
     dimensionaColonne();
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& indice) { emit rigaAperta(indice.row() + 1); });
 }
 
 QString Grid::testo(int riga, int colonna) const {
@@ -77,6 +82,28 @@ void Grid::impostaRigaCorrente(int riga) {
     const QModelIndex indice = model_->index(riga - 1, 0);
     setCurrentIndex(indice);
     scrollTo(indice);
+}
+
+void Grid::riempiLarghezza(bool riempi) {
+    if (riempi == horizontalHeader()->stretchLastSection())
+        return;
+    horizontalHeader()->setStretchLastSection(riempi);
+    if (!riempi)
+        dimensionaColonne();
+}
+
+int Grid::altezzaRiga() const { return verticalHeader()->defaultSectionSize(); }
+
+int Grid::altezzaPerRighe(int righe) const {
+    return horizontalHeader()->height() + righe * altezzaRiga() + 2 * frameWidth();
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && rigaCorrente() > 0) {
+        emit rigaAperta(rigaCorrente());
+        return;
+    }
+    QTableView::keyPressEvent(event);
 }
 
 void Grid::changeEvent(QEvent* event) {

@@ -30,6 +30,8 @@ private:
 };
 
 class Grid : public QTableView {
+    Q_OBJECT
+
 public:
     explicit Grid(const QString& formato, QWidget* parent = nullptr);
 
@@ -42,8 +44,19 @@ public:
     int rigaCorrente() const;
     void impostaRigaCorrente(int riga);
 
+    // Whether the last column takes the width the others leave, when the grid is wider than its columns.
+    void riempiLarghezza(bool riempi);
+    // The height of the header and of the given number of whole rows, frame included.
+    int altezzaPerRighe(int righe) const;
+    int altezzaRiga() const;
+
+signals:
+    // The user opened a row (a section) by a double click or Enter.
+    void rigaAperta(int riga);
+
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void dimensionaColonne();

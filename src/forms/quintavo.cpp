@@ -9,6 +9,7 @@
 #include "forms/cartelle.h"
 #include "forms/disk_files.h"
 #include "forms/file_dialogs.h"
+#include "forms/file_recenti.h"
 #include "forms/form_parametri.h"
 #include "forms/form_stampa.h"
 #include "forms/frm_informazioni.h"
@@ -23,17 +24,23 @@
 #include "forms/tronco_rettangolare.h"
 #include "forms/twips.h"
 
+#include <algorithm>
 #include <functional>
 #include <QCloseEvent>
 #include <QDate>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
+#include <QUrl>
 #include <QValidator>
+#include <span>
 
 namespace quintavo {
 
@@ -66,11 +73,27 @@ struct Voce {
     const char* nome;
     const char* testo;                     // nullptr: a separator
     std::function<void(Quintavo&)> azione; // empty: the item does nothing
+    const char* tasti = nullptr;           // the item's shortcut, beside its access key
 };
 
 // The window's designed size and the room its controls take, below the menu bar.
 constexpr RettangoloTwips Finestra{0, 0, 11880, 8304};
 constexpr RettangoloTwips AreaControlli{0, 0, 11880, 8040};
+constexpr RettangoloTwips PosizioneGriglia{480, 1560, 7455, 3735};
+
+// When the window is larger than designed the grid takes the room; the controls right of it keep their distance
+// from the right edge, those under it their distance from the bottom edge.
+constexpr const char* SeguonoBordoDestro[] = {"Label4",
+                                              "Command_NuovoRettangolare",
+                                              "Command_NuovoCircolare",
+                                              "Command_Modifica",
+                                              "Command_Elimina",
+                                              "Command_Inserisci",
+                                              "Image2",
+                                              "Label9"};
+constexpr const char* SeguonoBordoInferiore[] = {"Text_Società",     "Label1", "Text_Totale",          "Label2",
+                                                 "Text_Staffaggio",  "Label7", "Text_Percentuale",     "Label3",
+                                                 "Text_TotaleLordo", "Label8", "Text_TotaleIsolamento"};
 
 // The section, save and print commands, enabled together while the estimate holds sections.
 constexpr const char* ComandiTronchi[] = {"Command_Modifica",    "Command_Elimina",    "mnuTroncoElimina",
@@ -85,6 +108,14 @@ public:
 };
 
 QString daTesto(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
+
+// The estimate file among the files of a drop: the first one, when it is local and ends in .qtv.
+QString fileComputoTrascinato(const QMimeData* dati) {
+    if (!dati->hasUrls() || dati->urls().isEmpty() || !dati->urls().first().isLocalFile())
+        return {};
+    const QString percorso = dati->urls().first().toLocalFile();
+    return percorso.endsWith(daTesto(EstensioneComputo), Qt::CaseInsensitive) ? percorso : QString();
+}
 
 // Today in the user's short date form, always with four digits for the year: the date is printed on the client's
 // reports, and the Italian short form would give two.
@@ -113,6 +144,8 @@ void aggiungiVoci(Quintavo* finestra, QWidget* menu, std::initializer_list<Voce>
             azione->setSeparator(true);
         if (voce.azione)
             QObject::connect(azione, &QAction::triggered, finestra, [finestra, a = voce.azione] { a(*finestra); });
+        if (voce.tasti)
+            azione->setShortcut(QKeySequence(QString::fromLatin1(voce.tasti)));
         menu->addAction(azione);
     }
 }
@@ -133,13 +166,17 @@ Quintavo::Quintavo(const QString& cartellaProgramma, QWidget* parent)
         else
             pulsantiTronchi_.push_back(findChild<QPushButton*>(QString::fromUtf8(nome)));
     }
+    connect(griglia_, &Grid::rigaAperta, this, &Quintavo::modifica);
+    setAcceptDrops(true);
+    aggiornaFileRecenti();
     resize(inPixel(Finestra).size());
     iniziaComputoNuovo();
 }
 
 void Quintavo::creaControlli() {
-    auto* area = new QWidget(this);
+    auto* area = area_ = new QWidget(this);
     area->setMinimumSize(inPixel(AreaControlli).size());
+    area->installEventFilter(this);
     setCentralWidget(area);
 
     static constexpr Etichetta etichette[] = {
@@ -204,7 +241,7 @@ void Quintavo::creaControlli() {
 
     griglia_ = new Grid(FormatoGrigliaTronchi, area);
     griglia_->setObjectName(QStringLiteral("Fg_Tronchi"));
-    posiziona(griglia_, {480, 1560, 7455, 3735});
+    posiziona(griglia_, PosizioneGriglia);
 
     const QFont grassettoCorsivo = carattere(QStringLiteral("Arial"), 12, true, true);
     auto* inserisci = new QLabel(QStringLiteral("Inserisci:"), area);
@@ -227,23 +264,36 @@ void Quintavo::creaControlli() {
     ditta->setObjectName(QStringLiteral("Label9"));
     ditta->setStyleSheet(QStringLiteral("color: #1f4e9c"));
     posiziona(ditta, {8880, 480, 2895, 255});
+
+    const auto ancora = [this, area](std::span<const char* const> nomi, Segue segue) {
+        for (const char* nome : nomi) {
+            QWidget* controllo = area->findChild<QWidget*>(QString::fromUtf8(nome));
+            ancorati_.push_back({controllo, controllo->pos(), segue});
+        }
+    };
+    ancora(SeguonoBordoDestro, Segue::BordoDestro);
+    ancora(SeguonoBordoInferiore, Segue::BordoInferiore);
 }
 
 void Quintavo::creaMenu() {
     QMenuBar* barra = menuBar();
-    aggiungiVoci(this, aggiungiMenu(barra, "mnuFile", "&File"),
+    menuFile_ = aggiungiMenu(barra, "mnuFile", "&File");
+    aggiungiVoci(this, menuFile_,
                  {
-                     {"munFileNuovo", "&Nuovo", &Quintavo::nuovo},
-                     {"mnuFileApri", "&Apri", &Quintavo::apri},
+                     {"munFileNuovo", "&Nuovo", &Quintavo::nuovo, "Ctrl+N"},
+                     {"mnuFileApri", "&Apri", &Quintavo::apri, "Ctrl+O"},
                      {"mnuFileSepara1", nullptr, nullptr},
-                     {"mnuFileSalva", "&Salva", &Quintavo::salva},
-                     {"mnuFileSalvaconnome", "Sa&lva con nome...", &Quintavo::salvaConNome},
-                     {"mnuFileEsportaCSV", "Esporta CSV...", &Quintavo::esportaCsv},
+                     {"mnuFileSalva", "&Salva", &Quintavo::salva, "Ctrl+S"},
+                     {"mnuFileSalvaconnome", "Sa&lva con nome...", &Quintavo::salvaConNome, "Ctrl+Shift+S"},
+                     {"mnuFileEsportaCSV", "Es&porta CSV...", &Quintavo::esportaCsv},
                      {"mnuFileSepara3", nullptr, nullptr},
-                     {"mnuFileStampa", "S&tampa", &Quintavo::stampa},
+                     {"mnuFileStampa", "S&tampa", &Quintavo::stampa, "Ctrl+P"},
                      {"mnuFileSepara2", nullptr, nullptr},
                      {"mnuFileEsci", "&Esci", &Quintavo::esci},
                  });
+    esci_ = findChild<QAction*>(QStringLiteral("mnuFileEsci"));
+    // The recent estimates' full paths show as the items' tips: the window has no status bar.
+    menuFile_->setToolTipsVisible(true);
 
     QMenu* tronco = aggiungiMenu(barra, "mnuTronco", "&Tronco");
     aggiungiVoci(this, aggiungiMenu(tronco, "mnuTroncoAggiungi", "A&ggiungi"),
@@ -337,11 +387,24 @@ void Quintavo::apri() {
         apriFile(percorso);
 }
 
-void Quintavo::apriFile(const QString& percorso) {
+void Quintavo::apriFileDato(const QString& percorso) {
+    if (puoAbbandonare())
+        apriFile(QFileInfo(percorso).absoluteFilePath());
+}
+
+// A recent estimate that no longer opens is told, as any failed open, and leaves the list.
+void Quintavo::apriRecente(const QString& percorso) {
+    if (!puoAbbandonare() || apriFile(percorso))
+        return;
+    dimenticaFileRecente(percorso);
+    aggiornaFileRecenti();
+}
+
+bool Quintavo::apriFile(const QString& percorso) {
     Programma& p = programma();
     if (const auto errore = caricaFileComputo(percorsoFile(percorso), p.computo, p.costanti)) {
         avvisa(this, daTesto(errore->messaggio) + QStringLiteral("\nIl computo in uso non è stato modificato."));
-        return;
+        return false;
     }
     p.computo.NomeFile = QFileInfo(percorso).fileName().toStdString();
     percorsoCorrente_ = percorso;
@@ -351,6 +414,36 @@ void Quintavo::apriFile(const QString& percorso) {
     mostraComputo();
     abilitaComandiTronchi(true);
     statoSalvato_ = statoAttuale();
+    ricordaFileRecente(percorso);
+    aggiornaFileRecenti();
+    return true;
+}
+
+// The recent estimates, above "Esci" with a separator; none, no separator.
+void Quintavo::aggiornaFileRecenti() {
+    for (QAction* voce : vociRecenti_)
+        delete voce;
+    vociRecenti_.clear();
+    const QStringList recenti = fileRecenti();
+    for (int i = 0; i < recenti.size(); ++i) {
+        const QString percorso = recenti[i];
+        QString nome = QFileInfo(percorso).fileName();
+        auto* voce =
+            new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(nome.replace(QLatin1Char('&'), "&&")), menuFile_);
+        voce->setObjectName(QStringLiteral("mnuFileRecente%1").arg(i + 1));
+        voce->setStatusTip(QDir::toNativeSeparators(percorso));
+        voce->setToolTip(voce->statusTip());
+        connect(voce, &QAction::triggered, this, [this, percorso] { apriRecente(percorso); });
+        vociRecenti_.push_back(voce);
+    }
+    if (!vociRecenti_.empty()) {
+        auto* separatore = new QAction(menuFile_);
+        separatore->setObjectName(QStringLiteral("mnuFileSeparaRecenti"));
+        separatore->setSeparator(true);
+        vociRecenti_.push_back(separatore);
+    }
+    for (QAction* voce : vociRecenti_)
+        menuFile_->insertAction(esci_, voce);
 }
 
 bool Quintavo::salva() {
@@ -382,6 +475,8 @@ bool Quintavo::salvaFile(const QString& percorso) {
     haFileProprio_ = true;
     setWindowTitle(titoloFinestraSalvato(percorso));
     statoSalvato_ = contenuto;
+    ricordaFileRecente(percorso);
+    aggiornaFileRecenti();
     return true;
 }
 
@@ -516,6 +611,46 @@ void Quintavo::changeEvent(QEvent* event) {
         aggiornamentoInAttesa_ = true;
     if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ActivationChange)
         QMetaObject::invokeMethod(this, &Quintavo::aggiornaSeAttiva, Qt::QueuedConnection);
+}
+
+void Quintavo::dragEnterEvent(QDragEnterEvent* event) {
+    if (!fileComputoTrascinato(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+// The open comes after the drop has ended, so that its questions do not hold up the program the file came from.
+void Quintavo::dropEvent(QDropEvent* event) {
+    const QString percorso = fileComputoTrascinato(event->mimeData());
+    if (percorso.isEmpty())
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, percorso] { apriFileDato(percorso); }, Qt::QueuedConnection);
+}
+
+bool Quintavo::eventFilter(QObject* oggetto, QEvent* event) {
+    if (oggetto == area_ && event->type() == QEvent::Resize)
+        disponi();
+    return QMainWindow::eventFilter(oggetto, event);
+}
+
+// At the designed size every control stands at its twips. Larger, the grid grows to the right and down by whole
+// rows, its last column taking the width, and the controls around it follow the edges.
+void Quintavo::disponi() {
+    const QSize progetto = inPixel(AreaControlli).size();
+    const int dx = std::max(0, area_->width() - progetto.width());
+    const int dy = std::max(0, area_->height() - progetto.height());
+    for (const ControlloAncorato& c : ancorati_)
+        c.controllo->move(c.posizione + (c.segue == Segue::BordoDestro ? QPoint(dx, 0) : QPoint(0, dy)));
+
+    QRect griglia = inPixel(PosizioneGriglia);
+    griglia.setWidth(griglia.width() + dx);
+    if (dy > 0) {
+        const int righe = (griglia.height() + dy - griglia_->altezzaPerRighe(0)) / griglia_->altezzaRiga();
+        griglia.setHeight(std::max(griglia.height(), griglia_->altezzaPerRighe(righe)));
+    }
+    griglia_->setGeometry(griglia);
+    griglia_->riempiLarghezza(dx > 0);
 }
 
 // While another window of the program is open this one takes no input, its close button included. Unsaved

@@ -24,13 +24,23 @@ public:
     // new estimate at once.
     explicit Quintavo(const QString& cartellaProgramma, QWidget* parent = nullptr);
 
+    // Opens an estimate handed to the program (on its command line, by a file manager, by a drop) as "Apri" does
+    // once its dialog has returned the file, asking first about unsaved changes.
+    void apriFileDato(const QString& percorso);
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* oggetto, QEvent* event) override;
 
 private:
     void creaControlli();
     void creaMenu();
+    void aggiornaFileRecenti();
+    void apriRecente(const QString& percorso);
+    void disponi();
 
     // Commands.
     void nuovo();
@@ -55,7 +65,7 @@ private:
     bool puoAbbandonare();
     void apriEditorTronco();
     FileParametri parametriPredefiniti();
-    void apriFile(const QString& percorso);
+    bool apriFile(const QString& percorso);
     bool salvaFile(const QString& percorso);
     void leggiIntestazione();
     void mostraIntestazione();
@@ -86,6 +96,19 @@ private:
     // The section, save and print commands, enabled and disabled together.
     std::vector<QWidget*> pulsantiTronchi_;
     std::vector<QAction*> vociTronchi_;
+    QMenu* menuFile_ = nullptr;
+    QAction* esci_ = nullptr;
+    std::vector<QAction*> vociRecenti_; // the recent estimates and the separator under them
+
+    // The controls that follow the right or the bottom edge when the window is larger than designed.
+    enum class Segue { BordoDestro, BordoInferiore };
+    struct ControlloAncorato {
+        QWidget* controllo;
+        QPoint posizione; // at the designed size
+        Segue segue;
+    };
+    QWidget* area_ = nullptr;
+    std::vector<ControlloAncorato> ancorati_;
 };
 
 } // namespace quintavo

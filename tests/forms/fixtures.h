@@ -5,6 +5,7 @@
 #include "document/operazioni.h"
 #include "document/programma.h"
 #include "forms/file_dialogs.h"
+#include "forms/file_recenti.h"
 #include "forms/grid.h"
 #include "forms/messages.h"
 #include "forms/quintavo.h"
@@ -66,6 +67,7 @@ class FinestraPrincipale : public ::testing::Test {
 protected:
     void SetUp() override {
         reimpostaProgramma();
+        QFile::remove(fileImpostazioniUtente());
         setMessageSink([this](QWidget*, const QString& testo) { messaggi.push_back(testo); });
         setQuestionSink([this](QWidget*, const QString& domanda) {
             domande.push_back(domanda);

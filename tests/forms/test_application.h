@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QFile>
 #include <QLocale>
+#include <QTemporaryDir>
 
 namespace quintavo::test {
 
@@ -22,6 +24,9 @@ inline int eseguiProveConFinestre(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setFont(carattereFinestre());
     QApplication::setQuitOnLastWindowClosed(false);
+    // The user's configuration (recent estimates, a copy of COSTANTI.INI) goes to a folder of the run's own.
+    QTemporaryDir configurazione;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configurazione.path()));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -92,7 +92,7 @@ TEST_F(EsportaCsv, FailureIsReported) {
 
 TEST_F(EsportaCsv, ItemFollowsTheSectionCommands) {
     QAction* esportaCsv = voce("mnuFileEsportaCSV");
-    EXPECT_EQ(esportaCsv->text(), "Esporta CSV...");
+    EXPECT_EQ(esportaCsv->text(), "Es&porta CSV...");
     EXPECT_FALSE(esportaCsv->isEnabled());
     aggiungiTronco(rettangolare(500, 300, 1.5, "F", "S"));
     EXPECT_TRUE(esportaCsv->isEnabled());

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <set>
 #include <span>
 
 namespace quintavo {
@@ -70,6 +71,71 @@ TEST_F(Disposizione, NoControlsOverlap) {
             }
         }
     }
+}
+
+// On a larger screen the grid takes the room, whole rows of it, its last column filling the width; the controls
+// beside it keep their distance from the right edge, those under it from the bottom edge; nothing overlaps. Back
+// at the designed size every control stands at its twips again.
+TEST_F(Disposizione, ALargerWindowGivesTheRoomToTheGrid) {
+    for (int n = 0; n < 40; ++n)
+        aggiungiTronco(test::rettangolare(400 + n, 300, 1.5, "B", "N"));
+    QWidget* area = finestra->centralWidget();
+    const QSize progetto = area->size();
+    const int ultimaColonna = griglia()->columnWidth(8);
+    finestra->resize(1920, 1080);
+    test::lasciaScorrereEventi();
+    const int dx = area->width() - progetto.width();
+    const int dy = area->height() - progetto.height();
+    ASSERT_GT(dx, 1000);
+    ASSERT_GT(dy, 400);
+
+    const std::set<std::string> aDestra = {"Label4",
+                                           "Command_NuovoRettangolare",
+                                           "Command_NuovoCircolare",
+                                           "Command_Modifica",
+                                           "Command_Elimina",
+                                           "Command_Inserisci",
+                                           "Image2",
+                                           "Label9"};
+    const std::set<std::string> fissi = {"Label5", "Text_Cliente", "Label6", "Text_Cantiere"};
+    std::vector<QRect> rettangoli;
+    for (const Posizione& p : PosizioniPrincipale) {
+        const QRect ora = trova<QWidget>(p.nome)->geometry();
+        rettangoli.push_back(ora);
+        const QRect prima = inPixel(p.twips);
+        if (std::string(p.nome) == "Fg_Tronchi")
+            continue;
+        const QPoint spostamento = aDestra.contains(p.nome) ? QPoint(dx, 0)
+                                   : fissi.contains(p.nome) ? QPoint(0, 0)
+                                                            : QPoint(0, dy);
+        EXPECT_EQ(ora, prima.translated(spostamento)) << p.nome;
+    }
+    for (std::size_t a = 0; a < rettangoli.size(); ++a)
+        for (std::size_t b = a + 1; b < rettangoli.size(); ++b) {
+            const std::string coppia = std::string(PosizioniPrincipale[a].nome) + "+" + PosizioniPrincipale[b].nome;
+            if (coppia != "Image2+Label9") {
+                EXPECT_FALSE(rettangoli[a].intersects(rettangoli[b])) << coppia;
+            }
+        }
+
+    const Grid* g = griglia();
+    const QRect progettata = inPixel({480, 1560, 7455, 3735});
+    EXPECT_EQ(g->geometry().topLeft(), progettata.topLeft());
+    EXPECT_EQ(g->width(), progettata.width() + dx);
+    EXPECT_GT(g->height(), progettata.height() + dy - g->altezzaRiga());
+    EXPECT_LE(g->height(), progettata.height() + dy);
+    EXPECT_EQ((g->viewport()->height()) % g->altezzaRiga(), 0) << "whole rows";
+    int colonne = 0;
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        colonne += g->columnWidth(c);
+    EXPECT_EQ(colonne, g->viewport()->width());
+
+    finestra->resize(progetto.width(), finestra->height() - dy);
+    test::lasciaScorrereEventi();
+    ASSERT_EQ(area->size(), progetto);
+    for (const Posizione& p : PosizioniPrincipale)
+        EXPECT_EQ(trova<QWidget>(p.nome)->geometry(), inPixel(p.twips)) << p.nome;
+    EXPECT_EQ(g->columnWidth(8), ultimaColonna);
 }
 
 // The ink of a label's text lies inside the label: nothing of it is cut off.

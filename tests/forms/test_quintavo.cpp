@@ -65,7 +65,7 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
                                                      {"mnuFileSepara1", ""},
                                                      {"mnuFileSalva", "&Salva"},
                                                      {"mnuFileSalvaconnome", "Sa&lva con nome..."},
-                                                     {"mnuFileEsportaCSV", "Esporta CSV..."},
+                                                     {"mnuFileEsportaCSV", "Es&porta CSV..."},
                                                      {"mnuFileSepara3", ""},
                                                      {"mnuFileStampa", "S&tampa"},
                                                      {"mnuFileSepara2", ""},
@@ -80,6 +80,31 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
                   (Voci{{prefisso + "Rettangolare", "&Rettangolare"}, {prefisso + "Circolare", "&Circolare"}}));
     }
     EXPECT_EQ(vociDi(trova<QMenu>("mnuI")), (Voci{{"mnuIInformazionisu", "&Infornazioni su..."}}));
+
+    // Every item of "File" has an access key of its own.
+    QString chiavi;
+    for (const QAction* a : trova<QMenu>("mnuFile")->actions())
+        if (!a->isSeparator())
+            chiavi += a->text().at(a->text().indexOf('&') + 1).toLower();
+    for (const QChar c : chiavi)
+        EXPECT_EQ(chiavi.count(c), 1) << QString(c).toStdString();
+}
+
+// The usual shortcuts reach their commands and show in the menus beside the access keys.
+TEST_F(FinestraQuintavo, StandardShortcutsReachTheirCommands) {
+    const std::pair<const char*, const char*> scorciatoie[] = {{"munFileNuovo", "Ctrl+N"},
+                                                               {"mnuFileApri", "Ctrl+O"},
+                                                               {"mnuFileSalva", "Ctrl+S"},
+                                                               {"mnuFileSalvaconnome", "Ctrl+Shift+S"},
+                                                               {"mnuFileStampa", "Ctrl+P"}};
+    for (const auto& [nome, tasti] : scorciatoie)
+        EXPECT_EQ(voce(nome)->shortcut(), QKeySequence(tasti)) << nome;
+
+    aggiungiTronco(rettangolare(500, 300, 1.5, "B", "N"));
+    QTest::keySequence(finestra.get(), QKeySequence("Ctrl+Shift+S"));
+    QTest::keySequence(finestra.get(), QKeySequence("Ctrl+O"));
+    EXPECT_EQ(dialoghi, (std::vector<DialogoFile>{DialogoFile::Salva, DialogoFile::Apri}));
+    EXPECT_EQ(domande, QStringList{"Il computo è stato modificato. Salvare le modifiche?"});
 }
 
 TEST_F(FinestraQuintavo, GridHasTheNineCaptionsOfItsFormat) {

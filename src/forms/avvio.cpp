@@ -1,0 +1,21 @@
+#include "forms/avvio.h"
+
+#include "forms/frm_splash.h"
+#include "forms/quintavo.h"
+
+namespace quintavo {
+
+void avviaProgramma(const QString& cartellaProgramma, const QStringList& argomenti) {
+    auto* splash = new frmSplash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash, &frmSplash::chiuso, [cartellaProgramma, file = argomenti.value(0)] {
+        auto* principale = new Quintavo(cartellaProgramma);
+        principale->setAttribute(Qt::WA_DeleteOnClose);
+        principale->showMaximized();
+        if (!file.isEmpty())
+            principale->apriFileDato(file);
+    });
+    splash->show();
+}
+
+} // namespace quintavo

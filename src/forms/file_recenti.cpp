@@ -1,0 +1,51 @@
+#include "forms/file_recenti.h"
+
+#include "forms/cartelle.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+namespace quintavo {
+
+namespace {
+
+const QString Chiave = QStringLiteral("FileRecenti");
+
+QSettings impostazioni() { return QSettings(fileImpostazioniUtente(), QSettings::IniFormat); }
+
+QString percorsoPieno(const QString& percorso) { return QDir::cleanPath(QFileInfo(percorso).absoluteFilePath()); }
+
+void salvaElenco(QStringList elenco) {
+    while (elenco.size() > MassimoFileRecenti)
+        elenco.removeLast();
+    impostazioni().setValue(Chiave, elenco);
+}
+
+} // namespace
+
+QStringList fileRecenti() {
+    QStringList elenco = impostazioni().value(Chiave).toStringList();
+    elenco.removeAll(QString());
+    return elenco.mid(0, MassimoFileRecenti);
+}
+
+void ricordaFileRecente(const QString& percorso) {
+    const QString pieno = percorsoPieno(percorso);
+    QStringList elenco = fileRecenti();
+    elenco.removeAll(pieno);
+    elenco.prepend(pieno);
+    salvaElenco(elenco);
+}
+
+void dimenticaFileRecente(const QString& percorso) {
+    QStringList elenco = fileRecenti();
+    elenco.removeAll(percorsoPieno(percorso));
+    salvaElenco(elenco);
+}
+
+QString fileImpostazioniUtente() {
+    return QDir(cartellaConfigurazioneUtente()).filePath(QStringLiteral("Quintavo.ini"));
+}
+
+} // namespace quintavo
