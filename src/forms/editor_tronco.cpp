@@ -4,6 +4,7 @@
 #include "computation/elabora.h"
 #include "document/operazioni.h"
 #include "document/programma.h"
+#include "forms/cornice.h"
 #include "forms/logo.h"
 #include "forms/messages.h"
 
@@ -143,7 +144,8 @@ void EditorTronco::creaControlli() {
     aiuto_->setFrameStyle(QFrame::Box | QFrame::Plain);
     aiuto_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     aiuto_->setWordWrap(true);
-    aiuto_->setIndent(1);
+    // A few pixels inside the border, so that a long help text does not touch it.
+    aiuto_->setMargin(2);
     posiziona(aiuto_, PosizioneDescrizione);
 
     auto* canale = new QLabel(QString::fromUtf8(descrizione_.testoCanale), this);
@@ -172,6 +174,7 @@ void EditorTronco::creaControlli() {
          {std::pair{&descrizione_.montaggio, &montaggio_}, std::pair{&descrizione_.isolamento, &isolamento_}}) {
         auto* cornice = new QGroupBox(QString::fromUtf8(gruppo->testo), this);
         cornice->setObjectName(QString::fromUtf8(gruppo->nome));
+        impostaCornice(cornice);
         posiziona(cornice, gruppo->posizione);
         std::array<BottoneGruppo*, 2> coppia{};
         for (std::size_t i = 0; i < 2; ++i) {

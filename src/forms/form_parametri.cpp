@@ -5,10 +5,12 @@
 #include "document/computo.h"
 #include "document/programma.h"
 #include "forms/cartelle.h"
+#include "forms/cornice.h"
 #include "forms/disk_files.h"
 #include "forms/messages.h"
 #include "forms/twips.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <QDir>
@@ -205,8 +207,9 @@ QLabel* aggiungiEtichetta(QWidget* dove, const QString& nome, const char* testo,
 Form_Parametri::Form_Parametri(const QString& cartellaProgramma, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      cartellaProgramma_(cartellaProgramma) {
+      cartellaProgramma_(cartellaProgramma), area_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form_Parametri"));
+    area_->resize(inPixel(Finestra).size());
     setWindowTitle(QStringLiteral("Paramentri"));
     creaCaselle();
     creaComandi();
@@ -223,8 +226,9 @@ Form_Parametri::Form_Parametri(const QString& cartellaProgramma, QWidget* parent
 void Form_Parametri::creaCaselle() {
     std::array<QGroupBox*, std::size(Cornici)> cornici{};
     for (std::size_t i = 0; i < std::size(Cornici); ++i) {
-        cornici[i] = new QGroupBox(QString::fromUtf8(Cornici[i].titolo), this);
+        cornici[i] = new QGroupBox(QString::fromUtf8(Cornici[i].titolo), area_);
         cornici[i]->setObjectName(QString::fromUtf8(Cornici[i].nome));
+        impostaCornice(cornici[i]);
         posiziona(cornici[i], Cornici[i].posizione);
     }
 
@@ -265,19 +269,19 @@ void Form_Parametri::creaCaselle() {
 }
 
 void Form_Parametri::creaComandi() {
-    soloFile_ = aggiungi<QRadioButton>(this, QStringLiteral("Option_SoloFile"), "Salva solo nel File corrente",
+    soloFile_ = aggiungi<QRadioButton>(area_, QStringLiteral("Option_SoloFile"), "Salva solo nel File corrente",
                                        {7920, 6720, 2400, 285});
-    predefinite_ = aggiungi<QRadioButton>(this, QStringLiteral("Option_Predefinite"), "Salva come predefinite",
+    predefinite_ = aggiungi<QRadioButton>(area_, QStringLiteral("Option_Predefinite"), "Salva come predefinite",
                                           {7920, 7080, 2400, 285});
     soloFile_->setChecked(true);
 
     // Plain buttons in a plain window: neither Enter nor Esc presses any of them.
-    connect(aggiungi<QPushButton>(this, QStringLiteral("Command_Ripristina"), "Ripristina Predefiniti",
+    connect(aggiungi<QPushButton>(area_, QStringLiteral("Command_Ripristina"), "Ripristina Predefiniti",
                                   {5280, 7560, 1935, 375}),
             &QPushButton::clicked, this, &Form_Parametri::ripristina);
-    connect(aggiungi<QPushButton>(this, QStringLiteral("Command_Annulla"), "Annulla", {7920, 7560, 1215, 375}),
+    connect(aggiungi<QPushButton>(area_, QStringLiteral("Command_Annulla"), "Annulla", {7920, 7560, 1215, 375}),
             &QPushButton::clicked, this, &QWidget::close);
-    connect(aggiungi<QPushButton>(this, QStringLiteral("Command_OK"), "OK", {9360, 7560, 1215, 375}),
+    connect(aggiungi<QPushButton>(area_, QStringLiteral("Command_OK"), "OK", {9360, 7560, 1215, 375}),
             &QPushButton::clicked, this, &Form_Parametri::ok);
 }
 
@@ -340,6 +344,12 @@ void Form_Parametri::salvaComePredefiniti(const FileParametri& parametri) {
         avvisa(this, QStringLiteral("La cartella del programma %1 non è scrivibile: i parametri predefiniti sono stati "
                                     "salvati nel file %2.\nD'ora in poi i nuovi computi partono da quel file.")
                          .arg(QDir::toNativeSeparators(cartellaProgramma_), percorso));
+}
+
+// Maximised, the window keeps its designed layout in its middle.
+void Form_Parametri::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    area_->move(std::max(0, (width() - area_->width()) / 2), std::max(0, (height() - area_->height()) / 2));
 }
 
 // The factory values are in force from this moment, whether the dialog then ends with OK or not.

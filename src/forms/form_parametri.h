@@ -22,6 +22,9 @@ class Form_Parametri : public QWidget {
 public:
     explicit Form_Parametri(const QString& cartellaProgramma, QWidget* parent = nullptr);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void creaCaselle();
     void creaComandi();
@@ -35,6 +38,7 @@ private:
     void salvaComePredefiniti(const FileParametri& parametri);
 
     QString cartellaProgramma_;
+    QWidget* area_;                   // every control, at its designed place; centred in the maximised window
     std::vector<QLineEdit*> caselle_; // in the order of the table that binds them to their values
     QRadioButton* soloFile_ = nullptr;
     QRadioButton* predefinite_ = nullptr;

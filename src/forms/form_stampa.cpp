@@ -1,6 +1,7 @@
 #include "forms/form_stampa.h"
 
 #include "document/programma.h"
+#include "forms/cornice.h"
 #include "forms/disk_files.h"
 #include "forms/file_dialogs.h"
 #include "forms/messages.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPrinter>
 #include <QPrintPreviewDialog>
@@ -66,12 +68,8 @@ Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percor
     setFixedSize(inPixel({0, 0, 4680, 2184}).size());
 
     auto* frame = crea<QGroupBox>(this, "Frame1", "Stampa", {480, 240, 2415, 1695});
-    // The frame's line runs through the middle of its title, leaving room above the first choice, which stands
-    // close under it; the captions sit near their marks, so that "Parametri STANDARD" fits its width.
-    frame->setStyleSheet(QStringLiteral("QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
-                                        " margin-top: 0.5em; }"
-                                        "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0 2px; }"
-                                        "QRadioButton, QCheckBox { spacing: 4px; }"));
+    // The captions sit near their marks, so that "Parametri STANDARD" fits its width.
+    impostaCornice(frame, QStringLiteral("QRadioButton, QCheckBox { spacing: 4px; }"));
     correnti_ = crea<QRadioButton>(frame, "Option_ParametriCorrenti", "CORRENTI", {240, 240, 1575, 195});
     tronchi_ = crea<QCheckBox>(frame, "Check_Tronchi", "Tronchi", {600, 480, 1215, 255});
     parametri_ = crea<QCheckBox>(frame, "Check_ParametriCorrenti", "Parametri", {600, 720, 1215, 255});
@@ -81,6 +79,9 @@ Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percor
     auto* annulla = crea<QPushButton>(this, "Command_Annulla", "Annulla", {3360, 960, 1095, 375});
     auto* anteprima = crea<QPushButton>(this, "Command_Anteprima", "Anteprima", {3360, 1560, 1095, 375});
 
+    // Like every dialog of the program it has no default and no cancel button.
+    for (QPushButton* pulsante : {ok, annulla, anteprima})
+        pulsante->setAutoDefault(false);
     correnti_->setChecked(true);
     tronchi_->setChecked(true);
     // The check boxes belong to CORRENTI: while STANDARD is chosen they take no clicks but keep their marks.
@@ -89,6 +90,17 @@ Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percor
     connect(ok, &QPushButton::clicked, this, &Form_Stampa::ok);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(anteprima, &QPushButton::clicked, this, &Form_Stampa::anteprima);
+}
+
+// Enter presses the button that has the focus, and nothing else; Escape does nothing.
+void Form_Stampa::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (auto* pulsante = qobject_cast<QPushButton*>(focusWidget()))
+            pulsante->click();
+        return;
+    }
+    if (event->key() != Qt::Key_Escape)
+        QDialog::keyPressEvent(event);
 }
 
 // The reports in the order they print, each bound to the program-wide estimate and parameters as they are now.

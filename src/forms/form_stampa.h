@@ -36,6 +36,9 @@ public:
     // estimate's file, empty while it has none: the PDF files are proposed beside it.
     Form_Stampa(const QString& cartellaProgramma, const QString& percorsoComputo, QWidget* parent = nullptr);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     struct Stampa {
         QString nome; // names the report in messages and in the proposed PDF file

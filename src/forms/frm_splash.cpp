@@ -53,7 +53,7 @@ frmSplash::frmSplash(QWidget* parent)
          centro},
         {"lblPlatform",
          QStringLiteral("Windows 9x o maggiore"),
-         {4200, 3360, 2790, 288},
+         {4200, 3360, 2712, 288},
          carattere(arial, 12, true),
          sinistra},
         {"Label3", QStringLiteral("p.i. ") + nomeDitta(), {240, 3600, 1575, 255}, carattere(arial, 8.4), sinistra},
@@ -66,6 +66,12 @@ frmSplash::frmSplash(QWidget* parent)
         etichetta->setAlignment(e.allineamento);
         posiziona(etichetta, e.posizione);
     }
+    // At its designed width the platform line would lose the last two pixels of its text to Arial's advances:
+    // slightly tighter letters keep it whole.
+    QLabel* piattaforma = frame->findChild<QLabel*>(QStringLiteral("lblPlatform"));
+    QFont stretto = piattaforma->font();
+    stretto.setLetterSpacing(QFont::PercentageSpacing, 98);
+    piattaforma->setFont(stretto);
     // The waiting notice is as wide as its text.
     frame->findChild<QLabel*>(QStringLiteral("Label1"))->adjustSize();
 

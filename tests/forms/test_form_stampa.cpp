@@ -302,30 +302,43 @@ TEST_F(Stampa, StandardLocksTheCheckBoxesWithTheirMarksAndCorrentiGivesThemBack)
     EXPECT_EQ(stampati(), (std::vector<std::string>{"correnti", "riepilogo"}));
 }
 
-// Annulla, Esc and the close button print nothing and give the main window back.
-class ChiusuraSenzaStampa : public Stampa, public ::testing::WithParamInterface<int> {};
+// Annulla and the close button print nothing and give the main window back.
+class ChiusuraSenzaStampa : public Stampa, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(ChiusuraSenzaStampa, PrintsNothingAndGivesTheMainWindowBack) {
     QPointer<Form_Stampa> d = apri();
     scegli(d, false, true, true);
-    switch (GetParam()) {
-    case 0:
+    if (GetParam())
         clic(d, "Command_Annulla");
-        break;
-    case 1:
-        QTest::keyClick(d, Qt::Key_Escape);
-        break;
-    case 2:
+    else
         d->close();
-        break;
-    }
     lasciaScorrereEventi();
     EXPECT_TRUE(lavori.empty());
     EXPECT_TRUE(domande.isEmpty());
     chiuso(d);
 }
 
-INSTANTIATE_TEST_SUITE_P(AnnullaEscChiusura, ChiusuraSenzaStampa, ::testing::Range(0, 3));
+INSTANTIATE_TEST_SUITE_P(AnnullaChiusura, ChiusuraSenzaStampa, ::testing::Bool());
+
+// No default and no cancel button: Enter on a check box and Esc do nothing; Enter presses the focused button.
+TEST_F(Stampa, EnterPressesOnlyTheFocusedButtonAndEscapeNothing) {
+    QPointer<Form_Stampa> d = apri();
+    for (const char* nome : {"Command_OK", "Command_Annulla", "Command_Anteprima"})
+        EXPECT_FALSE(d->findChild<QPushButton*>(nome)->autoDefault()) << nome;
+    d->findChild<QCheckBox*>("Check_Tronchi")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    lasciaScorrereEventi();
+    ASSERT_FALSE(d.isNull());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_TRUE(lavori.empty());
+
+    d->findChild<QPushButton*>("Command_OK")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    lasciaScorrereEventi();
+    EXPECT_EQ(stampati(), std::vector<std::string>{"tronchi"});
+    chiuso(d);
+}
 
 TEST_F(Stampa, ClientAndSiteTypedButNotSavedAreTheOnesPrinted) {
     QTest::keyClicks(casella("Text_Cliente"), "Rossi & figli");

@@ -190,6 +190,7 @@ TEST_F(Disposizione, NoCaptionOrTextIsCutOff) {
     testiInteri(informazioni);
     frmSplash splash;
     testiInteri(splash);
+    EXPECT_EQ(splash.findChild<QLabel*>("lblPlatform")->geometry(), inPixel({4200, 3360, 2712, 288}));
 }
 
 // The widest text each column holds in a real estimate fits the column, and all nine columns fit the grid
@@ -258,6 +259,22 @@ TEST_F(Disposizione, ParametersDialogKeepsEachFramesControlsWholeAndApart) {
         }
     }
     EXPECT_EQ(caselle, 49);
+}
+
+// Maximised on a larger screen, the parameters dialog keeps its layout in the middle of the window.
+TEST_F(Disposizione, ParametersDialogStandsInTheMiddleOfALargerWindow) {
+    Form_Parametri dialogo(cartella.path());
+    dialogo.resize(1920, 1080);
+    dialogo.show();
+    test::lasciaScorrereEventi();
+    const QSize progetto = inPixel({0, 0, 11880, 8592}).size();
+    const QPoint margine((dialogo.width() - progetto.width()) / 2, (dialogo.height() - progetto.height()) / 2);
+    ASSERT_GT(margine.x(), 0);
+    for (const char* nome : {"Frame_Rettangolare", "Command_OK"}) {
+        const QWidget* w = dialogo.findChild<QWidget*>(nome);
+        EXPECT_EQ(w->mapTo(&dialogo, QPoint()), w->pos() + margine) << nome;
+    }
+    EXPECT_EQ(dialogo.findChild<QWidget*>("Command_OK")->geometry(), inPixel({9360, 7560, 1215, 375}));
 }
 
 // The section editors' controls at their designed places; an option button's place is inside its frame.
