@@ -2,6 +2,7 @@
 # Installs what is missing, builds, and starts Quintavo. On a machine without a display the program runs on a
 # virtual one, and a screenshot of its main window is saved to build/quintavo.png instead.
 set -euo pipefail
+QUINTAVO_ONLY_PROGRAM=1
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/setup.sh"
 
 program="$QUINTAVO_BUILD/bin/quintavo"

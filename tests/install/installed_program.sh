@@ -47,6 +47,7 @@ icon_size() {
     echo "lib/quintavo/COSTANTI.INI"
     echo "lib/quintavo/RIPRISTINA COSTANTI.INI"
     echo "share/applications/quintavo.desktop"
+    echo "share/mime/packages/quintavo.xml"
     for icon in "${icons[@]}"; do
         size="$(icon_size "$icon")"
         echo "share/icons/hicolor/${size}x${size}/apps/quintavo.png"
@@ -65,11 +66,21 @@ for file in "COSTANTI.INI" "RIPRISTINA COSTANTI.INI"; do
 done
 desktop-file-validate "$prefix/share/applications/quintavo.desktop" || fail "quintavo.desktop is not valid"
 grep -qx "Icon=quintavo" "$prefix/share/applications/quintavo.desktop" || fail "the menu entry names another icon"
+grep -qx "Exec=quintavo %f" "$prefix/share/applications/quintavo.desktop" || fail "the menu entry takes no file"
+grep -qx "MimeType=application/x-quintavo-computo;" "$prefix/share/applications/quintavo.desktop" ||
+    fail "the menu entry does not open estimate files"
 for icon in "${icons[@]}"; do
     size="$(icon_size "$icon")"
     installed="$prefix/share/icons/hicolor/${size}x${size}/apps/quintavo.png"
     [ "$(identify -format '%wx%h' "$installed")" = "${size}x${size}" ] || fail "$installed is not ${size}x${size}"
 done
+
+# Estimate files take the program's own type once the installed database is built.
+update-mime-database "$prefix/share/mime"
+cp "$sources/fuzz/corpus/estimate_file/three_sections.qtv" "$work/Computo Rossi.qtv"
+type="$(XDG_DATA_DIRS="$prefix/share" gio info -a standard::content-type "$work/Computo Rossi.qtv" |
+    sed -n 's/^ *standard::content-type: //p')"
+[ "$type" = "application/x-quintavo-computo" ] || fail "a .qtv file is of type '$type'"
 
 # A display of its own: Xvfb picks a free one and names it once it is ready.
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
@@ -81,17 +92,28 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(cat "$work/display")"
 
-# Started from elsewhere, with the user's configuration out of the way: the program finds its files by its own
-# place, through the link.
-cd "$work"
-XDG_CONFIG_HOME="$work/config" env -u QT_QPA_PLATFORM "$prefix/bin/quintavo" 2>"$work/stderr" &
-program=$!
-title="\"Quintavo - [ p.i. Arvenno ] - ( $(readlink -f "$folder")/Senza Nome.qtv )\""
-for _ in $(seq 300); do
-    xwininfo -root -tree | grep -qF "$title" && break
+# Starts the installed program from elsewhere, through its link, with the user's configuration out of the way, and
+# waits for its main window's title.
+starts_with_title() {
+    local title="\"$1\""
+    shift
+    XDG_CONFIG_HOME="$work/config" env -u QT_QPA_PLATFORM "$prefix/bin/quintavo" "$@" 2>"$work/stderr" &
+    program=$!
+    for _ in $(seq 300); do
+        xwininfo -root -tree | grep -qF "$title" && break
+        kill -0 "$program" 2>/dev/null || fail "the program stopped: $(cat "$work/stderr")"
+        sleep 0.1
+    done
+    xwininfo -root -tree | grep -qF "$title" || fail "no main window titled $title"
     kill -0 "$program" 2>/dev/null || fail "the program stopped: $(cat "$work/stderr")"
-    sleep 0.1
-done
-xwininfo -root -tree | grep -qF "$title" || fail "no main window titled $title"
-kill -0 "$program" 2>/dev/null || fail "the program stopped: $(cat "$work/stderr")"
-echo "installed into $prefix; the installed program started and read lib/quintavo/COSTANTI.INI"
+    kill "$program"
+    wait "$program" 2>/dev/null || true
+    program=""
+}
+
+cd "$work"
+# The program finds its files by its own place.
+starts_with_title "Quintavo - [ p.i. Arvenno ] - ( $(readlink -f "$folder")/Senza Nome.qtv )"
+# An estimate named on the command line, as a file manager hands it, opens after the splash; only the first.
+starts_with_title "Quintavo - [ Arvenno ] - ( $work/Computo Rossi.qtv )" "Computo Rossi.qtv" "altro.qtv"
+echo "installed into $prefix; the installed program started, read lib/quintavo/COSTANTI.INI and opened a file"
