@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "computation/elabora.h"
 #include "parameters/parameter_file.h"
+#include "parameters/prezzi.h"
 #include "parameters/record_format.h"
 
 #include <vector>
@@ -62,7 +63,19 @@ std::string scriviFileComputo(const Computo& computo, const Costanti& costanti) 
     return out.bytes();
 }
 
+std::string scriviFileComputo(const Computo& computo, const Costanti& costanti, const Prezzi& prezzi) {
+    RecordWriter out;
+    scriviRecordPrezzi(out, prezzi);
+    return scriviFileComputo(computo, costanti) + out.bytes();
+}
+
 std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo, Costanti& costanti) {
+    std::optional<Prezzi> prezzi;
+    return leggiFileComputo(bytes, computo, costanti, prezzi);
+}
+
+std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo, Costanti& costanti,
+                                       std::optional<Prezzi>& prezzi) {
     RecordReader in(bytes);
     Costanti costantiLette;
     Ricorrenti ricorrenti;
@@ -94,6 +107,10 @@ std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo,
         in.beginRecord(PrimoRecordTronchi + n);
         leggiTronco(in, tronchi[n]);
     }
+    // Anything else after the sections is left unread, as it always was.
+    std::optional<Prezzi> prezziLetti;
+    if (recordPrezziSegue(in))
+        leggiRecordPrezzi(in, PrimoRecordTronchi + numTronchi, prezziLetti.emplace());
     if (in.failed())
         return in.error();
 
@@ -117,14 +134,21 @@ std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo,
         computo.TotaleIsoExt += valore(t.IsoExt);
     }
     computo.Indice = numTronchi;
+    prezzi = std::move(prezziLetti);
     return std::nullopt;
 }
 
 std::optional<Errore> caricaFileComputo(const std::filesystem::path& path, Computo& computo, Costanti& costanti) {
+    std::optional<Prezzi> prezzi;
+    return caricaFileComputo(path, computo, costanti, prezzi);
+}
+
+std::optional<Errore> caricaFileComputo(const std::filesystem::path& path, Computo& computo, Costanti& costanti,
+                                        std::optional<Prezzi>& prezzi) {
     std::string bytes;
     if (auto errore = leggiFile(path, bytes))
         return errore;
-    if (auto errore = leggiFileComputo(bytes, computo, costanti))
+    if (auto errore = leggiFileComputo(bytes, computo, costanti, prezzi))
         return Errore{"Il file " + path.string() + " non è un computo valido (" + errore->messaggio + ")."};
     return std::nullopt;
 }
