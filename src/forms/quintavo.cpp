@@ -361,7 +361,7 @@ void Quintavo::esportaCsv() {
     const QString percorso = scegliFileCsv(this, proposta);
     if (percorso.isEmpty())
         return;
-    if (const auto motivo = scriviFileIntero(percorso, quintavo::esportaCsv(programma().computo)))
+    if (const auto motivo = scriviFileIntero(percorso, quintavo::esportaCsv(programma().computo, programma().prezzi)))
         avvisa(this, QStringLiteral("Impossibile esportare il computo nel file %1: %2.")
                          .arg(QDir::toNativeSeparators(percorso), *motivo));
 }

@@ -29,7 +29,7 @@ TEST(EsportazioneCsv, SmallEstimateByteForByte) {
     sommaTotali(*c);
     ASSERT_FALSE(staffaggioDaPercentuale(*c));
 
-    EXPECT_EQ(esportaCsv(*c),
+    EXPECT_EQ(esportaCsv(*c, {}),
               "\xEF\xBB\xBF"
               "\"Cliente\";\"Rossi \"\"Il Grande\"\"; S.p.A.\"\r\n"
               "\"Cantiere\";\"Città alta\"\r\n"
@@ -61,10 +61,48 @@ TEST(EsportazioneCsv, NumbersHaveNoGroupingAndKeepTheirSign) {
     auto c = test::nuovoComputo();
     c->Totale = 1234567.8;
     c->Percentuale = -0.5;
-    const std::string csv = esportaCsv(*c);
+    const std::string csv = esportaCsv(*c, {});
     EXPECT_NE(csv.find("\"Totale netto (kg)\";1234567,8\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\"Percentuale staffaggio (%)\";-0,5\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\"Cliente\";\"\"\r\n"), std::string::npos);
+}
+
+// The quote block follows the thickness summary once the price list holds a price: the printed quote's lines,
+// amounts as numbers with a decimal comma and two decimals, then the conditions a line each.
+TEST(EsportazioneCsv, QuoteAfterTheSummaryWhenThereArePrices) {
+    auto c = test::nuovoComputo();
+    Tronco& r = c->Tronchi[1] = rettangolare(500, 300, 1.5, "B", "S");
+    r.Spessore = "6/10", r.Peso = 12.3, r.IsoInt = 2.4, r.IsoExt = 2.7;
+    Tronco& n = c->Tronchi[2] = circolare(250, 2, "N", "N");
+    n.Spessore = "7/10", n.Peso = 1234.5;
+    c->NumTronchi = 2;
+    sommaTotali(*c);
+    c->Percentuale = 1;
+    ASSERT_FALSE(staffaggioDaPercentuale(*c));
+
+    Prezzi prezzi;
+    prezzi.Lamiera6 = 23500, prezzi.Staffaggio = 31000, prezzi.Isolamento = 185000, prezzi.Sconto = 50000;
+    prezzi.Condizioni = "Validità: 30 giorni\nPagamento \"a vista\"";
+    const std::string csv = esportaCsv(*c, prezzi);
+    const std::string senzaPrezzi = esportaCsv(*c, {});
+    ASSERT_TRUE(csv.starts_with(senzaPrezzi));
+    EXPECT_EQ(csv.substr(senzaPrezzi.size()), "\r\n"
+                                              "\"Preventivo\"\r\n"
+                                              "\"Voce\";\"Quantità\";\"Unità\";\"Prezzo (€)\";\"Importo (€)\"\r\n"
+                                              "\"Lamiera 6/10\";12,3;\"kg\";2,35;28,91\r\n"
+                                              "\"Lamiera di altri spessori\";1234,5;\"kg\";;0,00\r\n"
+                                              "\"Staffaggio\";12,0;\"kg\";3,10;37,20\r\n"
+                                              "\"Posa in opera (peso lordo)\";1258,8;\"kg\";0,00;0,00\r\n"
+                                              "\"Isolamento interno\";2,4;\"mq\";18,50;44,40\r\n"
+                                              "\"Subtotale\";;;;110,51\r\n"
+                                              "\"Sconto 5%\";;;;-5,53\r\n"
+                                              "\"Imponibile\";;;;104,98\r\n"
+                                              "\"IVA 22%\";;;;23,10\r\n"
+                                              "\"Totale\";;;;128,08\r\n"
+                                              "\r\n"
+                                              "\"Condizioni\"\r\n"
+                                              "\"Validità: 30 giorni\"\r\n"
+                                              "\"Pagamento \"\"a vista\"\"\"\r\n");
 }
 
 } // namespace
