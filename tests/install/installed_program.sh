@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the result: every file in its place and nothing else, the
 # parameter files and the price list as delivered, a valid menu entry and its icons, and the installed program
-# started by its link in bin/ on a virtual display. Its main window takes its title only after COSTANTI.INI has been read from the program
-# folder (a missing or unreadable file holds it on a warning first), and the title names that folder.
+# started by its link in bin/ on a virtual display. Its main window takes its title only after COSTANTI.INI has
+# been read from the program folder (a missing or unreadable file holds it on a warning first), and the title
+# names that folder.
 #   installed_program.sh <build folder> <source folder>
 set -euo pipefail
 
