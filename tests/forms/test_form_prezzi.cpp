@@ -98,6 +98,10 @@ TEST_F(DialogoPrezzi, OpensWithThePricesInForceAndAnnullaChangesNothing) {
 
         scrivi(d, "Text_Lamiera6", "9");
         nel<QRadioButton>(d, "Option_SuperficieInterna")->click();
+        // Enter goes on typing, it presses no button.
+        QTest::keyClick(nel(d, "Text_Lamiera6"), Qt::Key_Return);
+        lasciaScorrereEventi();
+        ASSERT_EQ(dialogo(), d);
         if (std::string(chiusura) == "Esc") {
             QTest::keyClick(d, Qt::Key_Escape);
             lasciaScorrereEventi();
