@@ -87,6 +87,9 @@ bool leggiGruppo(RecordReader& in, Prezzi& prezzi, Gruppo gruppo) {
             std::string testo;
             if (!in.readText(testo))
                 return false;
+            // A quoted text may run over a line end; a line of the conditions may not, or it would come back as two.
+            if (testo.find_first_of("\r\n") != std::string::npos)
+                return in.rejectField("una riga delle condizioni non può andare a capo");
             condizioni += (riga > 0 ? "\n" : "") + testo;
         }
         prezzi.Condizioni = std::move(condizioni);

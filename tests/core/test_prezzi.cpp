@@ -54,6 +54,8 @@ TEST(FilePrezzi, DamagedFilesNameRecordAndFieldAndChangeNothing) {
          "record 2, campo 6: atteso un numero da 0 a 100 "},
         {"too many lines", "0,0,0,0,0,0\r\n0,0,0,\"I\",0,22\r\n13\r\n", "record 3, campo 1: atteso il numero"},
         {"lines missing", "0,0,0,0,0,0\r\n0,0,0,\"I\",0,22\r\n2,\"a\"\r\n", "record 3, campo 3: il file finisce"},
+        {"a line over two", "0,0,0,0,0,0\r\n0,0,0,\"I\",0,22\r\n1,\"a\r\nb\"\r\n",
+         "record 3, campo 2: una riga delle condizioni non può andare a capo"},
     };
     for (const auto& caso : casi) {
         Prezzi prezzi = listino();
