@@ -1,4 +1,5 @@
 #include "computation/elabora.h"
+#include "computation/preventivo.h"
 #include "document/computo.h"
 #include "parameters/parameter_file.h"
 
@@ -47,6 +48,19 @@ void BM_Elabora666(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Elabora666)->Unit(benchmark::kMicrosecond);
+
+// The main window makes the quote at every refresh and at every change of the percentage.
+void BM_Preventivo666(benchmark::State& state) {
+    auto c = computoMisto();
+    c->Indice = 1;
+    Elabora(*c, costantiDiFabbrica());
+    Prezzi prezzi;
+    for (std::size_t i = 0; i < CampiPrezzi.size(); ++i)
+        prezzi.*CampiPrezzi[i].membro = 12345 + 1000 * std::int64_t(i);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calcolaPreventivo(*c, prezzi));
+}
+BENCHMARK(BM_Preventivo666)->Unit(benchmark::kMicrosecond);
 
 void BM_ParametriReadWrite(benchmark::State& state) {
     FileParametri p;

@@ -19,7 +19,7 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build"
 
-for target in record_reader estimate_file parameter_file; do
+for target in record_reader estimate_file parameter_file price_file; do
     found="$build/found/$target"
     mkdir -p "$found"
     echo "fuzz: $target per $seconds s"

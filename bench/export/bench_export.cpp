@@ -41,7 +41,7 @@ void BM_EsportaCsv666(benchmark::State& state) {
     if (!computo)
         return state.SkipWithError("RIPRISTINA COSTANTI.INI non leggibile");
     for (auto _ : state)
-        benchmark::DoNotOptimize(esportaCsv(*computo));
+        benchmark::DoNotOptimize(esportaCsv(*computo, {}));
 }
 BENCHMARK(BM_EsportaCsv666)->Unit(benchmark::kMicrosecond);
 

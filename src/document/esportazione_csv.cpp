@@ -1,6 +1,8 @@
 #include "document/esportazione_csv.h"
 
+#include "common/decimali.h"
 #include "common/numbers.h"
+#include "computation/preventivo.h"
 #include "computation/riepilogo.h"
 
 #include <charconv>
@@ -35,6 +37,13 @@ public:
         for (char c : numberText(valore))
             bytes_ += c == '.' ? ',' : c;
     }
+
+    // A number already written with a decimal comma and no grouping, or an empty field.
+    void cifre(std::string_view testo) {
+        separa();
+        bytes_ += testo;
+    }
+    void vuoto() { separa(); }
 
     // A field of a section, which stays empty when unset.
     void campo(const std::optional<std::string>& valore) {
@@ -164,9 +173,45 @@ void riepilogo(ScrittoreCsv& csv, const Computo& computo) {
     scriviRiga(spessori.totale);
 }
 
+// The quote's lines as the printed quote has them, amounts in euro with two decimals and no currency sign, so
+// that spreadsheets take them as numbers.
+void preventivo(ScrittoreCsv& csv, const Computo& computo, const Prezzi& prezzi) {
+    csv.testi({"Preventivo"});
+    const auto p = calcolaPreventivo(computo, prezzi);
+    if (!p) {
+        csv.testi({PreventivoImpossibile});
+        return;
+    }
+    csv.testi({"Voce", "Quantità", "Unità", "Prezzo (€)", "Importo (€)"});
+    const auto euro = [](std::int64_t centesimi) { return italianDecimalText(centesimi, 2, 2, false); };
+    for (const RigaPreventivo& riga : p->righe) {
+        csv.testo(riga.voce);
+        csv.cifre(italianDecimalText(riga.decimi, 1, 1, false));
+        csv.testo(riga.unita);
+        if (riga.prezzo)
+            csv.cifre(italianDecimalText(*riga.prezzo, DecimaliPrezzi, 2, false));
+        else
+            csv.vuoto();
+        csv.cifre(euro(riga.importo));
+        csv.fineRiga();
+    }
+    for (const Importo& totale : p->totali()) {
+        csv.testo(totale.voce);
+        csv.vuoto(), csv.vuoto(), csv.vuoto();
+        csv.cifre(euro(totale.centesimi));
+        csv.fineRiga();
+    }
+    if (prezzi.Condizioni.empty())
+        return;
+    csv.fineRiga();
+    csv.testi({"Condizioni"});
+    for (const std::string& riga : righeCondizioni(prezzi))
+        csv.testi({riga});
+}
+
 } // namespace
 
-std::string esportaCsv(const Computo& computo) {
+std::string esportaCsv(const Computo& computo, const Prezzi& prezzi) {
     ScrittoreCsv csv;
     intestazione(csv, computo);
     csv.fineRiga();
@@ -175,6 +220,8 @@ std::string esportaCsv(const Computo& computo) {
     totali(csv, computo);
     csv.fineRiga();
     riepilogo(csv, computo);
+    csv.fineRiga();
+    preventivo(csv, computo, prezzi);
     return std::move(csv).bytes();
 }
 

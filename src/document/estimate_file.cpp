@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "computation/elabora.h"
 #include "parameters/parameter_file.h"
+#include "parameters/prezzi.h"
 #include "parameters/record_format.h"
 
 #include <vector>
@@ -41,7 +42,8 @@ void leggiTronco(RecordReader& in, Tronco& t) {
     in.readNumber(t.IsoInt);
 }
 
-RecordWriter scrittoComputo(const Computo& computo, const Costanti& costanti) {
+// The records of the estimate, and the prices record after them when there are prices to keep.
+RecordWriter scrittoComputo(const Computo& computo, const Costanti& costanti, const Prezzi* prezzi) {
     RecordWriter out;
     scriviRecordParametri(out, costanti, ricorrentiDi(computo), computo.Percentuale);
     out.text(computo.Data);
@@ -57,20 +59,33 @@ RecordWriter scrittoComputo(const Computo& computo, const Costanti& costanti) {
     out.endRecord();
     for (int n = 1; n <= computo.NumTronchi; ++n)
         scriviTronco(out, computo.Tronchi[n]);
+    if (prezzi)
+        scriviRecordPrezzi(out, *prezzi);
     return out;
 }
 
 } // namespace
 
 std::string scriviFileComputo(const Computo& computo, const Costanti& costanti) {
-    return scrittoComputo(computo, costanti).bytes();
+    return scrittoComputo(computo, costanti, nullptr).bytes();
 }
 
-std::vector<std::string> caratteriPersiFileComputo(const Computo& computo, const Costanti& costanti) {
-    return scrittoComputo(computo, costanti).lostCharacters();
+std::string scriviFileComputo(const Computo& computo, const Costanti& costanti, const Prezzi& prezzi) {
+    return scrittoComputo(computo, costanti, &prezzi).bytes();
+}
+
+std::vector<std::string> caratteriPersiFileComputo(const Computo& computo, const Costanti& costanti,
+                                                   const Prezzi& prezzi) {
+    return scrittoComputo(computo, costanti, &prezzi).lostCharacters();
 }
 
 std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo, Costanti& costanti) {
+    std::optional<Prezzi> prezzi;
+    return leggiFileComputo(bytes, computo, costanti, prezzi);
+}
+
+std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo, Costanti& costanti,
+                                       std::optional<Prezzi>& prezzi) {
     RecordReader in(bytes);
     Costanti costantiLette;
     Ricorrenti ricorrenti;
@@ -102,6 +117,10 @@ std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo,
         in.beginRecord(PrimoRecordTronchi + n);
         leggiTronco(in, tronchi[n]);
     }
+    // Anything else after the sections is left unread, as it always was.
+    std::optional<Prezzi> prezziLetti;
+    if (recordPrezziSegue(in))
+        leggiRecordPrezzi(in, PrimoRecordTronchi + numTronchi, prezziLetti.emplace());
     if (in.failed())
         return in.error();
 
@@ -125,14 +144,21 @@ std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo,
         computo.TotaleIsoExt += valore(t.IsoExt);
     }
     computo.Indice = numTronchi;
+    prezzi = std::move(prezziLetti);
     return std::nullopt;
 }
 
 std::optional<Errore> caricaFileComputo(const std::filesystem::path& path, Computo& computo, Costanti& costanti) {
+    std::optional<Prezzi> prezzi;
+    return caricaFileComputo(path, computo, costanti, prezzi);
+}
+
+std::optional<Errore> caricaFileComputo(const std::filesystem::path& path, Computo& computo, Costanti& costanti,
+                                        std::optional<Prezzi>& prezzi) {
     std::string bytes;
     if (auto errore = leggiFile(path, bytes))
         return errore;
-    if (auto errore = leggiFileComputo(bytes, computo, costanti))
+    if (auto errore = leggiFileComputo(bytes, computo, costanti, prezzi))
         return Errore{"Il file " + path.string() + " non è un computo valido (" + errore->messaggio + ")."};
     return std::nullopt;
 }

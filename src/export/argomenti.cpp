@@ -9,6 +9,15 @@ namespace quintavo {
 
 namespace {
 
+// The options that add a report to the PDF.
+struct OpzioneStampa {
+    QLatin1String nome;
+    bool ArgomentiExport::*campo;
+};
+
+constexpr OpzioneStampa OpzioniStampa[] = {{QLatin1String("--parametri"), &ArgomentiExport::parametri},
+                                           {QLatin1String("--preventivo"), &ArgomentiExport::preventivo}};
+
 // The same file under two names, or a name and the path it resolves to.
 bool stessoFile(const QString& a, const QString& b) {
     const QFileInfo primo(a), secondo(b);
@@ -22,8 +31,9 @@ std::optional<QString> controlla(const ArgomentiExport& a) {
         return QStringLiteral("Manca il file del computo");
     if (a.pdf.isEmpty() && a.csv.isEmpty())
         return QStringLiteral("Nessun file da scrivere: indicare --pdf o --csv");
-    if (a.parametri && a.pdf.isEmpty())
-        return QStringLiteral("L'opzione --parametri vale solo insieme a --pdf");
+    for (const OpzioneStampa& opzione : OpzioniStampa)
+        if (a.*opzione.campo && a.pdf.isEmpty())
+            return QStringLiteral("L'opzione %1 vale solo insieme a --pdf").arg(opzione.nome);
     for (const QString* uscita : {&a.pdf, &a.csv})
         if (!uscita->isEmpty() && stessoFile(*uscita, a.computo))
             return QStringLiteral("Il file %1 è il computo stesso: non viene sovrascritto").arg(*uscita);
@@ -49,8 +59,10 @@ std::variant<ArgomentiExport, QString> leggiArgomenti(const QStringList& argomen
             a.aiuto = true;
             return a;
         }
-        if (argomento == QLatin1String("--parametri")) {
-            a.parametri = true;
+        const auto stampa = std::find_if(std::begin(OpzioniStampa), std::end(OpzioniStampa),
+                                         [&](const OpzioneStampa& o) { return argomento == o.nome; });
+        if (stampa != std::end(OpzioniStampa)) {
+            a.*stampa->campo = true;
             continue;
         }
         const auto opzione = std::find_if(std::begin(OpzioniFile), std::end(OpzioniFile),
@@ -76,7 +88,7 @@ std::variant<ArgomentiExport, QString> leggiArgomenti(const QStringList& argomen
 
 QString testoAiuto() {
     return QStringLiteral(
-        "Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--parametri]\n"
+        "Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--parametri] [--preventivo]\n"
         "\n"
         "Legge un computo salvato da Quintavo e ne scrive, senza aprire finestre, la stampa dei tronchi\n"
         "in un file PDF e/o tronchi, totali e riepilogo per spessore in un file CSV.\n"
@@ -86,9 +98,12 @@ QString testoAiuto() {
         "  --csv FILE     scrive in FILE tronchi, totali e riepilogo per spessore (CSV con punto e virgola\n"
         "                 e virgola decimale, UTF-8)\n"
         "  --parametri    aggiunge al PDF la stampa dei parametri correnti del computo\n"
+        "  --preventivo   aggiunge al PDF il preventivo, dopo i parametri se indicati\n"
         "  -h, --help     mostra questo aiuto\n"
         "\n"
         "I numeri del PDF usano il separatore decimale delle impostazioni internazionali (LC_ALL, LANG).\n"
+        "Il preventivo, nel PDF e in fondo al CSV, usa i prezzi salvati nel computo; un computo che non\n"
+        "ne ha usa quelli di PREZZI.INI, come il programma. Il CSV ha il preventivo solo se c'è un prezzo.\n"
         "\n"
         "Stato di uscita:\n"
         "  0  file scritti\n"

@@ -19,6 +19,7 @@ struct ArgomentiExport {
     QString pdf; // empty: no PDF
     QString csv; // empty: no CSV
     bool parametri = false;
+    bool preventivo = false;
     bool aiuto = false;
 };
 

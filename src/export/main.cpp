@@ -1,20 +1,26 @@
+#include "computation/preventivo.h"
 #include "document/esportazione_csv.h"
 #include "document/estimate_file.h"
 #include "export/argomenti.h"
+#include "forms/cartelle.h"
 #include "forms/disk_files.h"
 #include "printing/continued_surface.h"
 #include "printing/print_jobs.h"
 #include "printing/stampa_parametri.h"
+#include "printing/stampa_preventivo.h"
 #include "printing/stampa_tronchi.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <vector>
 
 namespace quintavo {
 
@@ -34,30 +40,54 @@ void soloErroriGravi(QtMsgType tipo, const QMessageLogContext&, const QString& m
 
 QString daTesto(const std::string& testo) { return QString::fromStdString(testo); }
 
-// Reads the estimate as the program's open does, the external insulation areas included; nothing is written
-// before the whole file has been read.
+// The price list the program gives an estimate file without prices of its own: PREZZI.INI beside the program, or
+// the user's copy. A damaged file is told and the defaults are used, as the program does.
+Prezzi listinoPrezzi() {
+    Prezzi prezzi;
+    const QString percorso = filePredefinitoDaLeggere(QCoreApplication::applicationDirPath(), NomeFilePrezzi);
+    if (const auto errore = caricaFilePrezzi(percorsoFile(percorso), prezzi)) {
+        scrivi(stderr,
+               QStringLiteral("quintavo-export: %1 Vengono usati i prezzi predefiniti: tutti a zero, IVA 22%.\n")
+                   .arg(daTesto(errore->messaggio)));
+        return {};
+    }
+    return prezzi;
+}
+
+// Reads the estimate as the program's open does, the external insulation areas and the prices included; nothing
+// is written before the whole file has been read and the quote, when asked for, made.
 int esporta(const ArgomentiExport& argomenti) {
     auto computo = std::make_unique<Computo>();
     Costanti costanti;
+    std::optional<Prezzi> prezziDelFile;
     const std::filesystem::path file(QFile::encodeName(argomenti.computo).toStdString());
-    if (const auto errore = caricaFileComputo(file, *computo, costanti))
+    if (const auto errore = caricaFileComputo(file, *computo, costanti, prezziDelFile))
         return fallisce(ComputoNonValido, daTesto(errore->messaggio));
     computo->NomeFile = QFileInfo(argomenti.computo).fileName().toStdString();
+    const Prezzi prezzi = prezziDelFile ? *prezziDelFile : listinoPrezzi();
+    if (argomenti.preventivo && !calcolaPreventivo(*computo, prezzi))
+        return fallisce(ComputoNonValido, daTesto(std::string(PreventivoImpossibile)));
 
     if (!argomenti.pdf.isEmpty()) {
         const std::string separatore = QLocale().decimalPoint().toStdString();
+        // The reports one after the other in one document, each starting a page of its own.
+        std::vector<Report> stampe = {[&](PageSurface& p) { return StampaTronchi(p, *computo, separatore); }};
+        if (argomenti.parametri)
+            stampe.push_back([&](PageSurface& p) { return StampaParametriCorrenti(p, costanti, *computo); });
+        if (argomenti.preventivo)
+            stampe.push_back([&](PageSurface& p) { return StampaPreventivo(p, *computo, prezzi); });
         const auto report = [&](PageSurface& pagina) {
-            if (!argomenti.parametri)
-                return StampaTronchi(pagina, *computo, separatore);
-            ContinuedSurface tronchi(pagina);
-            StampaTronchi(tronchi, *computo, separatore);
-            return StampaParametriCorrenti(pagina, costanti, *computo);
+            for (std::size_t i = 0; i + 1 < stampe.size(); ++i) {
+                ContinuedSurface seguito(pagina);
+                stampe[i](seguito);
+            }
+            return stampe.back()(pagina);
         };
         if (const auto errore = stampaSuPdf(report, argomenti.pdf))
             return fallisce(UscitaNonScrivibile, daTesto(errore->messaggio));
     }
     if (!argomenti.csv.isEmpty()) {
-        if (const auto motivo = scriviFileIntero(argomenti.csv, esportaCsv(*computo)))
+        if (const auto motivo = scriviFileIntero(argomenti.csv, esportaCsv(*computo, prezzi)))
             return fallisce(UscitaNonScrivibile, QStringLiteral("Impossibile scrivere il file %1: %2.")
                                                      .arg(QDir::toNativeSeparators(argomenti.csv), *motivo));
     }
@@ -83,12 +113,16 @@ int main(int argc, char* argv[]) {
     }
 
     // Fonts, and so the PDF writer, need a QGuiApplication: the offscreen platform gives one without a display.
-    // Every failure has its own Italian message, so the toolkit's English warnings are kept from the user.
-    std::unique_ptr<QGuiApplication> app;
+    // Every failure has its own Italian message, so the toolkit's English warnings are kept from the user. The
+    // program's folder and the user's configuration folder, where the price list is, need an application too.
+    std::unique_ptr<QCoreApplication> app;
     if (!letti.pdf.isEmpty()) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qInstallMessageHandler(soloErroriGravi);
         app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
     }
+    QCoreApplication::setApplicationName(QStringLiteral("Quintavo"));
     return esporta(letti);
 }

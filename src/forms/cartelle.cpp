@@ -16,24 +16,34 @@ WritableFolderCheck& writableCheck() {
     return instance;
 }
 
-QString fileCostantiIn(const QString& cartella) { return QDir(cartella).filePath(QString::fromUtf8(NomeFileCostanti)); }
+QString fileIn(const QString& cartella, std::string_view nomeFile) {
+    return QDir(cartella).filePath(QString::fromUtf8(nomeFile.data(), qsizetype(nomeFile.size())));
+}
 
-QString copiaUtente() { return fileCostantiIn(cartellaConfigurazioneUtente()); }
+QString copiaUtente(std::string_view nomeFile) { return fileIn(cartellaConfigurazioneUtente(), nomeFile); }
 
 } // namespace
 
 QString fileCostantiDaLeggere(const QString& cartellaProgramma) {
-    if (!cartellaScrivibile(cartellaProgramma) && QFileInfo::exists(copiaUtente()))
-        return copiaUtente();
-    return fileCostantiIn(cartellaProgramma);
+    return filePredefinitoDaLeggere(cartellaProgramma, NomeFileCostanti);
 }
 
 DestinazioneCostanti destinazioneCostanti(const QString& cartellaProgramma) {
+    return destinazionePredefinito(cartellaProgramma, NomeFileCostanti);
+}
+
+QString filePredefinitoDaLeggere(const QString& cartellaProgramma, std::string_view nomeFile) {
+    if (!cartellaScrivibile(cartellaProgramma) && QFileInfo::exists(copiaUtente(nomeFile)))
+        return copiaUtente(nomeFile);
+    return fileIn(cartellaProgramma, nomeFile);
+}
+
+DestinazioneCostanti destinazionePredefinito(const QString& cartellaProgramma, std::string_view nomeFile) {
     if (cartellaScrivibile(cartellaProgramma))
-        return {fileCostantiIn(cartellaProgramma), false};
+        return {fileIn(cartellaProgramma, nomeFile), false};
     // A folder that cannot be made shows up when the file is written, with the reason.
     QDir().mkpath(cartellaConfigurazioneUtente());
-    return {copiaUtente(), !QFileInfo::exists(copiaUtente())};
+    return {copiaUtente(nomeFile), !QFileInfo::exists(copiaUtente(nomeFile))};
 }
 
 QString cartellaConfigurazioneUtente() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }

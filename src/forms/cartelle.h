@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <QString>
+#include <string_view>
 
 // Where the default parameter file COSTANTI.INI is read and written. It stays beside the program as long as the
 // program's folder can be written, as in a folder the user unpacked or built the program in. An installed
@@ -22,6 +23,10 @@ struct DestinazioneCostanti {
 // Where "Salva come predefinite" writes COSTANTI.INI; makes the user's configuration folder when the file goes
 // there.
 DestinazioneCostanti destinazioneCostanti(const QString& cartellaProgramma);
+
+// The same rules for another file of defaults kept beside COSTANTI.INI, such as the price list PREZZI.INI.
+QString filePredefinitoDaLeggere(const QString& cartellaProgramma, std::string_view nomeFile);
+DestinazioneCostanti destinazionePredefinito(const QString& cartellaProgramma, std::string_view nomeFile);
 
 // The user's configuration folder, which takes the user's copy.
 QString cartellaConfigurazioneUtente();

@@ -9,6 +9,7 @@
 #include "printing/continued_surface.h"
 #include "printing/qt_page_surface.h"
 #include "printing/stampa_parametri.h"
+#include "printing/stampa_preventivo.h"
 #include "printing/stampa_riepilogo.h"
 #include "printing/stampa_tronchi.h"
 
@@ -63,18 +64,19 @@ Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percor
     setWindowTitle(QStringLiteral("Stampa"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    // Riepilogo stands under Parametri with the other choices of CORRENTI, so STANDARD, the frame and the dialog
-    // make room for one more row of 240 twips; Anteprima follows Annulla at the buttons' own pitch.
-    setFixedSize(inPixel({0, 0, 4680, 2184}).size());
+    // Riepilogo and Preventivo stand under Parametri with the other choices of CORRENTI, so STANDARD, the frame and
+    // the dialog make room for two more rows of 240 twips; Anteprima follows Annulla at the buttons' own pitch.
+    setFixedSize(inPixel({0, 0, 4680, 2424}).size());
 
-    auto* frame = crea<QGroupBox>(this, "Frame1", "Stampa", {480, 240, 2415, 1695});
+    auto* frame = crea<QGroupBox>(this, "Frame1", "Stampa", {480, 240, 2415, 1935});
     // The captions sit near their marks, so that "Parametri STANDARD" fits its width.
     impostaCornice(frame, QStringLiteral("QRadioButton, QCheckBox { spacing: 4px; }"));
     correnti_ = crea<QRadioButton>(frame, "Option_ParametriCorrenti", "CORRENTI", {240, 240, 1575, 195});
     tronchi_ = crea<QCheckBox>(frame, "Check_Tronchi", "Tronchi", {600, 480, 1215, 255});
     parametri_ = crea<QCheckBox>(frame, "Check_ParametriCorrenti", "Parametri", {600, 720, 1215, 255});
     riepilogo_ = crea<QCheckBox>(frame, "Check_Riepilogo", "Riepilogo", {600, 960, 1215, 255});
-    crea<QRadioButton>(frame, "Option_ParametriSTANDARD", "Parametri STANDARD", {240, 1320, 1935, 255});
+    preventivo_ = crea<QCheckBox>(frame, "Check_Preventivo", "Preventivo", {600, 1200, 1215, 255});
+    crea<QRadioButton>(frame, "Option_ParametriSTANDARD", "Parametri STANDARD", {240, 1560, 1935, 255});
     auto* ok = crea<QPushButton>(this, "Command_OK", "OK", {3360, 360, 1095, 375});
     auto* annulla = crea<QPushButton>(this, "Command_Annulla", "Annulla", {3360, 960, 1095, 375});
     auto* anteprima = crea<QPushButton>(this, "Command_Anteprima", "Anteprima", {3360, 1560, 1095, 375});
@@ -85,7 +87,7 @@ Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percor
     correnti_->setChecked(true);
     tronchi_->setChecked(true);
     // The check boxes belong to CORRENTI: while STANDARD is chosen they take no clicks but keep their marks.
-    for (QCheckBox* casella : {tronchi_, parametri_, riepilogo_})
+    for (QCheckBox* casella : {tronchi_, parametri_, riepilogo_, preventivo_})
         connect(correnti_, &QRadioButton::toggled, casella, &QWidget::setEnabled);
     connect(ok, &QPushButton::clicked, this, &Form_Stampa::ok);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
@@ -127,6 +129,9 @@ std::vector<Form_Stampa::Stampa> Form_Stampa::stampeScelte() const {
             {QStringLiteral("Riepilogo"), [separatore = QLocale().decimalPoint().toStdString()](PageSurface& p) {
                  return StampaRiepilogo(p, programma().computo, separatore);
              }});
+    if (preventivo_->isChecked())
+        stampe.push_back({QStringLiteral("Preventivo"),
+                          [](PageSurface& p) { return StampaPreventivo(p, programma().computo, programma().prezzi); }});
     return stampe;
 }
 

@@ -24,10 +24,10 @@ struct Stampante {
 // Puts another printer in place of the default one; a Stampante without functions puts the default back.
 void setStampante(Stampante stampante);
 
-// The dialog in which the user chooses what to print: the sections, the parameter set in force and the thickness
-// summary, or the factory parameter set. OK prints every chosen report as a job of its own and closes; Annulla
-// closes without printing; Anteprima shows the chosen reports as they would print, one after the other. Without a
-// printer the user may save the reports as PDF files instead. Every failure is told.
+// The dialog in which the user chooses what to print: the sections, the parameter set in force, the thickness
+// summary and the quote, or the factory parameter set. OK prints every chosen report as a job of its own and closes;
+// Annulla closes without printing; Anteprima shows the chosen reports as they would print, one after the other. Without
+// a printer the user may save the reports as PDF files instead. Every failure is told.
 class Form_Stampa : public QDialog {
     Q_OBJECT
 
@@ -59,6 +59,7 @@ private:
     QCheckBox* tronchi_ = nullptr;
     QCheckBox* parametri_ = nullptr;
     QCheckBox* riepilogo_ = nullptr;
+    QCheckBox* preventivo_ = nullptr;
     QStringList erroriAnteprima_; // the preview's failures not told yet
 };
 

@@ -1,7 +1,9 @@
 #include "forms/quintavo.h"
 
+#include "common/decimali.h"
 #include "common/numbers.h"
 #include "computation/elabora.h"
+#include "computation/preventivo.h"
 #include "document/esportazione_csv.h"
 #include "document/estimate_file.h"
 #include "document/operazioni.h"
@@ -11,6 +13,7 @@
 #include "forms/file_dialogs.h"
 #include "forms/file_recenti.h"
 #include "forms/form_parametri.h"
+#include "forms/form_prezzi.h"
 #include "forms/form_stampa.h"
 #include "forms/frm_informazioni.h"
 #include "forms/grid.h"
@@ -91,9 +94,10 @@ constexpr const char* SeguonoBordoDestro[] = {"Label4",
                                               "Command_Inserisci",
                                               "Image2",
                                               "Label9"};
-constexpr const char* SeguonoBordoInferiore[] = {"Text_Società",     "Label1", "Text_Totale",          "Label2",
-                                                 "Text_Staffaggio",  "Label7", "Text_Percentuale",     "Label3",
-                                                 "Text_TotaleLordo", "Label8", "Text_TotaleIsolamento"};
+constexpr const char* SeguonoBordoInferiore[] = {"Text_Società",     "Label1", "Text_Totale",           "Label2",
+                                                 "Text_Staffaggio",  "Label7", "Text_Percentuale",      "Label3",
+                                                 "Text_TotaleLordo", "Label8", "Text_TotaleIsolamento", "Label10",
+                                                 "Text_Preventivo"};
 
 // The section, save and print commands, enabled together while the estimate holds sections.
 constexpr const char* ComandiTronchi[] = {"Command_Modifica",    "Command_Elimina",    "mnuTroncoElimina",
@@ -183,7 +187,7 @@ void Quintavo::creaControlli() {
         {"Label5", "Cliente:", {480, 480, 735, 255}},        {"Label6", "Cantiere:", {480, 960, 735, 255}},
         {"Label1", "Totale netto:", {5040, 5640, 975, 255}}, {"Label2", "Staffaggio:", {5160, 6240, 855, 255}},
         {"Label7", "Percentuale:", {8280, 6240, 975, 255}},  {"Label3", "Totale lordo:", {5040, 6840, 975, 255}},
-        {"Label8", "Isolamento:", {5040, 7440, 855, 255}},
+        {"Label8", "Isolamento:", {5040, 7440, 855, 255}},   {"Label10", "Preventivo:", {8280, 6840, 975, 255}},
     };
     for (const Etichetta& e : etichette) {
         auto* etichetta = new QLabel(QString::fromUtf8(e.testo), area);
@@ -199,6 +203,8 @@ void Quintavo::creaControlli() {
         {"Text_Percentuale", {9360, 6240, 615, 285}, &Quintavo::percentuale_, false, false},
         {"Text_TotaleLordo", {6120, 6840, 1815, 285}, &Quintavo::totaleLordo_, true, true},
         {"Text_TotaleIsolamento", {6120, 7440, 1815, 285}, &Quintavo::totaleIsolamento_, true, true},
+        // The quote before IVA, in the free room right of the gross total, under the percentage.
+        {"Text_Preventivo", {9360, 6840, 1815, 285}, &Quintavo::preventivo_, true, true},
     };
     for (const Casella& c : caselle) {
         auto* casella = new QLineEdit(area);
@@ -313,6 +319,8 @@ void Quintavo::creaMenu() {
                  });
 
     aggiungiVoci(this, barra, {{"mnuParamentri", "&Parametri", &Quintavo::parametri}});
+    aggiungiVoci(this, aggiungiMenu(barra, "mnuPreventivo", "Pre&ventivo"),
+                 {{"mnuPreventivoPrezzi", "&Prezzi...", &Quintavo::prezzi}});
     aggiungiVoci(this, aggiungiMenu(barra, "mnuI", "&?"),
                  {{"mnuIInformazionisu", "&Infornazioni su...", &Quintavo::informazioni}});
 }
@@ -325,6 +333,7 @@ void Quintavo::nuovo() {
 void Quintavo::iniziaComputoNuovo() {
     Computo& c = programma().computo;
     nuovoComputo(c, programma().costanti, parametriPredefiniti(), dataOdierna().toStdString());
+    programma().prezzi = listinoPrezzi(this, cartellaProgramma_);
     haFileProprio_ = false;
     setWindowTitle(titoloFinestraSalvato(cartellaProgramma_ + QLatin1Char('/') + daTesto(NomeFileNuovo)));
     mostraIntestazione();
@@ -338,7 +347,7 @@ std::string Quintavo::statoAttuale() const {
     Computo computo = programma().computo;
     computo.Cliente = cliente_->text().toStdString();
     computo.Cantiere = cantiere_->text().toStdString();
-    return scriviFileComputo(computo, programma().costanti);
+    return scriviFileComputo(computo, programma().costanti, programma().prezzi);
 }
 
 bool Quintavo::modificato() const { return statoAttuale() != statoSalvato_; }
@@ -402,10 +411,13 @@ void Quintavo::apriRecente(const QString& percorso) {
 
 bool Quintavo::apriFile(const QString& percorso) {
     Programma& p = programma();
-    if (const auto errore = caricaFileComputo(percorsoFile(percorso), p.computo, p.costanti)) {
+    std::optional<Prezzi> prezzi;
+    if (const auto errore = caricaFileComputo(percorsoFile(percorso), p.computo, p.costanti, prezzi)) {
         avvisa(this, daTesto(errore->messaggio) + QStringLiteral("\nIl computo in uso non è stato modificato."));
         return false;
     }
+    // A file saved before the program made quotes takes today's price list.
+    p.prezzi = prezzi ? *std::move(prezzi) : listinoPrezzi(this, cartellaProgramma_);
     p.computo.NomeFile = QFileInfo(percorso).fileName().toStdString();
     percorsoCorrente_ = percorso;
     haFileProprio_ = true;
@@ -462,9 +474,10 @@ bool Quintavo::salvaConNome() {
 // The previous file stays whole until the new one is completely written.
 bool Quintavo::salvaFile(const QString& percorso) {
     const Programma& p = programma();
-    if (!confermaCaratteriPersi(this, caratteriPersiFileComputo(p.computo, p.costanti), QStringLiteral("computo")))
+    if (!confermaCaratteriPersi(this, caratteriPersiFileComputo(p.computo, p.costanti, p.prezzi),
+                                QStringLiteral("computo")))
         return false;
-    const std::string contenuto = scriviFileComputo(p.computo, p.costanti);
+    const std::string contenuto = scriviFileComputo(p.computo, p.costanti, p.prezzi);
     if (const auto motivo = scriviFileIntero(percorso, contenuto)) {
         avvisa(this, QStringLiteral("Impossibile salvare il computo nel file %1: %2.\nNessun file è stato modificato.")
                          .arg(QDir::toNativeSeparators(percorso), *motivo));
@@ -490,7 +503,7 @@ void Quintavo::esportaCsv() {
     const QString percorso = scegliFileCsv(this, proposta);
     if (percorso.isEmpty())
         return;
-    if (const auto motivo = scriviFileIntero(percorso, quintavo::esportaCsv(programma().computo)))
+    if (const auto motivo = scriviFileIntero(percorso, quintavo::esportaCsv(programma().computo, programma().prezzi)))
         avvisa(this, QStringLiteral("Impossibile esportare il computo nel file %1: %2.")
                          .arg(QDir::toNativeSeparators(percorso), *motivo));
 }
@@ -535,6 +548,10 @@ void Quintavo::elimina() {
 
 void Quintavo::parametri() {
     apriFinestraSecondaria(this, new Form_Parametri(cartellaProgramma_), AllaChiusura::Abilita);
+}
+
+void Quintavo::prezzi() {
+    apriFinestraSecondaria(this, new Form_Prezzi(cartellaProgramma_), AllaChiusura::AbilitaEPortaDavanti);
 }
 
 void Quintavo::informazioni() { apriFinestraSecondaria(this, new frmInformazioni, AllaChiusura::AbilitaEPortaDavanti); }
@@ -582,6 +599,8 @@ void Quintavo::mostraSupporti() {
     staffaggio_->setText(testoRegionale(c.Staffaggio));
     totale_->setText(testoRegionale(c.Totale));
     totaleLordo_->setText(testoRegionale(c.TotaleLordo));
+    const auto preventivo = calcolaPreventivo(c, programma().prezzi);
+    preventivo_->setText(preventivo ? daTesto(euroText(preventivo->imponibile.centesimi)) : QString());
 }
 
 void Quintavo::abilitaComandiTronchi(bool abilitati) {

@@ -56,6 +56,7 @@ private:
     void modifica();
     void elimina();
     void parametri();
+    void prezzi();
     void informazioni();
     void percentualeCambiata(const QString& testo);
 
@@ -92,6 +93,7 @@ private:
     QLineEdit* percentuale_ = nullptr;
     QLineEdit* totaleLordo_ = nullptr;
     QLineEdit* totaleIsolamento_ = nullptr;
+    QLineEdit* preventivo_ = nullptr;
     QLabel* societa_ = nullptr;
     // The section, save and print commands, enabled and disabled together.
     std::vector<QWidget*> pulsantiTronchi_;

@@ -60,6 +60,12 @@ public:
     bool readText(std::optional<std::string>& utf8);
     bool readText(std::string& utf8);
 
+    // Fails on the field just read, for a value that the format reads but the record does not take.
+    bool rejectField(const std::string& why) { return fail(why); }
+
+    // The bytes not read yet, in windows-1252: a caller may look at them to decide whether to read on.
+    std::string_view unread() const { return bytes_.substr(pos_); }
+
     bool failed() const { return error_.has_value(); }
     const std::optional<Errore>& error() const { return error_; }
 

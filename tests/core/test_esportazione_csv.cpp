@@ -30,7 +30,7 @@ TEST(EsportazioneCsv, SmallEstimateByteForByte) {
     sommaTotali(*c);
     ASSERT_FALSE(staffaggioDaPercentuale(*c));
 
-    EXPECT_EQ(esportaCsv(*c),
+    EXPECT_EQ(esportaCsv(*c, {}),
               "\xEF\xBB\xBF"
               "\"Cliente\";\"Rossi \"\"Il Grande\"\"; S.p.A.\"\r\n"
               "\"Cantiere\";\"Città alta\"\r\n"
@@ -54,7 +54,21 @@ TEST(EsportazioneCsv, SmallEstimateByteForByte) {
               "0,6;1;1,5;12,3;2,4;2,7\r\n"
               "0,8;1;2;1234,5;0;0\r\n"
               "\"nessuno\";1;0,5;0;0;0\r\n"
-              "\"Totale\";3;4;1246,8;2,4;2,7\r\n");
+              "\"Totale\";3;4;1246,8;2,4;2,7\r\n"
+              "\r\n"
+              "\"Preventivo\"\r\n"
+              "\"Voce\";\"Quantità\";\"Unità\";\"Prezzo (€)\";\"Importo (€)\"\r\n"
+              "\"Lamiera 6/10\";12,3;\"kg\";0,00;0,00\r\n"
+              "\"Lamiera 8/10\";1234,5;\"kg\";0,00;0,00\r\n"
+              "\"Lamiera senza spessore\";0,0;\"kg\";;0,00\r\n"
+              "\"Staffaggio\";31,0;\"kg\";0,00;0,00\r\n"
+              "\"Posa in opera (peso lordo)\";1277,8;\"kg\";0,00;0,00\r\n"
+              "\"Isolamento interno\";2,4;\"mq\";0,00;0,00\r\n"
+              "\"Subtotale\";;;;0,00\r\n"
+              "\"Sconto 0%\";;;;0,00\r\n"
+              "\"Imponibile\";;;;0,00\r\n"
+              "\"IVA 22%\";;;;0,00\r\n"
+              "\"Totale\";;;;0,00\r\n");
 }
 
 // Large weights keep every digit with no grouping; negative values keep their sign and their zero.
@@ -62,7 +76,7 @@ TEST(EsportazioneCsv, NumbersHaveNoGroupingAndKeepTheirSign) {
     auto c = test::nuovoComputo();
     c->Totale = 1234567.8;
     c->Percentuale = -0.5;
-    const std::string csv = esportaCsv(*c);
+    const std::string csv = esportaCsv(*c, {});
     EXPECT_NE(csv.find("\"Totale netto (kg)\";1234567,8\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\"Percentuale staffaggio (%)\";-0,5\r\n"), std::string::npos);
     EXPECT_NE(csv.find("\"Cliente\";\"\"\r\n"), std::string::npos);
@@ -82,7 +96,7 @@ TEST(EsportazioneCsv, SumsToTheTenthAndThicknessesAsMillimetres) {
     sommaTotali(*c);
     ASSERT_FALSE(staffaggioDaPercentuale(*c));
     ASSERT_NE(numberText(c->Totale), "6");
-    const std::string csv = esportaCsv(*c);
+    const std::string csv = esportaCsv(*c, {});
     for (const char* riga :
          {"\"Totale netto (kg)\";6\r\n", "\"Totale lordo (kg)\";6\r\n", "\"Isolamento interno (mq)\";6\r\n",
           "\"Isolamento esterno (mq)\";6\r\n", "\"Totale\";60;6;6;6;6\r\n",
@@ -91,6 +105,45 @@ TEST(EsportazioneCsv, SumsToTheTenthAndThicknessesAsMillimetres) {
           "\"altri\";2;0,2;0,2;0,2;0,2\r\n", "2;1;0,1;0,1;0,1;0,1\r\n"})
         EXPECT_NE(csv.find(riga), std::string::npos) << riga;
     EXPECT_EQ(csv.find("99999"), std::string::npos);
+}
+
+// The quote block follows the thickness summary: the printed quote's lines, amounts as numbers with a decimal
+// comma and two decimals, then the conditions a line each.
+TEST(EsportazioneCsv, QuoteAfterTheSummary) {
+    auto c = test::nuovoComputo();
+    Tronco& r = c->Tronchi[1] = rettangolare(500, 300, 1.5, "B", "S");
+    r.Spessore = "6/10", r.Peso = 12.3, r.IsoInt = 2.4, r.IsoExt = 2.7;
+    Tronco& n = c->Tronchi[2] = circolare(250, 2, "N", "N");
+    n.Spessore = "7/10", n.Peso = 1234.5;
+    c->NumTronchi = 2;
+    sommaTotali(*c);
+    c->Percentuale = 1;
+    ASSERT_FALSE(staffaggioDaPercentuale(*c));
+
+    Prezzi prezzi;
+    prezzi.Lamiera6 = 23500, prezzi.Staffaggio = 31000, prezzi.Isolamento = 185000, prezzi.Sconto = 50000;
+    prezzi.Condizioni = "Validità: 30 giorni\nPagamento \"a vista\"";
+    const std::string csv = esportaCsv(*c, prezzi);
+    const std::string riepilogo = "\"Totale\";2;3,5;1246,8;2,4;2,7\r\n";
+    ASSERT_NE(csv.find(riepilogo), std::string::npos);
+    EXPECT_EQ(csv.substr(csv.find(riepilogo) + riepilogo.size()),
+              "\r\n"
+              "\"Preventivo\"\r\n"
+              "\"Voce\";\"Quantità\";\"Unità\";\"Prezzo (€)\";\"Importo (€)\"\r\n"
+              "\"Lamiera 6/10\";12,3;\"kg\";2,35;28,91\r\n"
+              "\"Lamiera di altri spessori\";1234,5;\"kg\";;0,00\r\n"
+              "\"Staffaggio\";12,0;\"kg\";3,10;37,20\r\n"
+              "\"Posa in opera (peso lordo)\";1258,8;\"kg\";0,00;0,00\r\n"
+              "\"Isolamento interno\";2,4;\"mq\";18,50;44,40\r\n"
+              "\"Subtotale\";;;;110,51\r\n"
+              "\"Sconto 5%\";;;;-5,53\r\n"
+              "\"Imponibile\";;;;104,98\r\n"
+              "\"IVA 22%\";;;;23,10\r\n"
+              "\"Totale\";;;;128,08\r\n"
+              "\r\n"
+              "\"Condizioni\"\r\n"
+              "\"Validità: 30 giorni\"\r\n"
+              "\"Pagamento \"\"a vista\"\"\"\r\n");
 }
 
 } // namespace

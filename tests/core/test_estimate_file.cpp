@@ -2,6 +2,8 @@
 #include "document/operazioni.h"
 #include "fixtures.h"
 
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace quintavo {
@@ -118,6 +120,89 @@ TEST_F(EstimateFile, LinesAfterTheLastAnnouncedSectionAreIgnored) {
     Costanti costantiLette;
     ASSERT_EQ(leggiFileComputo(bytes, *letto, costantiLette), std::nullopt);
     EXPECT_EQ(letto->NumTronchi, 3);
+}
+
+// The program's own files: the prices in force in one record after the last section.
+Prezzi prezziEsempio() {
+    Prezzi p;
+    p.Lamiera6 = 23500, p.Lamiera12 = 30000, p.Staffaggio = 31000, p.Posa = 12000, p.Isolamento = 185000;
+    p.Superficie = SuperficieIsolamento::Esterna;
+    p.Sconto = 50000;
+    p.Condizioni = "Validità: 30 giorni, prezzi in €\nPagamento a vista";
+    return p;
+}
+
+TEST_F(EstimateFile, ThePricesRecordFollowsTheLastSectionAndReadsBack) {
+    const std::string senzaPrezzi = scriviFileComputo(*c, costanti);
+    const std::string bytes = scriviFileComputo(*c, costanti, prezziEsempio());
+    EXPECT_EQ(bytes, senzaPrezzi + "\"Prezzi\",2.35,0,0,3,0,0,3.1,1.2,18.5,\"E\",5,22,2,\"Validit\xE0: 30 giorni, "
+                                   "prezzi in \x80\",\"Pagamento a vista\"\r\n");
+
+    auto letto = test::nuovoComputo();
+    Costanti costantiLette;
+    std::optional<Prezzi> prezzi;
+    ASSERT_EQ(leggiFileComputo(bytes, *letto, costantiLette, prezzi), std::nullopt);
+    EXPECT_EQ(prezzi, prezziEsempio());
+    EXPECT_EQ(scriviFileComputo(*letto, costantiLette, *prezzi), bytes);
+
+    // A reader that stops after the sections reads the same estimate from it as from the file without prices.
+    auto soloTronchi = test::nuovoComputo();
+    Costanti costantiSoloTronchi;
+    ASSERT_EQ(leggiFileComputo(bytes, *soloTronchi, costantiSoloTronchi), std::nullopt);
+    EXPECT_EQ(scriviFileComputo(*soloTronchi, costantiSoloTronchi), senzaPrezzi);
+}
+
+// Every file written before the program made quotes opens as it always did, and says it has no prices.
+TEST_F(EstimateFile, FilesWithoutPricesOpenAsBefore) {
+    std::vector<std::string> files = {scriviFileComputo(*c, costanti),
+                                      scriviFileComputo(*c, costanti) + "\"R\",1,1,1,,\"B\",\"N\",\"6/10\",1,0\r\n"};
+    for (const auto& seme : std::filesystem::directory_iterator(QUINTAVO_ESTIMATE_CORPUS)) {
+        std::ifstream in(seme.path(), std::ios::binary);
+        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    for (const std::string& bytes : files) {
+        auto prima = test::nuovoComputo();
+        auto dopo = test::nuovoComputo();
+        Costanti costantiPrima, costantiDopo;
+        std::optional<Prezzi> prezzi = Prezzi{};
+        ASSERT_EQ(leggiFileComputo(bytes, *prima, costantiPrima), std::nullopt);
+        ASSERT_EQ(leggiFileComputo(bytes, *dopo, costantiDopo, prezzi), std::nullopt);
+        EXPECT_EQ(scriviFileComputo(*dopo, costantiDopo), scriviFileComputo(*prima, costantiPrima));
+        if (bytes.find("\"Prezzi\",") == std::string::npos) {
+            EXPECT_EQ(prezzi, std::nullopt);
+            EXPECT_EQ(scriviFileComputo(*dopo, costantiDopo), bytes.substr(0, bytes.rfind("\"R\",1,1,1")));
+        } else {
+            EXPECT_NE(prezzi, std::nullopt);
+        }
+    }
+}
+
+TEST_F(EstimateFile, ADamagedPricesRecordFailsTheOpenLikeAnyOther) {
+    const std::string sezioni = scriviFileComputo(*c, costanti);
+    const std::string record = "\"Prezzi\",2.35,0,0,30,0,0,3.1,1.2,18.5,\"E\",5,22,0\r\n";
+    const Damaged cases[] = {
+        {"cut short", sezioni + record.substr(0, 20), "record 11, campo 6: il file finisce"},
+        {"text for a price", sezioni + "\"Prezzi\",2.35,x,0,30,0,0,3.1,1.2,18.5,\"E\",5,22,0\r\n",
+         "record 11, campo 3: atteso un numero"},
+        {"unknown area", sezioni + "\"Prezzi\",2.35,0,0,30,0,0,3.1,1.2,18.5,\"Q\",5,22,0\r\n",
+         "record 11, campo 11: atteso \"I\""},
+        {"negative discount", sezioni + "\"Prezzi\",2.35,0,0,30,0,0,3.1,1.2,18.5,\"E\",-5,22,0\r\n",
+         "record 11, campo 12: atteso un numero da 0 a 100 con al più 4 decimali, trovato -5"},
+    };
+    for (const auto& k : cases) {
+        auto target = test::nuovoComputo();
+        target->Cliente = "untouched";
+        Costanti costantiTarget;
+        std::optional<Prezzi> prezzi;
+        const auto errore = leggiFileComputo(k.bytes, *target, costantiTarget, prezzi);
+        ASSERT_TRUE(errore.has_value()) << k.nome;
+        EXPECT_NE(errore->messaggio.find(k.errorPart), std::string::npos) << k.nome << ": " << errore->messaggio;
+        EXPECT_EQ(target->Cliente, "untouched") << k.nome;
+        EXPECT_EQ(prezzi, std::nullopt) << k.nome;
+    }
+    auto letto = test::nuovoComputo();
+    Costanti costantiLette;
+    EXPECT_EQ(leggiFileComputo(sezioni + record, *letto, costantiLette), std::nullopt);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include "common/decimali.h"
 #include "common/numbers.h"
 #include "computation/elabora.h"
+#include "computation/preventivo.h"
 #include "document/esportazione_csv.h"
 #include "document/estimate_file.h"
 
@@ -74,7 +76,10 @@ protected:
         c->NumTronchi = 45;
         c->Indice = 1;
         ASSERT_TRUE(Elabora(*c, costanti).ok());
-        scrivi("prova.qtv", scriviFileComputo(*c, costanti));
+        prezzi.Lamiera6 = 23500, prezzi.Lamiera8 = 24000, prezzi.Lamiera10 = 24500, prezzi.Lamiera12 = 25000;
+        prezzi.Staffaggio = 31000, prezzi.Posa = 12000, prezzi.Isolamento = 185000, prezzi.Sconto = 50000;
+        prezzi.Condizioni = "Validità 30 giorni.\nPagamento a 60 giorni.";
+        scrivi("prova.qtv", scriviFileComputo(*c, costanti, prezzi));
     }
 
     QString percorso(const QString& nome) const { return cartella.filePath(nome); }
@@ -83,11 +88,16 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes.data(), qint64(bytes.size()));
     }
+    std::string letto(const QString& nome) const {
+        QFile file(percorso(nome));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
+    }
     QStringList file() const {
         return QDir(cartella.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     }
 
     QTemporaryDir cartella;
+    Prezzi prezzi;
 };
 
 TEST_F(QuintavoExport, GoodFileGivesTheSectionsReportAndTheCsv) {
@@ -119,7 +129,7 @@ TEST_F(QuintavoExport, GoodFileGivesTheSectionsReportAndTheCsv) {
     QFile csv(percorso("prova.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QByteArray bytes = csv.readAll();
-    EXPECT_EQ(bytes.toStdString(), esportaCsv(*c));
+    EXPECT_EQ(bytes.toStdString(), esportaCsv(*c, prezzi));
     ASSERT_TRUE(bytes.startsWith("\xEF\xBB\xBF\"Cliente\";\"Rossi; figli\"\r\n"));
     const QList<QByteArray> righe = bytes.split('\n');
     for (int n = 1; n <= 45; ++n)
@@ -142,13 +152,65 @@ TEST_F(QuintavoExport, ParametersFollowTheSectionsInTheSamePdf) {
     EXPECT_EQ(file(), (QStringList{"prova.pdf", "prova.qtv"}));
 }
 
+// The quote follows the other reports in the same PDF, with the prices saved in the estimate.
+TEST_F(QuintavoExport, TheQuoteFollowsTheOtherReportsInTheSamePdf) {
+    const Esito esito =
+        export_({percorso("prova.qtv"), "--preventivo", "--pdf", percorso("prova.pdf"), "--parametri"}, "C");
+    ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
+    EXPECT_EQ(esito.errori, "");
+    const QStringList testo = testoPagine(percorso("prova.pdf"));
+    ASSERT_EQ(testo.size(), 4);
+    EXPECT_TRUE(testo[2].contains("StampaParametriCorrenti:"));
+
+    auto c = std::make_unique<Computo>();
+    Costanti costanti;
+    ASSERT_FALSE(caricaFileComputo(percorso("prova.qtv").toStdString(), *c, costanti));
+    const auto preventivo = calcolaPreventivo(*c, prezzi);
+    ASSERT_TRUE(preventivo);
+    const auto senzaSpazi = [](const std::string& t) { return QString::fromStdString(t).remove(' '); };
+    for (const QString& riga : {QString("File:prova.qtv"), QString("VoceQuantitàPrezzoImporto"), QString("Lamiera6/10"),
+                                "Subtotale" + senzaSpazi(euroText(preventivo->subtotale.centesimi)),
+                                QString("Sconto5%"), "Totale" + senzaSpazi(euroText(preventivo->totale.centesimi)),
+                                QString("Condizioni:\nValidità30giorni.\nPagamentoa60giorni.")})
+        EXPECT_TRUE(testo[3].contains(riga)) << riga.toStdString() << "\n" << testo[3].toStdString();
+}
+
+// An estimate file saved before the prices takes the price list beside the program, as the program's open does;
+// a damaged price list is told and the defaults, which make no quote block, are used.
+TEST_F(QuintavoExport, AFileWithoutPricesTakesThePriceListBesideTheProgram) {
+    ASSERT_TRUE(QDir(cartella.path()).mkdir("programma"));
+    const QString programma = percorso("programma/quintavo-export");
+    ASSERT_TRUE(QFile::copy(QUINTAVO_EXPORT_PROGRAM, programma));
+    auto c = std::make_unique<Computo>();
+    Costanti costanti;
+    ASSERT_FALSE(caricaFileComputo(percorso("prova.qtv").toStdString(), *c, costanti));
+    scrivi("senza.qtv", scriviFileComputo(*c, costanti));
+
+    scrivi("programma/PREZZI.INI", scriviFilePrezzi(prezzi));
+    Esito esito = esegui(programma, {percorso("senza.qtv"), "--csv", percorso("senza.csv")});
+    ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
+    EXPECT_EQ(esito.errori, "");
+    EXPECT_EQ(letto("senza.csv"), esportaCsv(*c, prezzi));
+    EXPECT_TRUE(letto("senza.csv").find("\"Preventivo\"") != std::string::npos);
+
+    scrivi("programma/PREZZI.INI", "2.35\r\n");
+    esito = esegui(programma, {percorso("senza.qtv"), "--csv", percorso("senza.csv")});
+    EXPECT_EQ(esito.stato, 0);
+    EXPECT_TRUE(esito.errori.startsWith("quintavo-export: Il file dei prezzi " + percorso("programma/PREZZI.INI") +
+                                        " non è valido (record 1, campo 2"))
+        << esito.errori.toStdString();
+    EXPECT_TRUE(esito.errori.endsWith("Vengono usati i prezzi predefiniti: tutti a zero, IVA 22%.\n"));
+    EXPECT_EQ(letto("senza.csv"), esportaCsv(*c, Prezzi{}));
+}
+
 TEST_F(QuintavoExport, BadFilesAreReportedAndNothingIsWritten) {
     scrivi("testo.qtv", "Caro cliente,\r\nin allegato il preventivo.\r\n");
-    // Record 6 announces 45 sections; the file stops after 44.
+    // Record 6 announces 45 sections; the file stops after 44, without the last section and the prices record.
     QFile buono(percorso("prova.qtv"));
     ASSERT_TRUE(buono.open(QIODevice::ReadOnly));
     QByteArray corto = buono.readAll();
-    corto.truncate(corto.lastIndexOf("\r\n", corto.size() - 3) + 2);
+    for (int righe = 0; righe < 2; ++righe)
+        corto.truncate(corto.lastIndexOf("\r\n", corto.size() - 3) + 2);
     scrivi("corto.qtv", corto.toStdString());
     QDir(cartella.path()).mkdir("cartella.qtv");
 
@@ -210,6 +272,7 @@ TEST_F(QuintavoExport, WrongUsageIsExplainedAndWritesNothing) {
         {{computo, "--csv", csv, "--csv", csv + "2"}, "L'opzione --csv è indicata più volte"},
         {{computo, "--xls", csv}, "Opzione sconosciuta: --xls"},
         {{computo, "--csv", csv, "--parametri"}, "L'opzione --parametri vale solo insieme a --pdf"},
+        {{computo, "--preventivo", "--csv", csv}, "L'opzione --preventivo vale solo insieme a --pdf"},
         {{computo, computo, "--pdf", pdf}, "Si può esportare un solo computo alla volta"},
         {{computo, "--csv", percorso("./prova.qtv")}, "è il computo stesso: non viene sovrascritto"},
         {{computo, "--pdf", pdf, "--csv", pdf}, "Le opzioni --pdf e --csv indicano lo stesso file"},
@@ -230,10 +293,10 @@ TEST_F(QuintavoExport, HelpExplainsTheOptionsAndTheExitStatuses) {
         const Esito esito = export_({opzione});
         EXPECT_EQ(esito.stato, 0);
         EXPECT_EQ(esito.errori, "");
-        EXPECT_TRUE(
-            esito.uscita.startsWith("Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--parametri]\n"));
-        for (const char* riga : {"\n  --pdf FILE ", "\n  --csv FILE ", "\n  --parametri ", "\n  -h, --help ", "\n  0  ",
-                                 "\n  1  ", "\n  2  ", "\n  3  "})
+        EXPECT_TRUE(esito.uscita.startsWith("Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--parametri] "
+                                            "[--preventivo]\n"));
+        for (const char* riga : {"\n  --pdf FILE ", "\n  --csv FILE ", "\n  --parametri ", "\n  --preventivo ",
+                                 "\n  -h, --help ", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  "})
             EXPECT_TRUE(esito.uscita.contains(riga)) << riga;
     }
 }

@@ -41,7 +41,7 @@ TEST_F(EsportaCsv, WritesTheEstimateWithTheClientAndSiteAsTyped) {
     EXPECT_EQ(dialoghi, std::vector<DialogoFile>{DialogoFile::EsportaCsv});
     EXPECT_EQ(programma().computo.Cliente, "Rossi \"Il Grande\"; S.p.A.");
     const QByteArray bytes = test::contenutoFile(inCartella("stima.csv"));
-    EXPECT_EQ(bytes.toStdString(), quintavo::esportaCsv(programma().computo));
+    EXPECT_EQ(bytes.toStdString(), quintavo::esportaCsv(programma().computo, programma().prezzi));
     EXPECT_TRUE(bytes.contains("\"Cliente\";\"Rossi \"\"Il Grande\"\"; S.p.A.\"\r\n\"Cantiere\";\"Città alta\"\r\n"));
     // Exporting is no save: the estimate keeps its name and the window its title.
     EXPECT_EQ(programma().computo.NomeFile, "Senza Nome.qtv");

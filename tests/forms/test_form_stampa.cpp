@@ -36,13 +36,14 @@ struct Lavoro {
     bool principaleAbilitata = false;
 };
 
-// Which report a job printed, told by a line that only that report prints. The summary comes before the sections
-// report, whose page header it shares.
+// Which report a job printed, told by a line that only that report prints. The summary and the quote come before
+// the sections report, whose page header they share.
 std::string tipo(const RecordingSurface& pagina) {
     constexpr std::pair<const char*, const char*> segni[] = {
         {"S t a m p a   P a r a m e t r i   S T A N D A R D :", "standard"},
         {"S t a m p a   P a r a m e t r i   C o r r e n t i :", "correnti"},
         {"Riepilogo per spessore", "riepilogo"},
+        {"Preventivo", "preventivo"},
         {"Pagina:   ", "tronchi"},
     };
     const auto testi = pagina.texts();
@@ -116,10 +117,12 @@ protected:
     }
 
     // Chooses CORRENTI with the marks given, or STANDARD after leaving those marks on the check boxes.
-    static void scegli(Form_Stampa* d, bool standard, bool tronchi, bool parametri, bool riepilogo = false) {
+    static void scegli(Form_Stampa* d, bool standard, bool tronchi, bool parametri, bool riepilogo = false,
+                       bool preventivo = false) {
         segna(d, "Check_Tronchi", tronchi);
         segna(d, "Check_ParametriCorrenti", parametri);
         segna(d, "Check_Riepilogo", riepilogo);
+        segna(d, "Check_Preventivo", preventivo);
         if (standard)
             clic(d, "Option_ParametriSTANDARD");
     }
@@ -168,13 +171,13 @@ protected:
 };
 
 struct Scelta {
-    bool standard, tronchi, parametri, riepilogo;
+    bool standard, tronchi, parametri, riepilogo, preventivo;
     std::vector<std::string> stampati;
 };
 
 void PrintTo(const Scelta& s, std::ostream* os) {
     *os << (s.standard ? "STANDARD" : "CORRENTI") << " Tronchi " << s.tronchi << " Parametri " << s.parametri
-        << " Riepilogo " << s.riepilogo;
+        << " Riepilogo " << s.riepilogo << " Preventivo " << s.preventivo;
 }
 
 class CosaSiStampa : public Stampa, public ::testing::WithParamInterface<Scelta> {};
@@ -182,7 +185,7 @@ class CosaSiStampa : public Stampa, public ::testing::WithParamInterface<Scelta>
 TEST_P(CosaSiStampa, OkPrintsTheChosenReportsInOrderEachAsAJobOfItsOwnThenCloses) {
     const Scelta& s = GetParam();
     QPointer<Form_Stampa> d = apri();
-    scegli(d, s.standard, s.tronchi, s.parametri, s.riepilogo);
+    scegli(d, s.standard, s.tronchi, s.parametri, s.riepilogo, s.preventivo);
     stampa(d);
 
     EXPECT_EQ(stampati(), s.stampati);
@@ -200,19 +203,24 @@ TEST_P(CosaSiStampa, OkPrintsTheChosenReportsInOrderEachAsAJobOfItsOwnThenCloses
     chiuso(d);
 }
 
-// The first row is the dialog as it opens: OK at once prints the sections only. The summary comes last. With
-// STANDARD, the marks left on the check boxes make no difference.
+// The first row is the dialog as it opens: OK at once prints the sections only. The summary comes after the
+// parameters and the quote last. With STANDARD, the marks left on the check boxes make no difference.
 INSTANTIATE_TEST_SUITE_P(
     Scelte, CosaSiStampa,
-    ::testing::Values(Scelta{false, true, false, false, {"tronchi"}},
-                      Scelta{false, true, true, false, {"tronchi", "correnti"}},
-                      Scelta{false, false, true, false, {"correnti"}}, Scelta{false, false, false, false, {}},
-                      Scelta{false, true, false, true, {"tronchi", "riepilogo"}},
-                      Scelta{false, true, true, true, {"tronchi", "correnti", "riepilogo"}},
-                      Scelta{false, false, true, true, {"correnti", "riepilogo"}},
-                      Scelta{false, false, false, true, {"riepilogo"}}, Scelta{true, true, false, false, {"standard"}},
-                      Scelta{true, true, true, true, {"standard"}}, Scelta{true, false, true, false, {"standard"}},
-                      Scelta{true, false, false, true, {"standard"}}));
+    ::testing::Values(
+        Scelta{false, true, false, false, false, {"tronchi"}},
+        Scelta{false, true, true, false, false, {"tronchi", "correnti"}},
+        Scelta{false, false, true, false, false, {"correnti"}}, Scelta{false, false, false, false, false, {}},
+        Scelta{false, true, false, true, false, {"tronchi", "riepilogo"}},
+        Scelta{false, true, true, true, false, {"tronchi", "correnti", "riepilogo"}},
+        Scelta{false, false, true, true, false, {"correnti", "riepilogo"}},
+        Scelta{false, false, false, true, false, {"riepilogo"}},
+        Scelta{false, false, false, false, true, {"preventivo"}},
+        Scelta{false, true, false, false, true, {"tronchi", "preventivo"}},
+        Scelta{false, true, true, true, true, {"tronchi", "correnti", "riepilogo", "preventivo"}},
+        Scelta{true, true, false, false, false, {"standard"}}, Scelta{true, true, true, true, true, {"standard"}},
+        Scelta{true, false, true, false, false, {"standard"}}, Scelta{true, false, false, true, false, {"standard"}},
+        Scelta{true, false, false, false, true, {"standard"}}));
 
 // The ink of the caption of a check box or an option button lies in the room beside its indicator.
 bool testoIntero(const QAbstractButton* scelta) {
@@ -233,12 +241,13 @@ struct Controllo {
 };
 
 constexpr Controllo ControlliStampa[] = {
-    {"Frame1", "Stampa", {480, 240, 2415, 1695}},
+    {"Frame1", "Stampa", {480, 240, 2415, 1935}},
     {"Option_ParametriCorrenti", "CORRENTI", {240, 240, 1575, 195}},
     {"Check_Tronchi", "Tronchi", {600, 480, 1215, 255}},
     {"Check_ParametriCorrenti", "Parametri", {600, 720, 1215, 255}},
     {"Check_Riepilogo", "Riepilogo", {600, 960, 1215, 255}},
-    {"Option_ParametriSTANDARD", "Parametri STANDARD", {240, 1320, 1935, 255}},
+    {"Check_Preventivo", "Preventivo", {600, 1200, 1215, 255}},
+    {"Option_ParametriSTANDARD", "Parametri STANDARD", {240, 1560, 1935, 255}},
     {"Command_OK", "OK", {3360, 360, 1095, 375}},
     {"Command_Annulla", "Annulla", {3360, 960, 1095, 375}},
     {"Command_Anteprima", "Anteprima", {3360, 1560, 1095, 375}},
@@ -249,7 +258,7 @@ TEST_F(Stampa, EveryOpeningShowsTheDesignedDialogWithTheInitialChoices) {
         SCOPED_TRACE(apertura);
         Form_Stampa* d = apri();
         EXPECT_EQ(d->windowTitle(), "Stampa");
-        EXPECT_EQ(d->size(), inPixel({0, 0, 4680, 2184}).size());
+        EXPECT_EQ(d->size(), inPixel({0, 0, 4680, 2424}).size());
         for (const Controllo& c : ControlliStampa) {
             const QWidget* w = controllo<QWidget>(d, c.nome);
             EXPECT_EQ(w->geometry(), inPixel(c.posizione)) << c.nome;
@@ -265,11 +274,12 @@ TEST_F(Stampa, EveryOpeningShowsTheDesignedDialogWithTheInitialChoices) {
         EXPECT_TRUE(controllo(d, "Check_Tronchi")->isChecked());
         EXPECT_FALSE(controllo(d, "Check_ParametriCorrenti")->isChecked());
         EXPECT_FALSE(controllo(d, "Check_Riepilogo")->isChecked());
-        for (const char* casella : {"Check_Tronchi", "Check_ParametriCorrenti", "Check_Riepilogo"})
+        EXPECT_FALSE(controllo(d, "Check_Preventivo")->isChecked());
+        for (const char* casella : {"Check_Tronchi", "Check_ParametriCorrenti", "Check_Riepilogo", "Check_Preventivo"})
             EXPECT_TRUE(controllo(d, casella)->isEnabled()) << casella;
 
         // Every choice changed before closing: the next opening forgets them.
-        scegli(d, true, false, true, true);
+        scegli(d, true, false, true, true, true);
         clic(d, "Command_Annulla");
         lasciaScorrereEventi();
     }
@@ -278,17 +288,17 @@ TEST_F(Stampa, EveryOpeningShowsTheDesignedDialogWithTheInitialChoices) {
 
 TEST_F(Stampa, StandardLocksTheCheckBoxesWithTheirMarksAndCorrentiGivesThemBack) {
     Form_Stampa* d = apri();
-    const char* const caselle[] = {"Check_Tronchi", "Check_ParametriCorrenti", "Check_Riepilogo"};
+    const char* const caselle[] = {"Check_Tronchi", "Check_ParametriCorrenti", "Check_Riepilogo", "Check_Preventivo"};
     const auto stato = [&](bool (QAbstractButton::*domanda)() const) {
         std::vector<bool> risposte;
         for (const char* casella : caselle)
             risposte.push_back((controllo(d, casella)->*domanda)());
         return risposte;
     };
-    const std::vector<bool> segni = {false, true, true};
-    scegli(d, true, false, true, true);
+    const std::vector<bool> segni = {false, true, true, true};
+    scegli(d, true, false, true, true, true);
     EXPECT_FALSE(controllo(d, "Option_ParametriCorrenti")->isChecked());
-    EXPECT_EQ(stato(&QAbstractButton::isEnabled), std::vector<bool>(3, false));
+    EXPECT_EQ(stato(&QAbstractButton::isEnabled), std::vector<bool>(4, false));
     EXPECT_EQ(stato(&QAbstractButton::isChecked), segni);
     for (const char* casella : caselle)
         clic(d, casella); // a locked box takes no click
@@ -296,10 +306,10 @@ TEST_F(Stampa, StandardLocksTheCheckBoxesWithTheirMarksAndCorrentiGivesThemBack)
 
     clic(d, "Option_ParametriCorrenti");
     EXPECT_FALSE(controllo(d, "Option_ParametriSTANDARD")->isChecked());
-    EXPECT_EQ(stato(&QAbstractButton::isEnabled), std::vector<bool>(3, true));
+    EXPECT_EQ(stato(&QAbstractButton::isEnabled), std::vector<bool>(4, true));
     EXPECT_EQ(stato(&QAbstractButton::isChecked), segni);
     stampa(d);
-    EXPECT_EQ(stampati(), (std::vector<std::string>{"correnti", "riepilogo"}));
+    EXPECT_EQ(stampati(), (std::vector<std::string>{"correnti", "riepilogo", "preventivo"}));
 }
 
 // Annulla and the close button print nothing and give the main window back.
@@ -523,7 +533,7 @@ protected:
 TEST_P(AnteprimaComeStampa, ThePreviewShowsThePagesOkPrintsAndGivesTheDialogBack) {
     const Scelta& s = GetParam();
     Form_Stampa* d = apri();
-    scegli(d, s.standard, s.tronchi, s.parametri, s.riepilogo);
+    scegli(d, s.standard, s.tronchi, s.parametri, s.riepilogo, s.preventivo);
     StampanteRegistratrice disegno;
     int pagineMostrate = 0;
     conAnteprima([&](QPrintPreviewDialog& anteprima) {
@@ -563,9 +573,10 @@ TEST_P(AnteprimaComeStampa, ThePreviewShowsThePagesOkPrintsAndGivesTheDialogBack
 }
 
 INSTANTIATE_TEST_SUITE_P(Scelte, AnteprimaComeStampa,
-                         ::testing::Values(Scelta{false, true, true, true, {"tronchi", "correnti", "riepilogo"}},
-                                           Scelta{false, false, true, true, {"correnti", "riepilogo"}},
-                                           Scelta{true, true, false, true, {"standard"}}));
+                         ::testing::Values(Scelta{false, true, true, true, false, {"tronchi", "correnti", "riepilogo"}},
+                                           Scelta{
+                                               false, false, true, true, true, {"correnti", "riepilogo", "preventivo"}},
+                                           Scelta{true, true, false, true, true, {"standard"}}));
 
 // Printing from the preview does what OK does, with the preview's printer: the dialog closes.
 TEST_F(Stampa, PrintingFromThePreviewClosesTheDialogAsOkDoes) {

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "forms/form_parametri.h"
+#include "forms/form_prezzi.h"
 #include "forms/frm_informazioni.h"
 #include "forms/frm_splash.h"
 #include "forms/tronco_circolare.h"
@@ -52,6 +53,9 @@ constexpr Posizione PosizioniPrincipale[] = {
     {"Text_TotaleIsolamento", {6120, 7440, 1815, 285}},
     {"Image2", {8880, 0, 2850, 495}},
     {"Label9", {8880, 480, 2895, 255}},
+    // The quote's box, in free room: it moves none of the controls above.
+    {"Label10", {8280, 6840, 975, 255}},
+    {"Text_Preventivo", {9360, 6840, 1815, 285}},
 };
 
 class Disposizione : public test::FinestraPrincipale {};
@@ -275,6 +279,51 @@ TEST_F(Disposizione, ParametersDialogStandsInTheMiddleOfALargerWindow) {
         EXPECT_EQ(w->mapTo(&dialogo, QPoint()), w->pos() + margine) << nome;
     }
     EXPECT_EQ(dialogo.findChild<QWidget*>("Command_OK")->geometry(), inPixel({9360, 7560, 1215, 375}));
+}
+
+// The prices dialog in the look of the parameters dialog: every text whole, every control of a frame inside it and
+// apart from the others, the boxes 735 x 285 twips and one row pitch apart, the rows of the three upper frames
+// level with each other.
+TEST_F(Disposizione, PricesDialogKeepsEachFramesControlsWholeAndApart) {
+    Form_Prezzi dialogo(cartella.path());
+    EXPECT_EQ(dialogo.size(), inPixel({0, 0, 9600, 6240}).size());
+    testiInteri(dialogo);
+    for (const QRadioButton* opzione : dialogo.findChildren<QRadioButton*>())
+        EXPECT_LE(opzione->sizeHint().width(), opzione->width()) << opzione->objectName().toStdString();
+
+    std::vector<QRect> esterni; // frames and the controls outside them
+    std::set<int> righe;
+    for (const QWidget* w : dialogo.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_TRUE(dialogo.rect().contains(w->geometry())) << w->objectName().toStdString();
+        esterni.push_back(w->geometry());
+    }
+    for (std::size_t a = 0; a < esterni.size(); ++a)
+        for (std::size_t b = a + 1; b < esterni.size(); ++b)
+            EXPECT_FALSE(esterni[a].intersects(esterni[b])) << a << "+" << b;
+
+    const QList<QGroupBox*> cornici = dialogo.findChildren<QGroupBox*>();
+    EXPECT_EQ(cornici.size(), 4);
+    int caselle = 0;
+    for (const QGroupBox* cornice : cornici) {
+        const QList<QWidget*> figli = cornice->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+        for (const QWidget* a : figli) {
+            const std::string nome = a->objectName().toStdString();
+            EXPECT_TRUE(cornice->contentsRect().contains(a->geometry())) << nome;
+            for (const QWidget* b : figli)
+                if (a < b) {
+                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+                        << nome << "+" << b->objectName().toStdString();
+                }
+            if (qobject_cast<const QLineEdit*>(a)) {
+                EXPECT_EQ(a->size(), inPixel({0, 0, 735, 285}).size()) << nome;
+                EXPECT_EQ((a->y() - pixel(570)) % pixel(360), 0) << nome;
+                righe.insert(a->y());
+                ++caselle;
+            }
+        }
+    }
+    EXPECT_EQ(caselle, 11);
+    EXPECT_EQ(righe.size(), 6u);
 }
 
 // The section editors' controls at their designed places; an option button's place is inside its frame.

@@ -2,6 +2,7 @@
 #include "fixtures.h"
 #include "forms/disk_files.h"
 #include "forms/form_parametri.h"
+#include "forms/form_prezzi.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -57,6 +58,21 @@ protected:
         lasciaScorrereEventi();
     }
 
+    // The prices dialog, the sheet price of 6/10 typed as given (nullptr: no box touched), then OK.
+    void prezziConOK(const char* lamiera6) {
+        esegui("mnuPreventivoPrezzi");
+        lasciaScorrereEventi();
+        Form_Prezzi* dialogo = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<Form_Prezzi*>(w); d && d->isVisible())
+                dialogo = d;
+        ASSERT_NE(dialogo, nullptr);
+        if (lamiera6)
+            dialogo->findChild<QLineEdit*>("Text_Lamiera6")->setText(QString::fromUtf8(lamiera6));
+        dialogo->findChild<QPushButton*>("Command_OK")->click();
+        lasciaScorrereEventi();
+    }
+
     // Whether "Apri" asks first; the question is answered "Annulla" and the open dialog cancelled, so the estimate
     // stays as it is for the next step.
     bool apriChiede() {
@@ -96,10 +112,12 @@ TEST_F(ModificheNonSalvate, WhatSetsAndWhatClearsTheChangedState) {
          }},
         {"parameters changed with OK", [this] { parametriConOK("6.5"); }},
         {"parameters OK without a change", [this] { parametriConOK(nullptr); }},
+        {"prices changed with OK", [this] { prezziConOK("2,35"); }},
+        {"prices OK without a change", [this] { prezziConOK(nullptr); }},
     };
     const std::set<std::string> cambiano = {
-        "client typed",     "site typed",      "percentage typed",          "section added",
-        "section modified", "section deleted", "parameters changed with OK"};
+        "prices changed with OK", "client typed",     "site typed",      "percentage typed",
+        "section added",          "section modified", "section deleted", "parameters changed with OK"};
     for (const auto& [nome, azione] : casi) {
         SCOPED_TRACE(nome);
         esegui("munFileNuovo");

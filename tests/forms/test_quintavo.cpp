@@ -58,8 +58,11 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
             voci.emplace_back(a->objectName(), a->isSeparator() ? QString() : a->text());
         return voci;
     };
-    EXPECT_EQ(vociDi(finestra->menuBar()),
-              (Voci{{"mnuFile", "&File"}, {"mnuTronco", "&Tronco"}, {"mnuParamentri", "&Parametri"}, {"mnuI", "&?"}}));
+    EXPECT_EQ(vociDi(finestra->menuBar()), (Voci{{"mnuFile", "&File"},
+                                                 {"mnuTronco", "&Tronco"},
+                                                 {"mnuParamentri", "&Parametri"},
+                                                 {"mnuPreventivo", "Pre&ventivo"},
+                                                 {"mnuI", "&?"}}));
     EXPECT_EQ(vociDi(trova<QMenu>("mnuFile")), (Voci{{"munFileNuovo", "&Nuovo"},
                                                      {"mnuFileApri", "&Apri"},
                                                      {"mnuFileSepara1", ""},
@@ -79,6 +82,7 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
         EXPECT_EQ(vociDi(trova<QMenu>(sottomenu)),
                   (Voci{{prefisso + "Rettangolare", "&Rettangolare"}, {prefisso + "Circolare", "&Circolare"}}));
     }
+    EXPECT_EQ(vociDi(trova<QMenu>("mnuPreventivo")), (Voci{{"mnuPreventivoPrezzi", "&Prezzi..."}}));
     EXPECT_EQ(vociDi(trova<QMenu>("mnuI")), (Voci{{"mnuIInformazionisu", "&Infornazioni su..."}}));
 
     // Every item of "File" has an access key of its own.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the result: every file in its place and nothing else, the
-# parameter files as delivered, a valid menu entry and its icons, and the installed program started by its link in
-# bin/ on a virtual display. Its main window takes its title only after COSTANTI.INI has been read from the program
-# folder (a missing or unreadable file holds it on a warning first), and the title names that folder.
+# parameter files and the price list as delivered, a valid menu entry and its icons, and the installed program
+# started by its link in bin/ on a virtual display. Its main window takes its title only after COSTANTI.INI has
+# been read from the program folder (a missing or unreadable file holds it on a warning first), and the title
+# names that folder.
 #   installed_program.sh <build folder> <source folder>
 set -euo pipefail
 
@@ -45,6 +46,7 @@ icon_size() {
         echo "lib/quintavo/$p"
     done
     echo "lib/quintavo/COSTANTI.INI"
+    echo "lib/quintavo/PREZZI.INI"
     echo "lib/quintavo/RIPRISTINA COSTANTI.INI"
     echo "share/applications/quintavo.desktop"
     echo "share/mime/packages/quintavo.xml"
@@ -61,7 +63,7 @@ for p in "${programs[@]}"; do
     [ -L "$prefix/bin/$p" ] && [ "$(readlink -f "$prefix/bin/$p")" = "$(readlink -f "$folder/$p")" ] ||
         fail "bin/$p is no link to lib/quintavo/$p"
 done
-for file in "COSTANTI.INI" "RIPRISTINA COSTANTI.INI"; do
+for file in "COSTANTI.INI" "RIPRISTINA COSTANTI.INI" "PREZZI.INI"; do
     cmp "$sources/src/resources/$file" "$folder/$file" || fail "$file is not the delivered one"
 done
 desktop-file-validate "$prefix/share/applications/quintavo.desktop" || fail "quintavo.desktop is not valid"

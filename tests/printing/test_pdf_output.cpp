@@ -1,6 +1,7 @@
 #include "printing/page_cursor.h"
 #include "printing/print_jobs.h"
 #include "printing/stampa_parametri.h"
+#include "printing/stampa_preventivo.h"
 #include "printing/stampa_riepilogo.h"
 #include "printing/stampa_tronchi.h"
 
@@ -171,6 +172,42 @@ TEST_F(PdfOutput, ThicknessSummaryLinesUpUnderItsHeadings) {
                            "6/10             44      66,0      543,0     105,6     119,7",
                            "15/10             1       1,5  1234567,8       2,4       2,7",
                            "Totale           45      67,5  1235110,8     108,0     122,4"}))
+        << QStringList(table + 1, lines.end()).join('\n').toStdString();
+}
+
+// The quote's columns line up in the PDF, the euro sign included, and long conditions wrap within the page.
+TEST_F(PdfOutput, QuoteLinesUpItsAmountsUnderTheirHeadings) {
+    auto computo = computoDiProva(45);
+    computo->Tronchi[2].Spessore = "15/10";
+    computo->Tronchi[2].Peso = 1234567.8;
+    computo->Staffaggio = 12346, computo->TotaleLordo = 1247456.8;
+    Prezzi prezzi;
+    prezzi.Lamiera6 = 23500, prezzi.Lamiera15 = 31250, prezzi.Staffaggio = 31000, prezzi.Posa = 12000;
+    prezzi.Isolamento = 185000, prezzi.Sconto = 50000;
+    prezzi.Condizioni = "Validità 30 giorni. " + std::string(30, 'x') + " " + std::string(60, 'y') + " fine";
+    const QString pdf = path("preventivo.pdf");
+    EXPECT_FALSE(stampaSuPdf([&](PageSurface& p) { return StampaPreventivo(p, *computo, prezzi); }, pdf));
+
+    ASSERT_EQ(pagesOf(pdf).size(), 1);
+    const QStringList lines = fixedPitchLines(pdf);
+    const auto table = std::find(lines.begin(), lines.end(), "Preventivo");
+    ASSERT_NE(table, lines.end()) << lines.join('\n').toStdString();
+    EXPECT_EQ(QStringList(table + 1, lines.end()),
+              (QStringList{"Voce                                 Quantità              Prezzo               Importo",
+                           "Lamiera 6/10                         543,0 kg           € 2,35/kg            € 1.276,05",
+                           "Lamiera 15/10                  1.234.567,8 kg          € 3,125/kg        € 3.858.024,38",
+                           "Staffaggio                        12.346,0 kg           € 3,10/kg           € 38.272,60",
+                           "Posa in opera (peso lordo)     1.247.456,8 kg           € 1,20/kg        € 1.496.948,16",
+                           "Isolamento interno                     0,0 mq          € 18,50/mq                € 0,00",
+                           "                                                                       ----------------",
+                           "                                                   Subtotale             € 5.394.521,19",
+                           "                                                   Sconto 5%              -€ 269.726,06",
+                           "                                                   Imponibile            € 5.124.795,13",
+                           "                                                   IVA 22%               € 1.127.454,93",
+                           "                                                                       ----------------",
+                           "                                                   Totale                € 6.252.250,06",
+                           "Condizioni:", "Validità 30 giorni. xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
+                           "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy fine"}))
         << QStringList(table + 1, lines.end()).join('\n').toStdString();
 }
 

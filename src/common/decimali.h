@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// Decimal numbers held exactly: values rounded from their decimal text, whole numbers of hundredths or
+// ten-thousandths, and their Italian texts. Money is never summed or multiplied in binary fractions.
+namespace quintavo {
+
+// The digits of |value| rounded half away from zero at the given number of decimal places, read from the value's
+// decimal text at 15 significant digits, so that the number written in a file or typed by the user decides, not
+// its nearest binary fraction: 2.25 gives "23" and 0.15 gives "2" at one place. No leading zeros: a value that
+// rounds to zero gives "".
+std::string roundedDecimalDigits(double value, int decimals);
+
+// The value as a whole number of units of 10^-decimals, rounded in the same way; nothing when it is not finite or
+// does not fit in 18 digits.
+std::optional<std::int64_t> scaledDecimal(double value, int decimals);
+
+// A whole number of units of 10^-decimals in the Italian form: a comma before the decimals, and with grouping a
+// point between thousands. Decimals beyond minDecimals are written only when they are not zero: 23500 with 4
+// decimals gives "2,35" with minDecimals 2 and "2,35" with 0; 220000 gives "22,00" and "22".
+std::string italianDecimalText(std::int64_t scaled, int decimals, int minDecimals, bool grouping);
+
+// An amount of money in cents as Italian documents write it: "€ 12.345,60", "-€ 228,53".
+std::string euroText(std::int64_t cents);
+
+} // namespace quintavo

@@ -1,0 +1,103 @@
+#include "computation/preventivo.h"
+
+#include "common/decimali.h"
+#include "computation/riepilogo.h"
+
+namespace quintavo {
+
+namespace {
+
+// Products of quantities, prices and percentages need more than 64 bits before they are rounded back to cents.
+__extension__ using Prodotto = __int128;
+
+constexpr std::int64_t MassimiDecimi = 100'000'000'000;
+constexpr std::string_view Chilogrammi = "kg";
+constexpr std::string_view MetriQuadri = "mq";
+
+// numeratore / divisore to the nearest whole number, halves away from zero; divisore is positive.
+std::int64_t arrotonda(Prodotto numeratore, std::int64_t divisore) {
+    Prodotto quoziente = numeratore / divisore;
+    const Prodotto resto = numeratore % divisore;
+    if (2 * (resto < 0 ? -resto : resto) >= divisore)
+        quoziente += numeratore < 0 ? -1 : 1;
+    return static_cast<std::int64_t>(quoziente);
+}
+
+// Tenths of a unit times ten-thousandths of a euro per unit make hundred-thousandths of a euro, a thousandth of a
+// cent each.
+std::int64_t importo(std::int64_t decimi, std::int64_t prezzo) {
+    return arrotonda(static_cast<Prodotto>(decimi) * prezzo, 1000);
+}
+
+// A percentage in ten-thousandths of the amount.
+std::int64_t percentualeDi(std::int64_t centesimi, std::int64_t percentuale) {
+    return arrotonda(static_cast<Prodotto>(centesimi) * percentuale, 100 * UnitaPrezzi);
+}
+
+class Righe {
+public:
+    explicit Righe(std::vector<RigaPreventivo>& righe) : righe_(righe) {}
+
+    void aggiungi(std::string voce, double quantita, std::string_view unita, std::optional<std::int64_t> prezzo) {
+        const auto decimi = scaledDecimal(quantita, 1);
+        if (!decimi || *decimi > MassimiDecimi || *decimi < -MassimiDecimi) {
+            fuoriMisura_ = true;
+            return;
+        }
+        righe_.push_back({std::move(voce), *decimi, unita, prezzo, prezzo ? importo(*decimi, *prezzo) : 0});
+    }
+
+    bool fuoriMisura() const { return fuoriMisura_; }
+
+private:
+    std::vector<RigaPreventivo>& righe_;
+    bool fuoriMisura_ = false;
+};
+
+std::string voceLamiera(const std::string& spessore) {
+    if (spessore == AltriSpessori)
+        return "Lamiera di altri spessori";
+    if (spessore == SenzaSpessore)
+        return "Lamiera senza spessore";
+    return "Lamiera " + spessore;
+}
+
+std::optional<std::int64_t> prezzoLamiera(const Prezzi& prezzi, const std::string& spessore) {
+    for (int k = 0; k < NumeroClassi; ++k)
+        if (spessore == ClassiSpessore[k].etichetta)
+            return prezzi.*PrezziLamiera[k];
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<Preventivo> calcolaPreventivo(const Computo& computo, const Prezzi& prezzi) {
+    Preventivo p;
+    Righe righe(p.righe);
+    for (const RigaRiepilogo& spessore : riepilogoSpessori(computo).righe)
+        righe.aggiungi(voceLamiera(spessore.spessore), spessore.peso, Chilogrammi,
+                       prezzoLamiera(prezzi, spessore.spessore));
+    righe.aggiungi("Staffaggio", computo.Staffaggio, Chilogrammi, prezzi.Staffaggio);
+    righe.aggiungi("Posa in opera (peso lordo)", computo.TotaleLordo, Chilogrammi, prezzi.Posa);
+    if (prezzi.Superficie == SuperficieIsolamento::Interna)
+        righe.aggiungi("Isolamento interno", computo.TotaleIsolamento, MetriQuadri, prezzi.Isolamento);
+    else
+        righe.aggiungi("Isolamento esterno", computo.TotaleIsoExt, MetriQuadri, prezzi.Isolamento);
+    if (righe.fuoriMisura())
+        return std::nullopt;
+
+    p.subtotale = {"Subtotale", 0};
+    for (const RigaPreventivo& riga : p.righe)
+        p.subtotale.centesimi += riga.importo;
+    p.sconto = {"Sconto " + testoPercentuale(prezzi.Sconto), -percentualeDi(p.subtotale.centesimi, prezzi.Sconto)};
+    p.imponibile = {"Imponibile", p.subtotale.centesimi + p.sconto.centesimi};
+    p.iva = {"IVA " + testoPercentuale(prezzi.IVA), percentualeDi(p.imponibile.centesimi, prezzi.IVA)};
+    p.totale = {"Totale", p.imponibile.centesimi + p.iva.centesimi};
+    return p;
+}
+
+std::string testoPercentuale(std::int64_t percentuale) {
+    return italianDecimalText(percentuale, DecimaliPrezzi, 0, false) + "%";
+}
+
+} // namespace quintavo

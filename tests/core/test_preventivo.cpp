@@ -1,0 +1,177 @@
+#include "computation/elabora.h"
+#include "computation/preventivo.h"
+#include "fixtures.h"
+
+#include <gtest/gtest.h>
+#include <ostream>
+
+namespace quintavo {
+
+void PrintTo(const RigaPreventivo& r, std::ostream* os) {
+    *os << r.voce << ": " << r.decimi << " decimi di " << r.unita << " a " << (r.prezzo ? *r.prezzo : -1) << " = "
+        << r.importo;
+}
+
+namespace {
+
+Tronco tronco(const char* tipo, const char* spessore, double peso, double isoInt, double isoExt) {
+    Tronco t;
+    t.Tipo = tipo, t.Spessore = spessore, t.Peso = peso, t.IsoInt = isoInt, t.IsoExt = isoExt;
+    return t;
+}
+
+// Two classes, each twice and out of order, supports at 10%: 95.4 kg net, 10 kg of supports, 105.4 kg gross,
+// 8.3 mq inside and 8.9 mq outside.
+std::unique_ptr<Computo> computoMisto() {
+    auto c = test::nuovoComputo();
+    const Tronco tronchi[] = {tronco("R", "6/10", 12.3, 2.4, 2.7), tronco("C", "8/10", 50.4, 4.8, 4.9),
+                              tronco("R", "8/10", 25.2, 0, 0), tronco("C", "6/10", 7.5, 1.1, 1.3)};
+    for (const Tronco& t : tronchi)
+        c->Tronchi[++c->NumTronchi] = t;
+    sommaTotali(*c);
+    c->Percentuale = 10;
+    EXPECT_FALSE(staffaggioDaPercentuale(*c));
+    return c;
+}
+
+// 2.35 and 2.125 €/kg of sheet, 3.10 €/kg of supports, 1.20 €/kg of installation, 18.50 €/mq of insulation, 5%
+// off, IVA 22%.
+Prezzi listino() {
+    Prezzi p;
+    p.Lamiera6 = 23500, p.Lamiera8 = 21250, p.Lamiera10 = 99990000;
+    p.Staffaggio = 31000, p.Posa = 12000, p.Isolamento = 185000;
+    p.Sconto = 5 * UnitaPrezzi;
+    return p;
+}
+
+TEST(Preventivo, MixedEstimateAgainstTheAmountsWorkedOutByHand) {
+    const auto c = computoMisto();
+    ASSERT_EQ(c->Staffaggio, 10);
+    ASSERT_DOUBLE_EQ(c->TotaleLordo, 105.4);
+
+    struct Caso {
+        SuperficieIsolamento superficie;
+        RigaPreventivo isolamento;
+        std::int64_t subtotale, sconto, imponibile, iva, totale;
+    };
+    const Caso casi[] = {
+        // 8.3 mq x 18.50 = 153.55; 518.21 - 5% (25.9105) = 492.30; IVA 108.306
+        {SuperficieIsolamento::Interna,
+         {"Isolamento interno", 83, "mq", 185000, 15355},
+         51821,
+         -2591,
+         49230,
+         10831,
+         60061},
+        // 8.9 mq x 18.50 = 164.65; 529.31 - 5% (26.4655) = 502.84; IVA 110.6248
+        {SuperficieIsolamento::Esterna,
+         {"Isolamento esterno", 89, "mq", 185000, 16465},
+         52931,
+         -2647,
+         50284,
+         11062,
+         61346},
+    };
+    for (const Caso& caso : casi) {
+        Prezzi prezzi = listino();
+        prezzi.Superficie = caso.superficie;
+        const auto p = calcolaPreventivo(*c, prezzi);
+        ASSERT_TRUE(p);
+        const std::vector<RigaPreventivo> righe = {
+            {"Lamiera 6/10", 198, "kg", 23500, 4653},                 // 19.8 kg x 2.35 = 46.53
+            {"Lamiera 8/10", 756, "kg", 21250, 16065},                // 75.6 kg x 2.125 = 160.65
+            {"Staffaggio", 100, "kg", 31000, 3100},                   // 10 kg x 3.10
+            {"Posa in opera (peso lordo)", 1054, "kg", 12000, 12648}, // 105.4 kg x 1.20 = 126.48
+            caso.isolamento,
+        };
+        EXPECT_EQ(p->righe, righe);
+        EXPECT_EQ(p->subtotale, (Importo{"Subtotale", caso.subtotale}));
+        EXPECT_EQ(p->sconto, (Importo{"Sconto 5%", caso.sconto}));
+        EXPECT_EQ(p->imponibile, (Importo{"Imponibile", caso.imponibile}));
+        EXPECT_EQ(p->iva, (Importo{"IVA 22%", caso.iva}));
+        EXPECT_EQ(p->totale, (Importo{"Totale", caso.totale}));
+    }
+}
+
+// One section of 6/10 and nothing else priced: the sheet line alone shows how an amount is rounded.
+TEST(Preventivo, EachLineIsRoundedToTheCentHalvesAwayFromZero) {
+    const struct {
+        double peso;
+        std::int64_t prezzo;
+        std::int64_t centesimi;
+    } casi[] = {
+        {1.0, 10050, 101},                 // 1.005 €: the binary product 100.4999... cents would round down
+        {0.1, 500, 1},                     // 0.005 €
+        {0.1, 499, 0},                     // 0.00499 €
+        {-1.0, 10050, -101},               // a weight below 0, as a file written by hand may hold
+        {2.5, 10010, 250},                 // 2.5025 €
+        {3276.7, 1000000000, 32767000000}, // the heaviest section at the highest price
+        {0.35, 10000, 40},                 // a weight with hundredths is taken as printed, 0.4 kg
+    };
+    for (const auto& caso : casi) {
+        auto c = test::nuovoComputo();
+        c->Tronchi[1] = tronco("R", "6/10", caso.peso, 0, 0);
+        c->NumTronchi = 1;
+        Prezzi prezzi;
+        prezzi.Lamiera6 = caso.prezzo;
+        const auto p = calcolaPreventivo(*c, prezzi);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->righe[0].importo, caso.centesimi) << caso.peso << " kg at " << caso.prezzo;
+        EXPECT_EQ(p->subtotale.centesimi, caso.centesimi);
+    }
+}
+
+TEST(Preventivo, DiscountAndIvaAreRoundedOnTheRoundedAmounts) {
+    auto c = test::nuovoComputo();
+    c->Tronchi[1] = tronco("R", "6/10", 10.1, 0, 0);
+    c->NumTronchi = 1;
+    Prezzi prezzi;
+    prezzi.Lamiera6 = UnitaPrezzi;   // 10.10 €
+    prezzi.Sconto = 5 * UnitaPrezzi; // 0.505 € off: 0.51
+    prezzi.IVA = 225000;             // 22.5% of 9.59 = 2.15775
+    const auto p = calcolaPreventivo(*c, prezzi);
+    ASSERT_TRUE(p);
+    EXPECT_EQ(p->sconto.centesimi, -51);
+    EXPECT_EQ(p->imponibile.centesimi, 959);
+    EXPECT_EQ(p->iva, (Importo{"IVA 22,5%", 216}));
+    EXPECT_EQ(p->totale.centesimi, 1175);
+}
+
+TEST(Preventivo, ZeroPricesGiveAZeroQuoteWithEveryLine) {
+    const auto p = calcolaPreventivo(*computoMisto(), Prezzi{});
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->righe.size(), 5u);
+    for (const RigaPreventivo& riga : p->righe)
+        EXPECT_EQ(riga.importo, 0) << riga.voce;
+    for (const Importo& totale : p->totali())
+        EXPECT_EQ(totale.centesimi, 0) << totale.voce;
+    EXPECT_EQ(p->iva.voce, "IVA 22%");
+    EXPECT_EQ(p->sconto.voce, "Sconto 0%");
+}
+
+// Sheet of no class the price list knows is listed with its weight but has no price.
+TEST(Preventivo, SheetOfOtherOrNoThicknessHasNoPrice) {
+    auto c = computoMisto();
+    c->Tronchi[++c->NumTronchi] = tronco("R", "7/10", 4.0, 0, 0);
+    c->Tronchi[++c->NumTronchi] = tronco("C", "", 0, 0, 0);
+    c->Tronchi[c->NumTronchi].Spessore.reset();
+    const auto p = calcolaPreventivo(*c, listino());
+    ASSERT_TRUE(p);
+    ASSERT_EQ(p->righe.size(), 7u);
+    EXPECT_EQ(p->righe[2], (RigaPreventivo{"Lamiera di altri spessori", 40, "kg", std::nullopt, 0}));
+    EXPECT_EQ(p->righe[3], (RigaPreventivo{"Lamiera senza spessore", 0, "kg", std::nullopt, 0}));
+}
+
+TEST(Preventivo, QuantitiesBeyondTenBillionGiveNoQuote) {
+    auto c = computoMisto();
+    c->TotaleLordo = 1e10;
+    EXPECT_TRUE(calcolaPreventivo(*c, listino()));
+    c->TotaleLordo = 1.00000001e10;
+    EXPECT_FALSE(calcolaPreventivo(*c, listino()));
+    c->TotaleLordo = 0;
+    c->Tronchi[1].Peso = -1e300;
+    EXPECT_FALSE(calcolaPreventivo(*c, listino()));
+}
+
+} // namespace
+} // namespace quintavo
