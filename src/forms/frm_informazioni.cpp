@@ -52,7 +52,7 @@ frmInformazioni::frmInformazioni(QWidget* parent) : QDialog(parent) {
         {"Label3", QStringLiteral("p.i. ") + nomeDitta(), {3360, 1320, 2772, 255}, centro},
         {"Label4", attivitaDitta(), {3360, 1560, 2772, 255}, centro},
         {"lblVersion", testoVersione(), {240, 2520, 1605, 225}, Qt::AlignLeft | Qt::AlignTop},
-        {"lblDisclaimer", QString(), {240, 3000, 3732, 828}, Qt::AlignLeft | Qt::AlignTop, true},
+        {"lblDisclaimer", testoLicenza(), {240, 3000, 3732, 828}, Qt::AlignLeft | Qt::AlignTop, true},
     };
     for (const Etichetta& e : etichette) {
         auto* etichetta = new QLabel(e.testo, this);

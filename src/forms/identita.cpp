@@ -13,6 +13,11 @@ QString testoVersione() {
         .arg(QUINTAVO_VERSIONE_REVISIONE);
 }
 
+QString testoLicenza() {
+    return QStringLiteral("Software libero secondo la GNU General Public License, versione 3 o successiva: si può "
+                          "ridistribuire e modificare. È fornito senza alcuna garanzia.");
+}
+
 QString nomeDitta() { return QStringLiteral("Arvenno"); }
 
 QString attivitaDitta() { return QStringLiteral("Canalizzazioni in lamiera"); }

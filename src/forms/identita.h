@@ -10,6 +10,9 @@ QString titoloProgramma();
 // "Versione " followed by major, minor and revision number: Versione 2003.0.1.
 QString testoVersione();
 
+// The program's license, in words for the about box.
+QString testoLicenza();
+
 // The maker's firm name and line of business.
 QString nomeDitta();
 QString attivitaDitta();

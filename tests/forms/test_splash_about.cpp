@@ -74,6 +74,7 @@ TEST(Informazioni, ShowsVersionPurposeAndMaker) {
     EXPECT_EQ(testoDi(box, "Label2"), "Prodotto dalla:");
     EXPECT_TRUE(testoDi(box, "lblDescription").startsWith("Programma per il computo e la stima del peso"));
     EXPECT_TRUE(testoDi(box, "Label3").contains("Arvenno"));
+    EXPECT_TRUE(testoDi(box, "lblDisclaimer").contains("GNU General Public License, versione 3 o successiva"));
     const auto* ok = box.findChild<QPushButton*>("cmdOK");
     ASSERT_NE(ok, nullptr);
     EXPECT_EQ(ok->text(), "OK");
