@@ -1,9 +1,11 @@
 #include "forms/grid.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QScrollBar>
 
 namespace quintavo {
 
@@ -58,8 +60,14 @@ Grid::Grid(const QString& formato, QWidget* parent) : QTableView(parent), model_
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     horizontalHeader()->setHighlightSections(false);
-    // Whole rows: none shows cut under the header.
-    setVerticalScrollMode(ScrollPerItem);
+    // The grid scrolls by whole rows and never shows one cut under the header: by pixels, but only ever to the top
+    // of a row (the toolkit's own scrolling by rows lines the last row up with the bottom instead).
+    setVerticalScrollMode(ScrollPerPixel);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valore) {
+        const int riga = altezzaRiga();
+        if (valore % riga != 0)
+            verticalScrollBar()->setValue((valore + riga - 1) / riga * riga);
+    });
     dimensionaColonne();
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& indice) { emit rigaAperta(indice.row() + 1); });
@@ -96,6 +104,16 @@ int Grid::altezzaRiga() const { return verticalHeader()->defaultSectionSize(); }
 
 int Grid::altezzaPerRighe(int righe) const {
     return horizontalHeader()->height() + righe * altezzaRiga() + 2 * frameWidth();
+}
+
+// The last position shows the last rows whole from the top, with room to spare at the bottom.
+void Grid::updateGeometries() {
+    QTableView::updateGeometries();
+    const int riga = altezzaRiga();
+    const int intere = std::max(1, viewport()->height() / riga);
+    verticalScrollBar()->setRange(0, std::max(0, righe() - intere) * riga);
+    verticalScrollBar()->setSingleStep(riga);
+    verticalScrollBar()->setPageStep(intere * riga);
 }
 
 void Grid::keyPressEvent(QKeyEvent* event) {

@@ -142,6 +142,27 @@ TEST_F(Disposizione, ALargerWindowGivesTheRoomToTheGrid) {
     EXPECT_EQ(g->columnWidth(8), ultimaColonna);
 }
 
+// Scrolled anywhere, down to the last section, the grid shows no row cut under its header, and the current row
+// whole.
+TEST_F(Disposizione, TheGridScrollsByWholeRows) {
+    for (int n = 0; n < 40; ++n)
+        aggiungiTronco(test::rettangolare(400 + n, 300, 1.5, "B", "N"));
+    Grid* g = griglia();
+    for (int riga : {40, 1, 25, 40}) {
+        g->impostaRigaCorrente(riga);
+        test::lasciaScorrereEventi();
+        const int inCima = g->rowAt(0);
+        EXPECT_EQ(g->rowViewportPosition(inCima), 0) << riga;
+        EXPECT_GE(g->rowViewportPosition(riga - 1), 0) << riga;
+        EXPECT_LE(g->rowViewportPosition(riga - 1) + g->rowHeight(riga - 1), g->viewport()->height()) << riga;
+    }
+    g->verticalScrollBar()->setValue(g->verticalScrollBar()->maximum());
+    EXPECT_EQ(g->rowViewportPosition(g->rowAt(0)), 0);
+    EXPECT_EQ(g->rowAt(g->rowViewportPosition(39)), 39) << "the last row shows";
+    QTest::keyClick(g, Qt::Key_PageUp);
+    EXPECT_EQ(g->rowViewportPosition(g->rowAt(0)), 0);
+}
+
 // The ink of a label's text lies inside the label: nothing of it is cut off.
 void testoIntero(const QLabel* label) {
     const QString testo = label->text();
