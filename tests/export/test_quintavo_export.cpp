@@ -233,7 +233,7 @@ TEST_F(QuintavoExport, HelpExplainsTheOptionsAndTheExitStatuses) {
         EXPECT_TRUE(
             esito.uscita.startsWith("Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--parametri]\n"));
         for (const char* riga : {"\n  --pdf FILE ", "\n  --csv FILE ", "\n  --parametri ", "\n  -h, --help ", "\n  0  ",
-                                 "\n  1  ", "\n  2  ", "\n  3  "})
+                                 "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  "})
             EXPECT_TRUE(esito.uscita.contains(riga)) << riga;
     }
 }
