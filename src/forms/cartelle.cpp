@@ -16,6 +16,11 @@ WritableFolderCheck& writableCheck() {
     return instance;
 }
 
+QString& userConfigFolder() {
+    static QString instance;
+    return instance;
+}
+
 QString fileCostantiIn(const QString& cartella) { return QDir(cartella).filePath(QString::fromUtf8(NomeFileCostanti)); }
 
 QString copiaUtente() { return fileCostantiIn(cartellaConfigurazioneUtente()); }
@@ -36,7 +41,13 @@ DestinazioneCostanti destinazioneCostanti(const QString& cartellaProgramma) {
     return {copiaUtente(), !QFileInfo::exists(copiaUtente())};
 }
 
-QString cartellaConfigurazioneUtente() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
+QString cartellaConfigurazioneUtente() {
+    if (!userConfigFolder().isEmpty())
+        return userConfigFolder();
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+void setUserConfigFolder(const QString& folder) { userConfigFolder() = folder; }
 
 bool cartellaScrivibile(const QString& cartella) {
     if (writableCheck())
