@@ -2,7 +2,6 @@
 
 #ifdef Q_OS_WIN
 #include <io.h>
-#include <shellapi.h>
 #include <windows.h>
 #endif
 
