@@ -7,34 +7,21 @@ set -euo pipefail
 QUINTAVO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QUINTAVO_BUILD="$QUINTAVO_ROOT/build"
 only_program="${QUINTAVO_ONLY_PROGRAM:-0}"
+source "$QUINTAVO_ROOT/scripts/packages.sh"
 
-# The configuration looks for GoogleTest and Google Benchmark even when only the program is built.
+# The configuration looks for GoogleTest, Google Benchmark and help2man (the manual pages) even when only the
+# program is built.
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation fontconfig
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev help2man
     xvfb xauth x11-utils imagemagick
 )
 if [ "$only_program" != 1 ]; then
     packages+=(poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev clang libclang-rt-14-dev)
 fi
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installo i pacchetti mancanti: ${missing[*]}"
-    sudo=""
-    if [ "$(id -u)" -ne 0 ]; then
-        sudo="sudo"
-    fi
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+install_missing_packages "${packages[@]}"
 
 if [ ! -f "$QUINTAVO_BUILD/build.ninja" ]; then
     echo "Configuro la compilazione in $QUINTAVO_BUILD"

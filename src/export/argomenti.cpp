@@ -109,7 +109,8 @@ QString testoAiuto() {
         "  0  file scritti\n"
         "  1  il computo non si può leggere o non è valido: non viene scritto nulla\n"
         "  2  argomenti errati: non viene scritto nulla\n"
-        "  3  un file di uscita non si può scrivere\n");
+        "  3  un file di uscita non si può scrivere\n"
+        "  4  la grafica di Qt non si avvia: il PDF non si può scrivere\n");
 }
 
 } // namespace quintavo

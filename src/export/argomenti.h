@@ -12,6 +12,7 @@ enum StatoUscita : int {
     ComputoNonValido = 1,
     UsoErrato = 2,
     UscitaNonScrivibile = 3,
+    GraficaNonDisponibile = 4,
 };
 
 struct ArgomentiExport {

@@ -2,6 +2,7 @@
 #include "document/esportazione_csv.h"
 #include "document/estimate_file.h"
 #include "export/argomenti.h"
+#include "export/piattaforma.h"
 #include "forms/cartelle.h"
 #include "forms/disk_files.h"
 #include "printing/continued_surface.h"
@@ -11,12 +12,11 @@
 #include "printing/stampa_tronchi.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
@@ -26,8 +26,6 @@ namespace quintavo {
 
 namespace {
 
-void scrivi(std::FILE* dove, const QString& testo) { std::fputs(testo.toUtf8().constData(), dove); }
-
 int fallisce(StatoUscita stato, const QString& messaggio) {
     scrivi(stderr, QStringLiteral("quintavo-export: %1\n").arg(messaggio));
     return stato;
@@ -36,6 +34,16 @@ int fallisce(StatoUscita stato, const QString& messaggio) {
 void soloErroriGravi(QtMsgType tipo, const QMessageLogContext&, const QString& messaggio) {
     if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
         scrivi(stderr, messaggio + QLatin1Char('\n'));
+}
+
+// A toolkit that cannot start (its platform missing or failing) ends the program with a fatal message in
+// English; the user reads it in Italian, with an exit status of its own.
+void avvioGraficaFallito(QtMsgType tipo, const QMessageLogContext& contesto, const QString& messaggio) {
+    if (tipo != QtFatalMsg)
+        return soloErroriGravi(tipo, contesto, messaggio);
+    fallisce(GraficaNonDisponibile,
+             QStringLiteral("Impossibile avviare la grafica di Qt, che serve per scrivere il PDF."));
+    std::exit(GraficaNonDisponibile);
 }
 
 QString daTesto(const std::string& testo) { return QString::fromStdString(testo); }
@@ -60,8 +68,7 @@ int esporta(const ArgomentiExport& argomenti) {
     auto computo = std::make_unique<Computo>();
     Costanti costanti;
     std::optional<Prezzi> prezziDelFile;
-    const std::filesystem::path file(QFile::encodeName(argomenti.computo).toStdString());
-    if (const auto errore = caricaFileComputo(file, *computo, costanti, prezziDelFile))
+    if (const auto errore = caricaFileComputo(percorsoFile(argomenti.computo), *computo, costanti, prezziDelFile))
         return fallisce(ComputoNonValido, daTesto(errore->messaggio));
     computo->NomeFile = QFileInfo(argomenti.computo).fileName().toStdString();
     const Prezzi prezzi = prezziDelFile ? *prezziDelFile : listinoPrezzi();
@@ -100,10 +107,7 @@ int esporta(const ArgomentiExport& argomenti) {
 
 int main(int argc, char* argv[]) {
     using namespace quintavo;
-    QStringList linea;
-    for (int i = 0; i < argc; ++i)
-        linea << QString::fromLocal8Bit(argv[i]);
-    const auto argomenti = leggiArgomenti(linea);
+    const auto argomenti = leggiArgomenti(rigaDiComando(argc, argv));
     if (const auto* errore = std::get_if<QString>(&argomenti))
         return fallisce(UsoErrato, *errore + QStringLiteral(". Usare --help per l'elenco delle opzioni."));
     const auto& letti = std::get<ArgomentiExport>(argomenti);
@@ -112,14 +116,15 @@ int main(int argc, char* argv[]) {
         return Riuscito;
     }
 
-    // Fonts, and so the PDF writer, need a QGuiApplication: the offscreen platform gives one without a display.
-    // Every failure has its own Italian message, so the toolkit's English warnings are kept from the user. The
-    // program's folder and the user's configuration folder, where the price list is, need an application too.
+    // Fonts, and so the PDF writer, need a QGuiApplication, on a platform that needs no display. Every failure
+    // has its own Italian message, so the toolkit's English warnings are kept from the user. The program's folder
+    // and the user's configuration folder, where the price list is, need an application too.
     std::unique_ptr<QCoreApplication> app;
     if (!letti.pdf.isEmpty()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qInstallMessageHandler(soloErroriGravi);
+        scegliPiattaformaSenzaFinestre();
+        qInstallMessageHandler(avvioGraficaFallito);
         app = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(soloErroriGravi);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
     }

@@ -16,6 +16,11 @@ WritableFolderCheck& writableCheck() {
     return instance;
 }
 
+QString& userConfigFolder() {
+    static QString instance;
+    return instance;
+}
+
 QString fileIn(const QString& cartella, std::string_view nomeFile) {
     return QDir(cartella).filePath(QString::fromUtf8(nomeFile.data(), qsizetype(nomeFile.size())));
 }
@@ -46,7 +51,13 @@ DestinazioneCostanti destinazionePredefinito(const QString& cartellaProgramma, s
     return {copiaUtente(nomeFile), !QFileInfo::exists(copiaUtente(nomeFile))};
 }
 
-QString cartellaConfigurazioneUtente() { return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation); }
+QString cartellaConfigurazioneUtente() {
+    if (!userConfigFolder().isEmpty())
+        return userConfigFolder();
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+}
+
+void setUserConfigFolder(const QString& folder) { userConfigFolder() = folder; }
 
 bool cartellaScrivibile(const QString& cartella) {
     if (writableCheck())

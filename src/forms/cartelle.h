@@ -28,8 +28,12 @@ DestinazioneCostanti destinazioneCostanti(const QString& cartellaProgramma);
 QString filePredefinitoDaLeggere(const QString& cartellaProgramma, std::string_view nomeFile);
 DestinazioneCostanti destinazionePredefinito(const QString& cartellaProgramma, std::string_view nomeFile);
 
-// The user's configuration folder, which takes the user's copy.
+// The user's configuration folder, which takes the user's copy: ~/.config/Quintavo on Linux,
+// %LOCALAPPDATA%\Quintavo on Windows.
 QString cartellaConfigurazioneUtente();
+
+// Puts the user's configuration folder elsewhere, as tests do; an empty folder puts the real one back.
+void setUserConfigFolder(const QString& folder);
 
 // Whether a file can be created in the folder. Tried for real: permissions tell nothing about a read-only disk,
 // and nothing at all for root.

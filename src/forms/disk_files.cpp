@@ -1,7 +1,6 @@
 #include "forms/disk_files.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -24,7 +23,8 @@ QString motivoScritturaFallita(const QString& percorso, bool creato) {
 } // namespace
 
 std::filesystem::path percorsoFile(const QString& percorso) {
-    return std::filesystem::path(QFile::encodeName(percorso).toStdString());
+    // From UTF-16: the wide path on Windows, UTF-8 bytes elsewhere; native separators for the messages.
+    return std::filesystem::path(QDir::toNativeSeparators(percorso).toStdU16String());
 }
 
 std::optional<QString> scriviFileIntero(const QString& percorso, std::string_view bytes) {

@@ -12,7 +12,11 @@ namespace {
 
 const QString Chiave = QStringLiteral("FileRecenti");
 
-QSettings impostazioni() { return QSettings(fileImpostazioniUtente(), QSettings::IniFormat); }
+// The settings file of the user's configuration folder, in the same form on every system.
+QSettings impostazioni() {
+    return QSettings(QDir(cartellaConfigurazioneUtente()).filePath(QStringLiteral("Quintavo.ini")),
+                     QSettings::IniFormat);
+}
 
 QString percorsoPieno(const QString& percorso) { return QDir::cleanPath(QFileInfo(percorso).absoluteFilePath()); }
 
@@ -42,10 +46,6 @@ void dimenticaFileRecente(const QString& percorso) {
     QStringList elenco = fileRecenti();
     elenco.removeAll(percorsoPieno(percorso));
     salvaElenco(elenco);
-}
-
-QString fileImpostazioniUtente() {
-    return QDir(cartellaConfigurazioneUtente()).filePath(QStringLiteral("Quintavo.ini"));
 }
 
 } // namespace quintavo

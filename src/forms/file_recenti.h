@@ -17,7 +17,4 @@ void ricordaFileRecente(const QString& percorso);
 
 void dimenticaFileRecente(const QString& percorso);
 
-// The settings file that holds the list.
-QString fileImpostazioniUtente();
-
 } // namespace quintavo

@@ -31,8 +31,9 @@ Esito esegui(const QString& programma, const QStringList& argomenti, const QStri
     processo.start(programma, argomenti);
     EXPECT_TRUE(processo.waitForFinished(60000)) << programma.toStdString();
     EXPECT_EQ(processo.exitStatus(), QProcess::NormalExit) << programma.toStdString();
-    return {processo.exitCode(), QString::fromUtf8(processo.readAllStandardOutput()),
-            QString::fromUtf8(processo.readAllStandardError())};
+    // A Windows program ends the lines of its text streams with CR LF.
+    const auto testo = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).replace("\r\n", "\n"); };
+    return {processo.exitCode(), testo(processo.readAllStandardOutput()), testo(processo.readAllStandardError())};
 }
 
 Esito export_(const QStringList& argomenti, const QString& locale = "it_IT.UTF-8") {
@@ -83,6 +84,8 @@ protected:
     }
 
     QString percorso(const QString& nome) const { return cartella.filePath(nome); }
+    // A path as the messages show it, with the system's separators.
+    QString nativo(const QString& nome) const { return QDir::toNativeSeparators(percorso(nome)); }
     void scrivi(const QString& nome, const std::string& bytes) const {
         QFile file(percorso(nome));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -241,12 +244,12 @@ TEST_F(QuintavoExport, UnwritableOutputsAreReported) {
         QString messaggio;
     } casi[] = {
         {{"--pdf", percorso("manca/prova.pdf")},
-         "quintavo-export: Impossibile avviare la stampa nel file " + percorso("manca/prova.pdf") + ".\n"},
+         "quintavo-export: Impossibile avviare la stampa nel file " + nativo("manca/prova.pdf") + ".\n"},
         {{"--csv", percorso("manca/prova.csv")},
-         "quintavo-export: Impossibile scrivere il file " + percorso("manca/prova.csv") + ": la cartella " +
-             percorso("manca") + " non esiste.\n"},
+         "quintavo-export: Impossibile scrivere il file " + nativo("manca/prova.csv") + ": la cartella " +
+             nativo("manca") + " non esiste.\n"},
         {{"--csv", percorso("cartella.csv")},
-         "quintavo-export: Impossibile scrivere il file " + percorso("cartella.csv") +
+         "quintavo-export: Impossibile scrivere il file " + nativo("cartella.csv") +
              ": con quel nome esiste già una cartella.\n"},
     };
     for (const auto& caso : casi) {
@@ -296,7 +299,7 @@ TEST_F(QuintavoExport, HelpExplainsTheOptionsAndTheExitStatuses) {
         EXPECT_TRUE(esito.uscita.startsWith("Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--parametri] "
                                             "[--preventivo]\n"));
         for (const char* riga : {"\n  --pdf FILE ", "\n  --csv FILE ", "\n  --parametri ", "\n  --preventivo ",
-                                 "\n  -h, --help ", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  "})
+                                 "\n  -h, --help ", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  "})
             EXPECT_TRUE(esito.uscita.contains(riga)) << riga;
     }
 }

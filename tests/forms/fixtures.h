@@ -4,8 +4,8 @@
 #include "core/fixtures.h"
 #include "document/operazioni.h"
 #include "document/programma.h"
+#include "forms/cartelle.h"
 #include "forms/file_dialogs.h"
-#include "forms/file_recenti.h"
 #include "forms/grid.h"
 #include "forms/messages.h"
 #include "forms/quintavo.h"
@@ -67,7 +67,8 @@ class FinestraPrincipale : public ::testing::Test {
 protected:
     void SetUp() override {
         reimpostaProgramma();
-        QFile::remove(fileImpostazioniUtente());
+        cartellaRunUtente_ = cartellaConfigurazioneUtente();
+        setUserConfigFolder(configurazioneUtente_.filePath(QStringLiteral("Quintavo")));
         setMessageSink([this](QWidget*, const QString& testo) { messaggi.push_back(testo); });
         setQuestionSink([this](QWidget*, const QString& domanda) {
             domande.push_back(domanda);
@@ -84,6 +85,7 @@ protected:
 
     void TearDown() override {
         finestra.reset();
+        setUserConfigFolder(cartellaRunUtente_);
         setMessageSink({});
         setQuestionSink({});
         setFileChooser({});
@@ -170,6 +172,10 @@ protected:
     QStringList risposte;
     std::vector<DialogoFile> dialoghi;
     QStringList percorsiIniziali; // where each file dialog started
+
+private:
+    QTemporaryDir configurazioneUtente_; // the user's configuration folder of the case: no recent estimates yet
+    QString cartellaRunUtente_;
 };
 
 } // namespace quintavo::test

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "forms/cartelle.h"
 #include "forms/twips.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -22,11 +22,17 @@ inline int eseguiProveConFinestre(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     QApplication app(argc, argv);
+    // The Windows fonts the windows name go to their metric twins, as fontconfig does on Linux; the screenless
+    // platform of Windows knows only the font files in QT_QPA_FONTDIR, under their own names.
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QApplication::setFont(carattereFinestre());
     QApplication::setQuitOnLastWindowClosed(false);
-    // The user's configuration (recent estimates, a copy of COSTANTI.INI) goes to a folder of the run's own.
+    // The user's configuration (recent estimates, copies of COSTANTI.INI and PREZZI.INI) goes to a folder of the
+    // run's own; the window tests give each case one of its own.
     QTemporaryDir configurazione;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configurazione.path()));
+    setUserConfigFolder(configurazione.path());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

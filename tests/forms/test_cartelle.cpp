@@ -2,7 +2,6 @@
 #include "forms/cartelle.h"
 #include "forms/form_parametri.h"
 
-#include <optional>
 #include <QPushButton>
 #include <QRadioButton>
 #include <string>
@@ -39,9 +38,7 @@ class CartellaCostanti : public test::FinestraPrincipale {
 protected:
     void preparaCartella() override {
         ASSERT_TRUE(configurazione.isValid());
-        if (qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
-            xdgPrima = qgetenv("XDG_CONFIG_HOME");
-        usaConfigurazione(configurazione.path());
+        setUserConfigFolder(QDir(configurazione.path()).filePath(QStringLiteral("Quintavo")));
         setWritableFolderCheck([this](const QString& cartellaChiesta) {
             EXPECT_EQ(cartellaChiesta, cartella.path());
             return scrivibile;
@@ -57,16 +54,10 @@ protected:
                 delete w;
         test::FinestraPrincipale::TearDown();
         setWritableFolderCheck({});
-        if (xdgPrima)
-            qputenv("XDG_CONFIG_HOME", *xdgPrima);
-        else
-            qunsetenv("XDG_CONFIG_HOME");
     }
 
     // Cases that start with other folders or files arrange them here, before the window starts.
     virtual void preparaCase() {}
-
-    static void usaConfigurazione(const QString& xdg) { qputenv("XDG_CONFIG_HOME", QFile::encodeName(xdg)); }
 
     QString copiaUtente() const {
         return QDir(cartellaConfigurazioneUtente()).filePath(QStringLiteral("COSTANTI.INI"));
@@ -112,7 +103,6 @@ protected:
 
     bool scrivibile = false;
     QTemporaryDir configurazione;
-    std::optional<QByteArray> xdgPrima;
 };
 
 struct CasoLettura {
@@ -184,7 +174,7 @@ TEST_F(CartellaCostanti, AUserFolderThatCannotBeMadeIsReportedAndTheValuesStillA
     QTemporaryDir altrove;
     const QString unFile = altrove.filePath(QStringLiteral("un file"));
     QFile(unFile).open(QIODevice::WriteOnly);
-    usaConfigurazione(unFile + QStringLiteral("/config"));
+    setUserConfigFolder(unFile + QStringLiteral("/config"));
 
     salvaComePredefinite("6.5");
     EXPECT_EQ(programma().costanti.Peso8, 6.5);

@@ -1,4 +1,5 @@
 #include "common/numbers.h"
+#include "document/esportazione_csv.h"
 #include "document/estimate_file.h"
 #include "fixtures.h"
 #include "forms/number_texts.h"
@@ -124,6 +125,31 @@ TEST_F(ComandiFile, TitlesAfterSaveAsSaveAndOpen) {
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
 }
 
+// Names beyond the Windows ANSI code page, as a user may type them: saved, opened, shown in the title and in
+// messages, exported, each unchanged.
+TEST_F(ComandiFile, AccentedNamesAreSavedOpenedAndExportedUnchanged) {
+    aggiungiQualcheTronco();
+    const QString stima = inCartella("Società Perù Łódź.qtv");
+    salvaConNome(stima);
+    ASSERT_TRUE(QFileInfo::exists(stima));
+    esegui("munFileNuovo");
+    apri(stima);
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+    EXPECT_EQ(programma().computo.NumTronchi, 4);
+    EXPECT_EQ(programma().computo.NomeFile, "Società Perù Łódź.qtv");
+    EXPECT_EQ(finestra->windowTitle(), "Quintavo - [ Arvenno ] - ( " + QDir::toNativeSeparators(stima) + " )");
+
+    risposte << inCartella("Società Perù Łódź.csv");
+    esegui("mnuFileEsportaCSV");
+    EXPECT_EQ(test::contenutoFile(inCartella("Società Perù Łódź.csv")).toStdString(),
+              esportaCsv(programma().computo, programma().prezzi));
+
+    apri(inCartella("Perù mancante Łódź.qtv"));
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi[0].contains(QDir::toNativeSeparators(inCartella("Perù mancante Łódź.qtv"))))
+        << messaggi[0].toStdString();
+}
+
 struct CasoNome {
     const char* digitato;
     const char* scritto;
@@ -229,7 +255,7 @@ TEST_P(AperturaFallita, LeavesTheEstimateTitleAndPathAsTheyWere) {
     apri(inCartella("guasto.qtv"));
 
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi[0].contains(inCartella("guasto.qtv"))) << messaggi[0].toStdString();
+    EXPECT_TRUE(messaggi[0].contains(QDir::toNativeSeparators(inCartella("guasto.qtv")))) << messaggi[0].toStdString();
     EXPECT_TRUE(messaggi[0].contains(QString::fromUtf8(caso.nelMessaggio))) << messaggi[0].toStdString();
     EXPECT_EQ(finestra->windowTitle(), titolo);
     const Computo& c = programma().computo;

@@ -278,22 +278,14 @@ TEST_F(DialogoPrezzi, AnEstimateReopenedAfterThePriceListChangedGivesItsOldQuote
 // Beside a read-only program the price list goes to the user's configuration folder, as COSTANTI.INI does, and
 // the next estimates start from that copy.
 TEST_F(DialogoPrezzi, AReadOnlyProgramFolderSendsThePriceListToTheUsersCopy) {
-    // A configuration folder of the test's own, given back however the case ends.
-    struct Configurazione {
-        QTemporaryDir cartella;
-        const QByteArray prima = qgetenv("XDG_CONFIG_HOME");
-        Configurazione() {
-            qputenv("XDG_CONFIG_HOME", QFile::encodeName(cartella.path()));
+    // The case's own configuration folder (every window test has one) takes the copy; the program's folder is
+    // read-only until the case ends, however it ends.
+    struct SolaLettura {
+        SolaLettura() {
             setWritableFolderCheck([](const QString&) { return false; });
         }
-        ~Configurazione() {
-            setWritableFolderCheck({});
-            if (prima.isEmpty())
-                qunsetenv("XDG_CONFIG_HOME");
-            else
-                qputenv("XDG_CONFIG_HOME", prima);
-        }
-    } configurazione;
+        ~SolaLettura() { setWritableFolderCheck({}); }
+    } solaLettura;
 
     Form_Prezzi* d = apriPrezzi();
     scrivi(d, "Text_Lamiera8", "3");

@@ -134,7 +134,7 @@ TEST_F(FileOstili, OnlyAValidFileReplacesTheEstimateAndNothingIsWritten) {
             continue;
         }
         ASSERT_EQ(messaggi.size(), 1);
-        EXPECT_TRUE(messaggi[0].contains(percorso)) << messaggi[0].toStdString();
+        EXPECT_TRUE(messaggi[0].contains(QDir::toNativeSeparators(percorso))) << messaggi[0].toStdString();
         EXPECT_TRUE(messaggi[0].contains("non è un computo valido") || messaggi[0].contains("troppo grande"))
             << messaggi[0].toStdString();
         EXPECT_EQ(finestra->windowTitle(), titolo);

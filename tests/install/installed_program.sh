@@ -44,7 +44,10 @@ icon_size() {
     for p in "${programs[@]}"; do
         echo "bin/$p"
         echo "lib/quintavo/$p"
+        echo "share/man/man1/$p.1.gz"
     done
+    echo "share/doc/quintavo/changelog.gz"
+    echo "share/doc/quintavo/copyright"
     echo "lib/quintavo/COSTANTI.INI"
     echo "lib/quintavo/PREZZI.INI"
     echo "lib/quintavo/RIPRISTINA COSTANTI.INI"
