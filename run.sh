@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds, and starts Quintavo. On a machine without a display the program runs on a
 # virtual one, and a screenshot of its main window is saved to build/quintavo.png instead.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/elabora.h"
 #include "computation/preventivo.h"
 #include "document/computo.h"

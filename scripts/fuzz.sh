@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang and runs each for the given number of seconds (default 30):
 #   scripts/fuzz.sh [seconds]
 # New inputs go to build/fuzz/found/<target>; the seed corpus in fuzz/corpus stays as committed.

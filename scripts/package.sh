@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package of Quintavo into build/package/ and checks it with lintian, which must find no error:
 #   scripts/package.sh
 # Install it with: apt-get install ./build/package/quintavo_*.deb

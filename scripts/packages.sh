@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs those of the named Debian packages that are missing, with apt-get (through sudo when not root).
 # Sourced by the other scripts.
 install_missing_packages() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages the build needs (only those missing), then configures and builds incrementally in
 # build/. Sourced by run.sh and test.sh. With QUINTAVO_ONLY_PROGRAM=1 (run.sh) it installs and builds only what
 # starting the program takes: the program and quintavo-export; otherwise also everything the tests need.

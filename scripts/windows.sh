@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Quintavo for 64-bit Windows on this Debian machine and proves it under Wine:
 #   scripts/windows.sh
 # Installs the Debian packages it needs (only those missing), builds Qt for Windows from Debian's own qtbase

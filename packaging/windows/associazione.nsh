@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The estimate files (.qtv) open in Quintavo with the program's icon. Included by the installer's install and
 ; uninstall sections.
 !ifndef QUINTAVO_ASSOCIAZIONE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/print_jobs.h"
 
 #include "printing/page_cursor.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/stampa_riepilogo.h"
 
 #include "computation/riepilogo.h"

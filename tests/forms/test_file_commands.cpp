@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
 #include "document/esportazione_csv.h"
 #include "document/estimate_file.h"

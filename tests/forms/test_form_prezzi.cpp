@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/decimali.h"
 #include "computation/preventivo.h"
 #include "document/estimate_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/frm_informazioni.h"
 #include "forms/frm_splash.h"
 

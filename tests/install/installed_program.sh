@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks the result: every file in its place and nothing else, the
 # parameter files and the price list as delivered, a valid menu entry and its icons, and the installed program
 # started by its link in bin/ on a virtual display. Its main window takes its title only after COSTANTI.INI has

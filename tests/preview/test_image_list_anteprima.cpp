@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/preview/image_list_anteprima.h"
 
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/page_cursor.h"
 #include "printing/print_jobs.h"
 #include "printing/stampa_parametri.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/continued_surface.h"
 #include "printing/recording_surface.h"
 #include "printing/stampa_riepilogo.h"

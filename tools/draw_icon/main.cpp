@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon, the one its windows carry, as PNG files for the desktop's menus and as one .ico file
 // for Windows (the program's file and its estimates). The files are committed, so run it by hand after changing
 // the drawing, from the top of the sources:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the section editors' preview pictures and their resource file. The pictures are committed, so run it by
 // hand after changing a drawing, from the top of the sources:
 //
