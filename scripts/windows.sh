@@ -144,7 +144,8 @@ run_suite() {
         filter="$filter$left_out:"
     done
     echo "== $suite"
-    "$wine" "$build/bin/$suite.exe" --gtest_filter="$filter" >"$log" 2>&1 || true
+    # Windows ends its lines with a carriage return, which would stick to the counts.
+    "$wine" "$build/bin/$suite.exe" --gtest_filter="$filter" 2>&1 | tr -d '\r' >"$log" || true
     local ran fails
     ran="$(sed -nE 's/^\[==========\] ([0-9]+) tests? from .* ran\..*/\1/p' "$log")"
     fails="$(sed -nE 's/^\[  FAILED  \] ([0-9]+) tests?, listed below:/\1/p' "$log")"
@@ -172,8 +173,9 @@ echo "Linux che un programma Windows sotto Wine non può avviare sui suoi file: 
 echo "confrontati qui sotto con quelli di Linux."
 pdf_readers=(PdfOutput.SectionsReportPrintsEveryPageWithItsHeaderAndTheTotals
     PdfOutput.ParameterReportsFitOnePageWithTheValuesLinedUp PdfOutput.ThicknessSummaryLinesUpUnderItsHeadings
-    PdfOutput.TextFlowContinuesOnANewPage QuintavoExport.GoodFileGivesTheSectionsReportAndTheCsv
-    QuintavoExport.ParametersFollowTheSectionsInTheSamePdf)
+    PdfOutput.QuoteLinesUpItsAmountsUnderTheirHeadings PdfOutput.TextFlowContinuesOnANewPage
+    QuintavoExport.GoodFileGivesTheSectionsReportAndTheCsv QuintavoExport.ParametersFollowTheSectionsInTheSamePdf
+    QuintavoExport.TheQuoteFollowsTheOtherReportsInTheSamePdf)
 for suite in quintavo_core_tests quintavo_reports_tests quintavo_printing_tests quintavo_preview_tests \
     quintavo_forms_tests quintavo_export_tests; do
     run_suite "$suite" "${pdf_readers[@]}"
