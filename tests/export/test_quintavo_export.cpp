@@ -200,7 +200,7 @@ TEST_F(QuintavoExport, AFileWithoutPricesTakesThePriceListBesideTheProgram) {
     scrivi("programma/PREZZI.INI", "2.35\r\n");
     esito = esegui(programma, {percorso("senza.qtv"), "--csv", percorso("senza.csv")});
     EXPECT_EQ(esito.stato, 0);
-    EXPECT_TRUE(esito.errori.startsWith("quintavo-export: Il file dei prezzi " + percorso("programma/PREZZI.INI") +
+    EXPECT_TRUE(esito.errori.startsWith("quintavo-export: Il file dei prezzi " + nativo("programma/PREZZI.INI") +
                                         " non è valido (record 1, campo 2"))
         << esito.errori.toStdString();
     EXPECT_TRUE(esito.errori.endsWith("Vengono usati i prezzi predefiniti: tutti a zero, IVA 22%.\n"));

@@ -239,7 +239,7 @@ TEST_F(DialogoPrezzi, NewEstimatesStartFromPrezziIniOrFromTheDefaultsWhenItIsDam
     esegui("munFileNuovo");
     EXPECT_EQ(programma().prezzi, Prezzi{});
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_EQ(messaggi[0], "Il file dei prezzi " + inCartella("PREZZI.INI") +
+    EXPECT_EQ(messaggi[0], "Il file dei prezzi " + QDir::toNativeSeparators(inCartella("PREZZI.INI")) +
                                " non è valido (record 2, campo 6: atteso un numero da 0 a 100 con al più 4 decimali, "
                                "trovato -10).\nVengono usati i prezzi predefiniti: tutti a zero, IVA 22%.");
 }
