@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/elabora.h"
-#include "document/esportazione_csv.h"
-#include "document/estimate_file.h"
+#include "computation/esportazione_csv.h"
+#include "computation/estimate_file.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/estimate_file.h"
+#include "computation/estimate_file.h"
 #include "document/operazioni.h"
 #include "document/programma.h"
 #include "forms/file_dialogs.h"

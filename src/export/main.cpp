@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "computation/esportazione_csv.h"
+#include "computation/estimate_file.h"
 #include "computation/preventivo.h"
-#include "document/esportazione_csv.h"
-#include "document/estimate_file.h"
 #include "export/argomenti.h"
 #include "export/piattaforma.h"
 #include "forms/cartelle.h"

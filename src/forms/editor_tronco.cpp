@@ -8,6 +8,7 @@
 #include "forms/cornice.h"
 #include "forms/logo.h"
 #include "forms/messages.h"
+#include "forms/number_texts.h"
 
 #include <algorithm>
 #include <QGroupBox>
@@ -34,8 +35,6 @@ constexpr RettangoloTwips PosizioneAnnulla{5880, 3720, 1095, 375};
 constexpr quint32 ColoreMaschera = 65280;
 // The canvas without a dimension mark, in both picture sets.
 const QString TelaBianca = QStringLiteral("Bianco");
-
-QString daTesto(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
 
 // One of the two option buttons of a group. Tab stops only at the selected button of the group, and any arrow
 // key moves the focus and the selection to the other one.

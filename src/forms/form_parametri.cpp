@@ -187,22 +187,6 @@ QString nomeCasella(const Casella& casella) {
         .arg(QString::fromUtf8(colonna.intestazione), etichetta, QString::fromUtf8(corniceDi(colonna).titolo));
 }
 
-// A control with a caption, at its designed place.
-template <class Controllo>
-Controllo* aggiungi(QWidget* dove, const QString& nome, const char* testo, const RettangoloTwips& posizione) {
-    auto* controllo = new Controllo(QString::fromUtf8(testo), dove);
-    controllo->setObjectName(nome);
-    posiziona(controllo, posizione);
-    return controllo;
-}
-
-QLabel* aggiungiEtichetta(QWidget* dove, const QString& nome, const char* testo, const RettangoloTwips& posizione,
-                          Qt::Alignment allineamento) {
-    auto* etichetta = aggiungi<QLabel>(dove, nome, testo, posizione);
-    etichetta->setAlignment(allineamento);
-    return etichetta;
-}
-
 } // namespace
 
 Form_Parametri::Form_Parametri(const QString& cartellaProgramma, QWidget* parent)

@@ -8,6 +8,7 @@
 #include "forms/cornice.h"
 #include "forms/disk_files.h"
 #include "forms/messages.h"
+#include "forms/number_texts.h"
 #include "forms/twips.h"
 
 #include <array>
@@ -86,23 +87,6 @@ bool ePercentuale(const CampoPrezzi& campo) { return campo.massimo == Percentual
 QString testoCasella(std::int64_t valore, const CampoPrezzi& campo) {
     return QString::fromStdString(italianDecimalText(valore, DecimaliPrezzi, ePercentuale(campo) ? 0 : 2, false));
 }
-
-template <class Controllo>
-Controllo* aggiungi(QWidget* dove, const QString& nome, const char* testo, const RettangoloTwips& posizione) {
-    auto* controllo = new Controllo(QString::fromUtf8(testo), dove);
-    controllo->setObjectName(nome);
-    posiziona(controllo, posizione);
-    return controllo;
-}
-
-QLabel* aggiungiEtichetta(QWidget* dove, const QString& nome, const char* testo, const RettangoloTwips& posizione,
-                          Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* etichetta = aggiungi<QLabel>(dove, nome, testo, posizione);
-    etichetta->setAlignment(allineamento);
-    return etichetta;
-}
-
-QString daTesto(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
 
 } // namespace
 

@@ -45,14 +45,6 @@ Stampante stampanteInUso() {
     return {stampantePredefinitaDisponibile, stampaSuStampantePredefinita};
 }
 
-template <class Controllo>
-Controllo* crea(QWidget* dove, const char* nome, const char* testo, const RettangoloTwips& posizione) {
-    auto* controllo = new Controllo(QString::fromUtf8(testo), dove);
-    controllo->setObjectName(QString::fromUtf8(nome));
-    posiziona(controllo, posizione);
-    return controllo;
-}
-
 QString testoErrore(const Errore& errore) { return QString::fromStdString(errore.messaggio); }
 
 } // namespace
@@ -69,18 +61,22 @@ Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percor
     // the dialog make room for two more rows of 240 twips; Anteprima follows Annulla at the buttons' own pitch.
     setFixedSize(inPixel({0, 0, 4680, 2424}).size());
 
-    auto* frame = crea<QGroupBox>(this, "Frame1", "Stampa", {480, 240, 2415, 1935});
+    auto* frame = aggiungi<QGroupBox>(this, QStringLiteral("Frame1"), "Stampa", {480, 240, 2415, 1935});
     // The captions sit near their marks, so that "Parametri STANDARD" fits its width.
     impostaCornice(frame, QStringLiteral("QRadioButton, QCheckBox { spacing: 4px; }"));
-    correnti_ = crea<QRadioButton>(frame, "Option_ParametriCorrenti", "CORRENTI", {240, 240, 1575, 195});
-    tronchi_ = crea<QCheckBox>(frame, "Check_Tronchi", "Tronchi", {600, 480, 1215, 255});
-    parametri_ = crea<QCheckBox>(frame, "Check_ParametriCorrenti", "Parametri", {600, 720, 1215, 255});
-    riepilogo_ = crea<QCheckBox>(frame, "Check_Riepilogo", "Riepilogo", {600, 960, 1215, 255});
-    preventivo_ = crea<QCheckBox>(frame, "Check_Preventivo", "Preventivo", {600, 1200, 1215, 255});
-    crea<QRadioButton>(frame, "Option_ParametriSTANDARD", "Parametri STANDARD", {240, 1560, 1935, 255});
-    auto* ok = crea<QPushButton>(this, "Command_OK", "OK", {3360, 360, 1095, 375});
-    auto* annulla = crea<QPushButton>(this, "Command_Annulla", "Annulla", {3360, 960, 1095, 375});
-    auto* anteprima = crea<QPushButton>(this, "Command_Anteprima", "Anteprima", {3360, 1560, 1095, 375});
+    correnti_ =
+        aggiungi<QRadioButton>(frame, QStringLiteral("Option_ParametriCorrenti"), "CORRENTI", {240, 240, 1575, 195});
+    tronchi_ = aggiungi<QCheckBox>(frame, QStringLiteral("Check_Tronchi"), "Tronchi", {600, 480, 1215, 255});
+    parametri_ =
+        aggiungi<QCheckBox>(frame, QStringLiteral("Check_ParametriCorrenti"), "Parametri", {600, 720, 1215, 255});
+    riepilogo_ = aggiungi<QCheckBox>(frame, QStringLiteral("Check_Riepilogo"), "Riepilogo", {600, 960, 1215, 255});
+    preventivo_ = aggiungi<QCheckBox>(frame, QStringLiteral("Check_Preventivo"), "Preventivo", {600, 1200, 1215, 255});
+    aggiungi<QRadioButton>(frame, QStringLiteral("Option_ParametriSTANDARD"), "Parametri STANDARD",
+                           {240, 1560, 1935, 255});
+    auto* ok = aggiungi<QPushButton>(this, QStringLiteral("Command_OK"), "OK", {3360, 360, 1095, 375});
+    auto* annulla = aggiungi<QPushButton>(this, QStringLiteral("Command_Annulla"), "Annulla", {3360, 960, 1095, 375});
+    auto* anteprima =
+        aggiungi<QPushButton>(this, QStringLiteral("Command_Anteprima"), "Anteprima", {3360, 1560, 1095, 375});
 
     // Like every dialog of the program it has no default and no cancel button.
     for (QPushButton* pulsante : {ok, annulla, anteprima})

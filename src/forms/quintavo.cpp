@@ -4,9 +4,9 @@
 #include "common/decimali.h"
 #include "common/numbers.h"
 #include "computation/elabora.h"
+#include "computation/esportazione_csv.h"
+#include "computation/estimate_file.h"
 #include "computation/preventivo.h"
-#include "document/esportazione_csv.h"
-#include "document/estimate_file.h"
 #include "document/operazioni.h"
 #include "document/programma.h"
 #include "forms/cartelle.h"
@@ -111,8 +111,6 @@ public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override { return input.size() <= 3 ? Acceptable : Invalid; }
 };
-
-QString daTesto(std::string_view testo) { return QString::fromUtf8(testo.data(), qsizetype(testo.size())); }
 
 // The estimate file among the files of a drop: the first one, when it is local and ends in .qtv.
 QString fileComputoTrascinato(const QMimeData* dati) {

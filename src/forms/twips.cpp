@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/twips.h"
 
+#include <QLabel>
 #include <QWidget>
 
 namespace quintavo {
@@ -8,6 +9,13 @@ namespace quintavo {
 QRect inPixel(const RettangoloTwips& r) { return {pixel(r.left), pixel(r.top), pixel(r.width), pixel(r.height)}; }
 
 void posiziona(QWidget* widget, const RettangoloTwips& r) { widget->setGeometry(inPixel(r)); }
+
+QLabel* aggiungiEtichetta(QWidget* dove, const QString& nome, const char* testo, const RettangoloTwips& posizione,
+                          Qt::Alignment allineamento) {
+    auto* etichetta = aggiungi<QLabel>(dove, nome, testo, posizione);
+    etichetta->setAlignment(allineamento);
+    return etichetta;
+}
 
 QFont carattereFinestre() { return carattere(QStringLiteral("Arial"), 8); }
 

@@ -3,7 +3,9 @@
 
 #include <QFont>
 #include <QRect>
+#include <QString>
 
+class QLabel;
 class QWidget;
 
 // The windows are laid out in twips, fifteen to a pixel on the screens they were designed for.
@@ -21,6 +23,19 @@ QRect inPixel(const RettangoloTwips& r);
 
 // Places a control at its designed position and size.
 void posiziona(QWidget* widget, const RettangoloTwips& r);
+
+// A control with a caption (UTF-8), named and at its designed place in its parent.
+template <class Controllo>
+Controllo* aggiungi(QWidget* dove, const QString& nome, const char* testo, const RettangoloTwips& posizione) {
+    auto* controllo = new Controllo(QString::fromUtf8(testo), dove);
+    controllo->setObjectName(nome);
+    posiziona(controllo, posizione);
+    return controllo;
+}
+
+// A label in the same way, its text aligned as given.
+QLabel* aggiungiEtichetta(QWidget* dove, const QString& nome, const char* testo, const RettangoloTwips& posizione,
+                          Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter);
 
 // The windows' own font, which the twips were laid out for: Arial 8 points (Liberation Sans where Arial is
 // missing, with the same metrics).

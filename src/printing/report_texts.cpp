@@ -4,6 +4,7 @@
 #include "common/decimali.h"
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace quintavo {
@@ -46,6 +47,19 @@ std::string rightAligned(std::string_view text, int width) {
             return std::string(text.substr(i));
     }
     return std::string(width - characters, ' ') + std::string(text);
+}
+
+std::size_t characterCount(std::string_view text) {
+    return std::size_t(std::count_if(text.begin(), text.end(), [](char c) { return !isUtf8Continuation(c); }));
+}
+
+std::string_view leadingCharacters(std::string_view text, std::size_t n) {
+    std::size_t i = 0;
+    for (std::size_t seen = 0; i < text.size(); ++i) {
+        if (!isUtf8Continuation(text[i]) && seen++ == n)
+            break;
+    }
+    return text.substr(0, i);
 }
 
 } // namespace quintavo

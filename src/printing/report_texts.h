@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,9 @@ std::string plainForm(double value, std::string_view decimalSeparator);
 // The text in a field of the given width: blanks on its left when it is shorter, only its last characters when
 // it is longer. Counts characters, not bytes, of the UTF-8 text.
 std::string rightAligned(std::string_view text, int width);
+
+// How many characters a UTF-8 text holds, and its first n characters (all of it when it is shorter).
+std::size_t characterCount(std::string_view text);
+std::string_view leadingCharacters(std::string_view text, std::size_t n);
 
 } // namespace quintavo

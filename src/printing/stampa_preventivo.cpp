@@ -27,28 +27,9 @@ constexpr int PrimaRigaVoci = 3;
 // The conditions fill the printable width of an A4 page in that font, and a little less.
 constexpr int CaratteriCondizioni = 95;
 
-bool continuazione(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-std::size_t caratteri(std::string_view testo) {
-    std::size_t n = 0;
-    for (char c : testo)
-        n += continuazione(c) ? 0 : 1;
-    return n;
-}
-
-// The bytes of the first n characters of a UTF-8 text.
-std::size_t byteDi(std::string_view testo, std::size_t n) {
-    std::size_t i = 0;
-    for (std::size_t visti = 0; i < testo.size(); ++i) {
-        if (!continuazione(testo[i]) && visti++ == n)
-            break;
-    }
-    return i;
-}
-
 // A number or heading right-aligned in its field; one wider than its field keeps every character.
 std::string allineato(const std::string& testo, int larghezza) {
-    return caratteri(testo) < std::size_t(larghezza) ? rightAligned(testo, larghezza) : testo;
+    return characterCount(testo) < std::size_t(larghezza) ? rightAligned(testo, larghezza) : testo;
 }
 
 void stampa(PageSurface& pagina, double x, int riga, const std::string& testo) {
@@ -78,17 +59,17 @@ std::vector<std::string> righeACapo(std::string_view riga, int larghezza) {
         const std::size_t fine = std::min(riga.find(' ', inizio), riga.size());
         std::string_view parola = riga.substr(inizio, fine - inizio);
         inizio = fine + 1;
-        const std::size_t conAggiunta = caratteri(corrente) + (corrente.empty() ? 0 : 1) + caratteri(parola);
+        const std::size_t conAggiunta = characterCount(corrente) + (corrente.empty() ? 0 : 1) + characterCount(parola);
         if (conAggiunta <= std::size_t(larghezza)) {
             corrente += (corrente.empty() ? "" : " ") + std::string(parola);
             continue;
         }
         if (!corrente.empty())
             righe.push_back(std::exchange(corrente, {}));
-        while (caratteri(parola) > std::size_t(larghezza)) {
-            const std::size_t taglio = byteDi(parola, larghezza);
-            righe.emplace_back(parola.substr(0, taglio));
-            parola.remove_prefix(taglio);
+        while (characterCount(parola) > std::size_t(larghezza)) {
+            const std::string_view taglio = leadingCharacters(parola, larghezza);
+            righe.emplace_back(taglio);
+            parola.remove_prefix(taglio.size());
         }
         corrente = parola;
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
 #include "computation/elabora.h"
-#include "document/esportazione_csv.h"
+#include "computation/esportazione_csv.h"
 #include "fixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/estimate_file.h"
+#include "computation/estimate_file.h"
 #include "fixtures.h"
 #include "mounts.h"
 

@@ -2,9 +2,9 @@
 #include "common/decimali.h"
 #include "common/numbers.h"
 #include "computation/elabora.h"
+#include "computation/esportazione_csv.h"
+#include "computation/estimate_file.h"
 #include "computation/preventivo.h"
-#include "document/esportazione_csv.h"
-#include "document/estimate_file.h"
 
 #include <gtest/gtest.h>
 #include <memory>

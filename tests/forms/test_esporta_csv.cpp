@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/esportazione_csv.h"
+#include "computation/esportazione_csv.h"
 #include "fixtures.h"
 
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
-#include "document/esportazione_csv.h"
-#include "document/estimate_file.h"
+#include "computation/esportazione_csv.h"
+#include "computation/estimate_file.h"
 #include "fixtures.h"
 #include "forms/number_texts.h"
 

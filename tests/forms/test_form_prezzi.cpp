@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/decimali.h"
+#include "computation/estimate_file.h"
 #include "computation/preventivo.h"
-#include "document/estimate_file.h"
 #include "fixtures.h"
 #include "forms/cartelle.h"
 #include "forms/form_prezzi.h"

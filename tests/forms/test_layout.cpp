@@ -188,6 +188,26 @@ void testoIntero(const QLabel* label) {
         << area.height();
 }
 
+// The controls of a frame of the parameter dialogs stand inside it and apart from each other, its boxes 735 x 285
+// twips; the boxes, for the checks of their rows.
+std::vector<const QWidget*> caselleDellaCornice(const QGroupBox& cornice) {
+    const QList<QWidget*> figli = cornice.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    std::vector<const QWidget*> caselle;
+    for (const QWidget* a : figli) {
+        const std::string nome = a->objectName().toStdString();
+        EXPECT_TRUE(cornice.contentsRect().contains(a->geometry())) << nome;
+        for (const QWidget* b : figli)
+            if (a < b) {
+                EXPECT_FALSE(a->geometry().intersects(b->geometry())) << nome << "+" << b->objectName().toStdString();
+            }
+        if (qobject_cast<const QLineEdit*>(a)) {
+            EXPECT_EQ(a->size(), inPixel({0, 0, 735, 285}).size()) << nome;
+            caselle.push_back(a);
+        }
+    }
+    return caselle;
+}
+
 void testiInteri(const QWidget& finestra) {
     for (const QLabel* label : finestra.findChildren<QLabel*>())
         if (!label->text().isEmpty())
@@ -262,21 +282,10 @@ TEST_F(Disposizione, ParametersDialogKeepsEachFramesControlsWholeAndApart) {
     EXPECT_EQ(cornici.size(), 5);
     int caselle = 0;
     for (const QGroupBox* cornice : cornici) {
-        const QList<QWidget*> figli = cornice->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
         std::map<int, std::vector<int>> righePerColonna;
-        for (const QWidget* a : figli) {
-            const std::string nome = a->objectName().toStdString();
-            EXPECT_TRUE(cornice->contentsRect().contains(a->geometry())) << nome;
-            for (const QWidget* b : figli)
-                if (a < b) {
-                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                        << nome << "+" << b->objectName().toStdString();
-                }
-            if (qobject_cast<const QLineEdit*>(a)) {
-                EXPECT_EQ(a->size(), inPixel({0, 0, 735, 285}).size()) << nome;
-                righePerColonna[a->x()].push_back(a->y());
-                ++caselle;
-            }
+        for (const QWidget* casella : caselleDellaCornice(*cornice)) {
+            righePerColonna[casella->x()].push_back(casella->y());
+            ++caselle;
         }
         for (auto& [x, righe] : righePerColonna) {
             std::sort(righe.begin(), righe.end());
@@ -326,24 +335,12 @@ TEST_F(Disposizione, PricesDialogKeepsEachFramesControlsWholeAndApart) {
     const QList<QGroupBox*> cornici = dialogo.findChildren<QGroupBox*>();
     EXPECT_EQ(cornici.size(), 4);
     int caselle = 0;
-    for (const QGroupBox* cornice : cornici) {
-        const QList<QWidget*> figli = cornice->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-        for (const QWidget* a : figli) {
-            const std::string nome = a->objectName().toStdString();
-            EXPECT_TRUE(cornice->contentsRect().contains(a->geometry())) << nome;
-            for (const QWidget* b : figli)
-                if (a < b) {
-                    EXPECT_FALSE(a->geometry().intersects(b->geometry()))
-                        << nome << "+" << b->objectName().toStdString();
-                }
-            if (qobject_cast<const QLineEdit*>(a)) {
-                EXPECT_EQ(a->size(), inPixel({0, 0, 735, 285}).size()) << nome;
-                EXPECT_EQ((a->y() - pixel(570)) % pixel(360), 0) << nome;
-                righe.insert(a->y());
-                ++caselle;
-            }
+    for (const QGroupBox* cornice : cornici)
+        for (const QWidget* casella : caselleDellaCornice(*cornice)) {
+            EXPECT_EQ((casella->y() - pixel(570)) % pixel(360), 0) << casella->objectName().toStdString();
+            righe.insert(casella->y());
+            ++caselle;
         }
-    }
     EXPECT_EQ(caselle, 11);
     EXPECT_EQ(righe.size(), 6u);
 }

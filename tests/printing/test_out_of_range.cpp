@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/elabora.h"
-#include "document/estimate_file.h"
+#include "computation/estimate_file.h"
 #include "printing/recording_surface.h"
 #include "printing/stampa_parametri.h"
 #include "printing/stampa_tronchi.h"

@@ -4,6 +4,7 @@
 #include "printing/recording_surface.h"
 #include "printing/stampa_preventivo.h"
 #include "printing/stampa_tronchi.h"
+#include "report_rows.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -46,17 +47,6 @@ Prezzi prezzi() {
     return p;
 }
 
-std::vector<std::pair<double, std::string>> row(const RecordingSurface& surface, double y) {
-    std::vector<std::pair<double, std::string>> fields;
-    for (const Operation& text : surface.texts())
-        if (text.page == 1 && text.y == y) {
-            EXPECT_EQ(text.fontName, "Courier New") << text.text;
-            EXPECT_EQ(text.fontSize, 9) << text.text;
-            fields.emplace_back(text.x, text.text);
-        }
-    return fields;
-}
-
 TEST(StampaPreventivo, TheSectionsReportsHeaderThenTheQuoteInAlignedColumns) {
     const auto c = computo();
     RecordingSurface preventivo;
@@ -78,11 +68,11 @@ TEST(StampaPreventivo, TheSectionsReportsHeaderThenTheQuoteInAlignedColumns) {
     };
     EXPECT_EQ(intestazione(preventivo), intestazione(tronchi));
 
-    using Riga = std::vector<std::pair<double, std::string>>;
-    EXPECT_EQ(row(preventivo, 3900), (Riga{{0, "Preventivo"}}));
-    EXPECT_EQ(row(preventivo, 4330),
+    using Riga = test::RigaStampata;
+    EXPECT_EQ(test::rigaTabella(preventivo, 3900), (Riga{{0, "Preventivo"}}));
+    EXPECT_EQ(test::rigaTabella(preventivo, 4330),
               (Riga{{0, "Voce"}, {3300, "      Quantità"}, {5500, "        Prezzo"}, {7700, "         Importo"}}));
-    EXPECT_TRUE(row(preventivo, 4560).empty());
+    EXPECT_TRUE(test::rigaTabella(preventivo, 4560).empty());
     const Riga attese[] = {
         {{0, "Lamiera 6/10"}, {3300, "       12,3 kg"}, {5500, "     € 2,35/kg"}, {7700, "         € 28,91"}},
         {{0, "Lamiera 8/10"}, {3300, "    1.250,4 kg"}, {5500, "    € 2,125/kg"}, {7700, "      € 2.657,10"}},
@@ -101,7 +91,7 @@ TEST(StampaPreventivo, TheSectionsReportsHeaderThenTheQuoteInAlignedColumns) {
         {{5500, "Totale"}, {7700, "      € 4.686,70"}},
     };
     for (std::size_t i = 0; i < std::size(attese); ++i)
-        EXPECT_EQ(row(preventivo, yRiga(3 + int(i))), attese[i]) << "row " << 3 + i;
+        EXPECT_EQ(test::rigaTabella(preventivo, yRiga(3 + int(i))), attese[i]) << "row " << 3 + i;
 
     // The conditions run down from one row below the total, a printed line each, the empty one included.
     const auto testi = preventivo.texts();

@@ -3,6 +3,7 @@
 #include "printing/recording_surface.h"
 #include "printing/stampa_riepilogo.h"
 #include "printing/stampa_tronchi.h"
+#include "report_rows.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -40,29 +41,12 @@ std::unique_ptr<Computo> computoMisto() {
     return c;
 }
 
-struct Field {
-    double x;
-    std::string text;
-};
-
-// The texts printed at one height of page 1, in Courier New 9.
-std::vector<Field> row(const RecordingSurface& surface, double y) {
-    std::vector<Field> fields;
-    for (const Operation& text : surface.texts())
-        if (text.page == 1 && text.y == y) {
-            EXPECT_EQ(text.fontName, "Courier New") << text.text;
-            EXPECT_EQ(text.fontSize, 9) << text.text;
-            fields.push_back({text.x, text.text});
-        }
-    return fields;
-}
-
-void expectRow(const RecordingSurface& surface, double y, const std::vector<Field>& expected) {
-    const auto fields = row(surface, y);
+void expectRow(const RecordingSurface& surface, double y, const test::RigaStampata& expected) {
+    const auto fields = test::rigaTabella(surface, y);
     ASSERT_EQ(fields.size(), expected.size()) << "y " << y;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-        EXPECT_EQ(fields[i].x, expected[i].x) << "y " << y << ", field " << i;
-        EXPECT_EQ(fields[i].text, expected[i].text) << "y " << y << ", field " << i;
+        EXPECT_EQ(fields[i].first, expected[i].first) << "y " << y << ", field " << i;
+        EXPECT_EQ(fields[i].second, expected[i].second) << "y " << y << ", field " << i;
     }
 }
 
@@ -121,7 +105,7 @@ TEST(StampaRiepilogo, TheSectionsReportsPageHeaderThenTheSummaryTable) {
                {3300, "      0,0"},
                {4400, "      0,0"},
                {5500, "      0,0"}});
-    EXPECT_TRUE(row(riepilogo, 5480).empty());
+    EXPECT_TRUE(test::rigaTabella(riepilogo, 5480).empty());
     expectRow(riepilogo, 5710,
               {{0, "Totale"},
                {1100, "        4"},
