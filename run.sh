@@ -13,14 +13,16 @@ if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
 fi
 
 echo "Nessun display disponibile: avvio Quintavo su un display virtuale (Xvfb)."
-display=":$((90 + RANDOM % 100))"
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and names it once it is ready.
+numbers="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numbers" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-for _ in $(seq 50); do
-    DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break
+trap 'kill "$xvfb" 2>/dev/null || true; rm -f "$numbers"' EXIT
+for _ in $(seq 100); do
+    [ -s "$numbers" ] && break
     sleep 0.1
 done
+display=":$(cat "$numbers")"
 
 DISPLAY="$display" "$program" &
 app=$!

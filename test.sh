@@ -39,7 +39,7 @@ echo "== Prove con AddressSanitizer e UndefinedBehaviorSanitizer"
 sanitized="$QUINTAVO_BUILD/sanitize"
 if [ ! -f "$sanitized/build.ninja" ]; then
     cmake -S "$QUINTAVO_ROOT" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUINTAVO_SANITIZE=ON \
-        -DQUINTAVO_BUILD_BENCH=OFF >/dev/null
+        -DQUINTAVO_BUILD_TESTS=ON >/dev/null
 fi
 cmake --build "$sanitized"
 run_suite "$sanitized" || status=1

@@ -20,16 +20,41 @@ if [ ! -f "$build/build.ninja" ]; then
 fi
 cmake --build "$build"
 
-for target in record_reader estimate_file parameter_file price_file; do
-    found="$build/found/$target"
+# One target a core: each fuzzer runs on one thread.
+cores="$(nproc)"
+run_target() {
+    local target="$1" found="$build/found/$1"
     mkdir -p "$found"
+    "$build/bin/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
+        -artifact_prefix="$build/$target-" "$found" "$root/fuzz/corpus/$target" >"$build/$target.log" 2>&1
+}
+
+targets=(record_reader estimate_file parameter_file price_file)
+declare -A status
+running=()
+for target in "${targets[@]}"; do
     echo "fuzz: $target per $seconds s"
+    run_target "$target" &
+    running+=("$!:$target")
+    if [ ${#running[@]} -ge "$cores" ]; then
+        wait "${running[0]%%:*}" && status[${running[0]#*:}]=0 || status[${running[0]#*:}]=1
+        running=("${running[@]:1}")
+    fi
+done
+for job in "${running[@]}"; do
+    wait "${job%%:*}" && status[${job#*:}]=0 || status[${job#*:}]=1
+done
+
+failed=0
+for target in "${targets[@]}"; do
     log="$build/$target.log"
-    if ! "$build/bin/fuzz_$target" -max_total_time="$seconds" -max_len=65536 -print_final_stats=1 \
-        -artifact_prefix="$build/" "$found" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
+    if [ "${status[$target]}" != 0 ]; then
         tail -n 30 "$log"
         echo "fuzz: $target ha trovato un errore (vedi $build/)"
-        exit 1
+        failed=1
+        continue
     fi
+    echo "fuzz: $target"
     grep -E "^(Done|stat::peak_rss_mb)" "$log"
 done
+exit "$failed"

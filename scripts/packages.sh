@@ -1,7 +1,22 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian packages of the two README commands, and a function that installs those missing. Sourced by the other
+# scripts and by the check that the program configures without the test tools.
+
+# What ./run.sh needs to build and start the program (the virtual display and the screenshot included).
+QUINTAVO_PROGRAM_PACKAGES=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation fontconfig
+    xvfb xauth x11-utils imagemagick
+)
+# What ./test.sh adds: the test and benchmark libraries, the manual pages' generator, the tools that read the PDF
+# files and check the install tree, and clang for the fuzz targets.
+QUINTAVO_TEST_PACKAGES=(
+    libgtest-dev libbenchmark-dev help2man
+    poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev clang libclang-rt-14-dev
+)
+
 # Installs those of the named Debian packages that are missing, with apt-get (through sudo when not root).
-# Sourced by the other scripts.
 install_missing_packages() {
     local missing=() p
     for p in "$@"; do

@@ -126,7 +126,7 @@ fi
 build="$WINDOWS/build"
 if [ ! -f "$build/build.ninja" ]; then
     "$QT_PREFIX/bin/qt-cmake" -S "$QUINTAVO_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DQUINTAVO_BUILD_BENCH=OFF -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
+        -DQUINTAVO_BUILD_TESTS=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
         -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" >/dev/null
 fi
 cmake --build "$build"

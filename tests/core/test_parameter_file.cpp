@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/files.h"
+#include "core/scratch_folder.h"
 #include "parameters/parameter_file.h"
 
 #include <filesystem>
@@ -69,8 +70,8 @@ TEST(ParameterFile, FactoryFilesAreDeliveredAndReadable) {
 }
 
 TEST(ParameterFile, ShortOrMissingFileIsReportedWithItsPathAndLeavesTheValuesAlone) {
-    const auto dir = std::filesystem::temp_directory_path() / "quintavo_parameter_file_test";
-    std::filesystem::create_directories(dir);
+    const test::ScratchFolder scratch;
+    const auto& dir = scratch.path();
     std::string bytes;
     ASSERT_EQ(leggiFile(factoryFile(), bytes), std::nullopt);
     { std::ofstream(dir / NomeFileCostanti, std::ios::binary) << bytes.substr(0, bytes.find("\r\n500,")); }
@@ -85,7 +86,6 @@ TEST(ParameterFile, ShortOrMissingFileIsReportedWithItsPathAndLeavesTheValuesAlo
     ASSERT_TRUE(missing);
     EXPECT_NE(missing->messaggio.find("nothing here.ini"), std::string::npos);
     EXPECT_EQ(p, sample());
-    std::filesystem::remove_all(dir);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/scratch_folder.h"
 #include "parameters/prezzi.h"
 
 #include <filesystem>
@@ -68,10 +69,8 @@ TEST(FilePrezzi, DamagedFilesNameRecordAndFieldAndChangeNothing) {
 }
 
 TEST(FilePrezzi, AMissingFileGivesTheDefaultsADamagedOneNamesItself) {
-    const auto cartella = std::filesystem::temp_directory_path() / "quintavo-test-prezzi";
-    std::filesystem::create_directories(cartella);
+    const test::ScratchFolder cartella;
     const auto file = cartella / NomeFilePrezzi;
-    std::filesystem::remove(file);
     Prezzi prezzi = listino();
     EXPECT_EQ(caricaFilePrezzi(file, prezzi), std::nullopt);
     EXPECT_EQ(prezzi, Prezzi{});
@@ -84,7 +83,6 @@ TEST(FilePrezzi, AMissingFileGivesTheDefaultsADamagedOneNamesItself) {
     EXPECT_EQ(errore->messaggio, "Il file dei prezzi " + file.string() +
                                      " non è valido (record 1, campo 3: il file finisce prima dei dati attesi).");
     EXPECT_EQ(prezzi, listino());
-    std::filesystem::remove_all(cartella);
 }
 
 TEST(ValorePrezzi, TakesFourDecimalsWithinTheFieldsRange) {

@@ -33,6 +33,9 @@ inline QByteArray contenutoFile(const QString& percorso) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The parameter set in force, with the defaults of slot 0, the percentage and the company text.
+inline FileParametri parametriInUso() { return parametriDi(programma().costanti, programma().computo); }
+
 // Lets queued calls, activations and deferred deletions run, as the event loop would between two user actions.
 inline void lasciaScorrereEventi() {
     for (int giro = 0; giro < 3; ++giro) {

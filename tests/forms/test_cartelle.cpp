@@ -11,8 +11,7 @@ namespace quintavo {
 namespace {
 
 using test::lasciaScorrereEventi;
-
-FileParametri parametriInUso() { return parametriDi(programma().costanti, programma().computo); }
+using test::parametriInUso;
 
 // The delivered defaults with another company text, so that a started estimate tells which file it came from.
 QByteArray costantiDi(const char* societa) {
@@ -106,14 +105,14 @@ protected:
     QTemporaryDir configurazione;
 };
 
-struct CasoLettura {
+struct CasoCartella {
     const char* nome;
     bool scrivibile;
     bool copiaUtente;
     const char* societa; // of the file the empty estimate starts from
 };
 
-class LetturaCostanti : public CartellaCostanti, public ::testing::WithParamInterface<CasoLettura> {
+class LetturaCostanti : public CartellaCostanti, public ::testing::WithParamInterface<CasoCartella> {
 protected:
     void preparaCase() override {
         scrivibile = GetParam().scrivibile;
@@ -131,10 +130,10 @@ TEST_P(LetturaCostanti, StartAndNewReadTheUsersCopyOnlyBesideAReadOnlyProgram) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, LetturaCostanti,
-                         ::testing::Values(CasoLettura{"ScrivibileSenzaCopia", true, false, DelProgramma},
-                                           CasoLettura{"ScrivibileConCopia", true, true, DelProgramma},
-                                           CasoLettura{"SolaLetturaSenzaCopia", false, false, DelProgramma},
-                                           CasoLettura{"SolaLetturaConCopia", false, true, DellUtente}),
+                         ::testing::Values(CasoCartella{"ScrivibileSenzaCopia", true, false, DelProgramma},
+                                           CasoCartella{"ScrivibileConCopia", true, true, DelProgramma},
+                                           CasoCartella{"SolaLetturaSenzaCopia", false, false, DelProgramma},
+                                           CasoCartella{"SolaLetturaConCopia", false, true, DellUtente}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 TEST_F(CartellaCostanti, AWritableProgramFolderKeepsTheDefaultsAndTheUserFolderStaysUntouched) {

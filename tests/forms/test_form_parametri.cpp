@@ -15,6 +15,7 @@ namespace {
 
 using test::circolare;
 using test::lasciaScorrereEventi;
+using test::parametriInUso;
 using test::rettangolare;
 
 // The factory file of these tests differs from COSTANTI.INI in Peso8, LFlangia6, the percentage and the company.
@@ -30,8 +31,6 @@ FileParametri parametriDelFile(const QByteArray& bytes) {
     EXPECT_FALSE(leggiFileParametri(bytes.toStdString(), parametri));
     return parametri;
 }
-
-FileParametri parametriInUso() { return parametriDi(programma().costanti, programma().computo); }
 
 // Every value the dialog shows, by the name its box carries after "Text_".
 std::vector<std::pair<std::string, double*>> valoriPerNome(FileParametri& p) {
@@ -198,12 +197,12 @@ TEST_F(DialogoParametri, OkStoresEveryBoxIntoItsOwnValue) {
     EXPECT_TRUE(messaggi.isEmpty());
 }
 
-struct Lettura {
+struct LetturaParametro {
     const char* testo;
     double valore;
 };
 
-class LetturaCasella : public DialogoParametri, public ::testing::WithParamInterface<Lettura> {};
+class LetturaCasella : public DialogoParametri, public ::testing::WithParamInterface<LetturaParametro> {};
 
 TEST_P(LetturaCasella, ReadsTheLeadingNumber) {
     ASSERT_NE(apri(), nullptr);
@@ -213,10 +212,12 @@ TEST_P(LetturaCasella, ReadsTheLeadingNumber) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, LetturaCasella,
-                         ::testing::Values(Lettura{" 4.71", 4.71}, Lettura{"4,71", 4.71}, Lettura{"0,6", 0.6},
-                                           Lettura{"2,5,3", 2.5}, Lettura{"2.5", 2.5}, Lettura{"1 200", 1200},
-                                           Lettura{"", 0}, Lettura{"kg", 0}, Lettura{".6", 0.6},
-                                           Lettura{"-2.5E1x", -25}, Lettura{"&H1F", 31}));
+                         ::testing::Values(LetturaParametro{" 4.71", 4.71}, LetturaParametro{"4,71", 4.71},
+                                           LetturaParametro{"0,6", 0.6}, LetturaParametro{"2,5,3", 2.5},
+                                           LetturaParametro{"2.5", 2.5}, LetturaParametro{"1 200", 1200},
+                                           LetturaParametro{"", 0}, LetturaParametro{"kg", 0},
+                                           LetturaParametro{".6", 0.6}, LetturaParametro{"-2.5E1x", -25},
+                                           LetturaParametro{"&H1F", 31}));
 
 // A company text that windows-1252 cannot hold (from an estimate file saved in UTF-8) is asked about before
 // COSTANTI.INI is rewritten; "No" leaves the file as it was, the values still apply to the estimate in use.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
+#include "core/scratch_folder.h"
 #include "document/programma.h"
 #include "parameters/parameter_file.h"
 #include "printing/recording_surface.h"
@@ -232,13 +233,6 @@ TEST(StampaParametriStandard, ListsTheFactoryFileAndLeavesTheSetInForceAlone) {
 
 class FactoryFile : public testing::Test {
 protected:
-    void SetUp() override {
-        folder_ = std::filesystem::path(testing::TempDir()) / "quintavo_stampa_parametri";
-        std::filesystem::remove_all(folder_);
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
     // The factory file cut to its first records.
     void writeFirstRecords(int records) {
         std::ifstream in(std::filesystem::path(QUINTAVO_TEST_RESOURCES) / NomeFileRipristino, std::ios::binary);
@@ -248,7 +242,8 @@ protected:
             out << line << '\n';
     }
 
-    std::filesystem::path folder_;
+    const test::ScratchFolder scratch_;
+    const std::filesystem::path& folder_ = scratch_.path();
 };
 
 TEST_F(FactoryFile, PrintsNothingWhenTheFileIsMissingOrShort) {
