@@ -10,11 +10,17 @@ set -euo pipefail
 sources="$1"
 
 if [ "${2:-}" != --inside ]; then
-    if [ "$(id -u)" -eq 0 ]; then
-        unshare --mount --propagation private "$0" "$sources" --inside && exit 0 || exit $?
+    # As root a mount namespace of its own; otherwise a user namespace that maps this user to root in it. Neither is
+    # possible where "/" is no mount point (a chroot) or user namespaces are off.
+    namespace=(unshare --mount --propagation private)
+    if [ "$(id -u)" -ne 0 ]; then
+        namespace=(unshare --map-root-user --mount --propagation private)
     fi
-    unshare --map-root-user --mount --propagation private true 2>/dev/null || exit 77
-    exec unshare --map-root-user --mount --propagation private "$0" "$sources" --inside
+    if ! "${namespace[@]}" true 2>/dev/null; then
+        echo "skipped: this process cannot make a private mount namespace here"
+        exit 77
+    fi
+    exec "${namespace[@]}" "$0" "$sources" --inside
 fi
 
 source "$sources/scripts/packages.sh"
