@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computation/estimate_file.h"
+#include "formats/estimate_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include <string_view>
 
 // Any file either fails to open, leaving the estimate alone, or opens; what opened saves and reopens to the
-// same bytes, with the same prices when it had them.
+// same bytes, with the same prices, or the default ones when it had none.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quintavo;
     static auto computo = std::make_unique<Computo>();
@@ -19,14 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     if (computo->Indice != computo->NumTronchi || computo->NumTronchi < 0 || computo->NumTronchi > MassimoTronchi)
         std::abort();
-    const auto salva = [](const Computo& c, const Costanti& k, const std::optional<Prezzi>& p) {
-        return p ? scriviFileComputo(c, k, *p) : scriviFileComputo(c, k);
-    };
-    const std::string salvato = salva(*computo, costanti, prezzi);
+    const Prezzi salvati = prezzi.value_or(Prezzi{});
+    const std::string salvato = scriviFileComputo(*computo, costanti, salvati);
     Costanti costantiRilette;
     std::optional<Prezzi> prezziRiletti;
-    if (leggiFileComputo(salvato, *riletto, costantiRilette, prezziRiletti) || prezziRiletti != prezzi ||
-        salva(*riletto, costantiRilette, prezziRiletti) != salvato)
+    if (leggiFileComputo(salvato, *riletto, costantiRilette, prezziRiletti) || prezziRiletti != salvati ||
+        scriviFileComputo(*riletto, costantiRilette, *prezziRiletti) != salvato)
         std::abort();
     return 0;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/avvio.h"
-#include "forms/logo.h"
-#include "forms/twips.h"
+#include "forms/main_window/avvio.h"
+#include "forms/widgets/logo.h"
+#include "forms/widgets/twips.h"
 
 #include <QApplication>
 #include <QLibraryInfo>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/elabora.h"
-#include "computation/esportazione_csv.h"
-#include "computation/estimate_file.h"
+#include "formats/esportazione_csv.h"
+#include "formats/estimate_file.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -54,7 +54,7 @@ void BM_QuintavoExport666Pdf(benchmark::State& state) {
     QFile file(cartella.filePath("grande.qtv"));
     if (!computo || !file.open(QIODevice::WriteOnly))
         return state.SkipWithError("computo di prova non scrivibile");
-    const std::string bytes = scriviFileComputo(*computo, costanti);
+    const std::string bytes = scriviFileComputo(*computo, costanti, Prezzi{});
     file.write(bytes.data(), qint64(bytes.size()));
     file.close();
     const QStringList argomenti{file.fileName(), "--pdf", cartella.filePath("grande.pdf")};

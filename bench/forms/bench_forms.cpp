@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computation/estimate_file.h"
-#include "document/operazioni.h"
 #include "document/programma.h"
-#include "forms/file_dialogs.h"
-#include "forms/messages.h"
-#include "forms/quintavo.h"
+#include "formats/estimate_file.h"
+#include "forms/main_window/quintavo.h"
+#include "forms/widgets/file_dialogs.h"
+#include "forms/widgets/messages.h"
+#include "operations/operazioni.h"
 #include "parameters/parameter_file.h"
 
 #include <benchmark/benchmark.h>
@@ -57,12 +57,13 @@ public:
 
 private:
     void scriviComputoPieno() {
-        auto computo = std::make_unique<Computo>();
-        Costanti costanti;
+        auto pieno = std::make_unique<Programma>();
+        Computo* computo = &pieno->computo;
+        const Costanti& costanti = pieno->costanti;
         FileParametri parametri;
         caricaFileParametri(QFile::encodeName(cartella_.filePath(QStringLiteral("COSTANTI.INI"))).toStdString(),
                             parametri);
-        nuovoComputo(*computo, costanti, parametri, "13/12/26");
+        nuovoComputo(*pieno, parametri, Prezzi{}, "13/12/26");
         for (int n = 1; n <= MassimoTronchi; ++n) {
             const bool rettangolare = n % 2 != 0;
             iniziaAggiunta(*computo, rettangolare ? "R" : "C");
@@ -77,7 +78,7 @@ private:
         percorso_ = cartella_.filePath(QStringLiteral("pieno.qtv"));
         QFile file(percorso_);
         file.open(QIODevice::WriteOnly);
-        file.write(QByteArray::fromStdString(scriviFileComputo(*computo, costanti)));
+        file.write(QByteArray::fromStdString(scriviFileComputo(*computo, costanti, Prezzi{})));
     }
 
     QTemporaryDir cartella_;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "common/errore.h"
+#include "common/record_format.h"
 #include "parameters/costanti.h"
-#include "parameters/record_format.h"
 
 #include <filesystem>
 #include <optional>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "common/errore.h"
-#include "printing/page_surface.h"
+#include "printing/sequenza_stampe.h"
 
 #include <functional>
 #include <optional>
@@ -11,10 +11,6 @@
 class QPrinter;
 
 namespace quintavo {
-
-// A report with its arguments bound, ready to print itself on a surface, e.g.
-//     [&](PageSurface& p) { return StampaTronchi(p, programma().computo, separatore); }
-using Report = std::function<std::optional<Errore>(PageSurface&)>;
 
 // Whether the system has a default printer to print on: without one, stampaSuStampantePredefinita can only fail.
 // Needs a QGuiApplication.

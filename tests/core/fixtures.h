@@ -2,10 +2,14 @@
 #pragma once
 
 #include "document/computo.h"
+#include "formats/estimate_file.h"
 #include "parameters/costanti.h"
 
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace quintavo::test {
 
@@ -39,5 +43,24 @@ inline Tronco circolare(double d, double l, const char* montaggio, const char* i
 
 // An estimate is large (667 slots); tests keep it on the heap.
 inline std::unique_ptr<Computo> nuovoComputo() { return std::make_unique<Computo>(); }
+
+// An estimate file as the program wrote it before it kept prices with the estimate: its records end with the
+// last section.
+inline std::string fileSenzaPrezzi(const Computo& computo, const Costanti& costanti) {
+    std::string bytes = scriviFileComputo(computo, costanti, Prezzi{});
+    bytes.erase(bytes.rfind("\r\n", bytes.size() - 3) + 2);
+    return bytes;
+}
+
+// Reads an estimate file for the cases that look only at its sections and parameters.
+inline std::optional<Errore> leggiSoloComputo(std::string_view bytes, Computo& computo, Costanti& costanti) {
+    std::optional<Prezzi> prezzi;
+    return leggiFileComputo(bytes, computo, costanti, prezzi);
+}
+inline std::optional<Errore> caricaSoloComputo(const std::filesystem::path& path, Computo& computo,
+                                               Costanti& costanti) {
+    std::optional<Prezzi> prezzi;
+    return caricaFileComputo(path, computo, costanti, prezzi);
+}
 
 } // namespace quintavo::test

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
 #include "computation/elabora.h"
-#include "computation/esportazione_csv.h"
 #include "fixtures.h"
+#include "formats/esportazione_csv.h"
 
 #include <gtest/gtest.h>
 

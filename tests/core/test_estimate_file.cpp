@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computation/estimate_file.h"
-#include "document/operazioni.h"
 #include "fixtures.h"
+#include "formats/estimate_file.h"
+#include "operations/operazioni.h"
 
 #include <filesystem>
 #include <fstream>
@@ -36,10 +36,10 @@ protected:
 };
 
 TEST_F(EstimateFile, RoundTripRestoresEveryStoredField) {
-    const std::string bytes = scriviFileComputo(*c, costanti);
+    const std::string bytes = test::fileSenzaPrezzi(*c, costanti);
     auto letto = test::nuovoComputo();
     Costanti costantiLette;
-    ASSERT_EQ(leggiFileComputo(bytes, *letto, costantiLette), std::nullopt);
+    ASSERT_EQ(test::leggiSoloComputo(bytes, *letto, costantiLette), std::nullopt);
     EXPECT_EQ(costantiLette, costanti);
     EXPECT_EQ(ricorrentiDi(*letto), ricorrentiDi(*c));
     for (auto field : {&Computo::Data, &Computo::Cliente, &Computo::Cantiere, &Computo::Societa})
@@ -51,11 +51,11 @@ TEST_F(EstimateFile, RoundTripRestoresEveryStoredField) {
     EXPECT_EQ(letto->Indice, 3);
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(letto->Tronchi[n], c->Tronchi[n]) << "section " << n;
-    EXPECT_EQ(scriviFileComputo(*letto, costantiLette), bytes);
+    EXPECT_EQ(test::fileSenzaPrezzi(*letto, costantiLette), bytes);
 }
 
 TEST_F(EstimateFile, RecordsInTheirOrderWithEmptyFieldsForUnsetDimensions) {
-    const std::string bytes = scriviFileComputo(*c, costanti);
+    const std::string bytes = test::fileSenzaPrezzi(*c, costanti);
     EXPECT_NE(bytes.find("\r\n500,300,250,1.5,2.5\r\n\"13/12/2026\",\"Impianti \"Nord\" S.r.l.\",\"Ospedale, lotto "
                          "2\",3,123.6,6.8,3,126.6\r\n\"Societ\xE0 Arvenno\"\r\n"),
               std::string::npos)
@@ -65,10 +65,10 @@ TEST_F(EstimateFile, RecordsInTheirOrderWithEmptyFieldsForUnsetDimensions) {
 }
 
 TEST_F(EstimateFile, ExternalInsulationIsDerivedAfterAnOpen) {
-    std::string bytes = scriviFileComputo(*c, costanti);
+    std::string bytes = test::fileSenzaPrezzi(*c, costanti);
     auto letto = test::nuovoComputo();
     Costanti costantiLette;
-    ASSERT_EQ(leggiFileComputo(bytes, *letto, costantiLette), std::nullopt);
+    ASSERT_EQ(test::leggiSoloComputo(bytes, *letto, costantiLette), std::nullopt);
     EXPECT_EQ(letto->Tronchi[1].IsoExt, 4.9);
     EXPECT_EQ(letto->Tronchi[3].IsoExt, 0.0);
     EXPECT_DOUBLE_EQ(letto->TotaleIsoExt, c->TotaleIsoExt);
@@ -81,7 +81,7 @@ struct Damaged {
 };
 
 TEST_F(EstimateFile, DamagedFilesLeaveTheEstimateAsItWas) {
-    const std::string good = scriviFileComputo(*c, costanti);
+    const std::string good = test::fileSenzaPrezzi(*c, costanti);
     const auto header = good.find("\"13/12/2026\"");
     const auto sections = good.find("\"R\",500");
     auto withCount = [&](const std::string& count) {
@@ -106,7 +106,7 @@ TEST_F(EstimateFile, DamagedFilesLeaveTheEstimateAsItWas) {
         Costanti before;
         before.Peso6 = 1;
         Costanti costantiTarget = before;
-        const auto errore = leggiFileComputo(k.bytes, *target, costantiTarget);
+        const auto errore = test::leggiSoloComputo(k.bytes, *target, costantiTarget);
         ASSERT_TRUE(errore.has_value()) << k.nome;
         EXPECT_NE(errore->messaggio.find(k.errorPart), std::string::npos) << k.nome << ": " << errore->messaggio;
         EXPECT_EQ(target->Cliente, "untouched") << k.nome;
@@ -116,10 +116,11 @@ TEST_F(EstimateFile, DamagedFilesLeaveTheEstimateAsItWas) {
 }
 
 TEST_F(EstimateFile, LinesAfterTheLastAnnouncedSectionAreIgnored) {
-    const std::string bytes = scriviFileComputo(*c, costanti) + "\"R\",1,1,1,,\"B\",\"N\",\"6/10\",1,0\r\ngarbage\r\n";
+    const std::string bytes =
+        test::fileSenzaPrezzi(*c, costanti) + "\"R\",1,1,1,,\"B\",\"N\",\"6/10\",1,0\r\ngarbage\r\n";
     auto letto = test::nuovoComputo();
     Costanti costantiLette;
-    ASSERT_EQ(leggiFileComputo(bytes, *letto, costantiLette), std::nullopt);
+    ASSERT_EQ(test::leggiSoloComputo(bytes, *letto, costantiLette), std::nullopt);
     EXPECT_EQ(letto->NumTronchi, 3);
 }
 
@@ -134,7 +135,7 @@ Prezzi prezziEsempio() {
 }
 
 TEST_F(EstimateFile, ThePricesRecordFollowsTheLastSectionAndReadsBack) {
-    const std::string senzaPrezzi = scriviFileComputo(*c, costanti);
+    const std::string senzaPrezzi = test::fileSenzaPrezzi(*c, costanti);
     const std::string bytes = scriviFileComputo(*c, costanti, prezziEsempio());
     EXPECT_EQ(bytes, senzaPrezzi + "\"Prezzi\",2.35,0,0,3,0,0,3.1,1.2,18.5,\"E\",5,22,2,\"Validit\xE0: 30 giorni, "
                                    "prezzi in \x80\",\"Pagamento a vista\"\r\n");
@@ -149,14 +150,15 @@ TEST_F(EstimateFile, ThePricesRecordFollowsTheLastSectionAndReadsBack) {
     // A reader that stops after the sections reads the same estimate from it as from the file without prices.
     auto soloTronchi = test::nuovoComputo();
     Costanti costantiSoloTronchi;
-    ASSERT_EQ(leggiFileComputo(bytes, *soloTronchi, costantiSoloTronchi), std::nullopt);
-    EXPECT_EQ(scriviFileComputo(*soloTronchi, costantiSoloTronchi), senzaPrezzi);
+    ASSERT_EQ(test::leggiSoloComputo(bytes, *soloTronchi, costantiSoloTronchi), std::nullopt);
+    EXPECT_EQ(test::fileSenzaPrezzi(*soloTronchi, costantiSoloTronchi), senzaPrezzi);
 }
 
 // Every file written before the program made quotes opens as it always did, and says it has no prices.
 TEST_F(EstimateFile, FilesWithoutPricesOpenAsBefore) {
-    std::vector<std::string> files = {scriviFileComputo(*c, costanti),
-                                      scriviFileComputo(*c, costanti) + "\"R\",1,1,1,,\"B\",\"N\",\"6/10\",1,0\r\n"};
+    std::vector<std::string> files = {test::fileSenzaPrezzi(*c, costanti),
+                                      test::fileSenzaPrezzi(*c, costanti) +
+                                          "\"R\",1,1,1,,\"B\",\"N\",\"6/10\",1,0\r\n"};
     for (const auto& seme : std::filesystem::directory_iterator(QUINTAVO_ESTIMATE_CORPUS)) {
         std::ifstream in(seme.path(), std::ios::binary);
         files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -166,12 +168,12 @@ TEST_F(EstimateFile, FilesWithoutPricesOpenAsBefore) {
         auto dopo = test::nuovoComputo();
         Costanti costantiPrima, costantiDopo;
         std::optional<Prezzi> prezzi = Prezzi{};
-        ASSERT_EQ(leggiFileComputo(bytes, *prima, costantiPrima), std::nullopt);
+        ASSERT_EQ(test::leggiSoloComputo(bytes, *prima, costantiPrima), std::nullopt);
         ASSERT_EQ(leggiFileComputo(bytes, *dopo, costantiDopo, prezzi), std::nullopt);
-        EXPECT_EQ(scriviFileComputo(*dopo, costantiDopo), scriviFileComputo(*prima, costantiPrima));
+        EXPECT_EQ(test::fileSenzaPrezzi(*dopo, costantiDopo), test::fileSenzaPrezzi(*prima, costantiPrima));
         if (bytes.find("\"Prezzi\",") == std::string::npos) {
             EXPECT_EQ(prezzi, std::nullopt);
-            EXPECT_EQ(scriviFileComputo(*dopo, costantiDopo), bytes.substr(0, bytes.rfind("\"R\",1,1,1")));
+            EXPECT_EQ(test::fileSenzaPrezzi(*dopo, costantiDopo), bytes.substr(0, bytes.rfind("\"R\",1,1,1")));
         } else {
             EXPECT_NE(prezzi, std::nullopt);
         }
@@ -179,7 +181,7 @@ TEST_F(EstimateFile, FilesWithoutPricesOpenAsBefore) {
 }
 
 TEST_F(EstimateFile, ADamagedPricesRecordFailsTheOpenLikeAnyOther) {
-    const std::string sezioni = scriviFileComputo(*c, costanti);
+    const std::string sezioni = test::fileSenzaPrezzi(*c, costanti);
     const std::string record = "\"Prezzi\",2.35,0,0,30,0,0,3.1,1.2,18.5,\"E\",5,22,0\r\n";
     const Damaged cases[] = {
         {"cut short", sezioni + record.substr(0, 20), "record 11, campo 6: il file finisce"},
@@ -203,7 +205,7 @@ TEST_F(EstimateFile, ADamagedPricesRecordFailsTheOpenLikeAnyOther) {
     }
     auto letto = test::nuovoComputo();
     Costanti costantiLette;
-    EXPECT_EQ(leggiFileComputo(sezioni + record, *letto, costantiLette), std::nullopt);
+    EXPECT_EQ(test::leggiSoloComputo(sezioni + record, *letto, costantiLette), std::nullopt);
 }
 
 } // namespace

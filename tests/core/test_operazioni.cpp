@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/operazioni.h"
 #include "document/programma.h"
 #include "fixtures.h"
+#include "operations/operazioni.h"
 
 #include <gtest/gtest.h>
 
@@ -22,15 +22,12 @@ protected:
         parametri.ricorrenti = {500, 300, 250, 1.5};
         parametri.Percentuale = 1;
         parametri.Societa = "Arvenno";
-        nuovoComputo(c, costanti, parametri, "13/12/2026");
+        nuovoComputo(programma(), parametri, {}, "13/12/2026");
     }
 
     void aggiungi(const Tronco& t) {
         ASSERT_TRUE(iniziaAggiunta(c, *t.Tipo));
-        Tronco& slot = c.Tronchi[c.Indice];
-        slot.Larghezza = t.Larghezza, slot.Altezza = t.Altezza, slot.Diametro = t.Diametro;
-        slot.Lunghezza = t.Lunghezza, slot.Montaggio = t.Montaggio, slot.Isolamento = t.Isolamento;
-        c.Esito = EsitoOK;
+        confermaTronco(c, t);
         ASSERT_TRUE(fineModifica(c, costanti));
     }
 
@@ -51,7 +48,7 @@ TEST_F(Operazioni, NewEstimateStartsEmptyWithTheGivenParameters) {
     costanti.Peso8 = 99;
     FileParametri daCapo;
     daCapo.costanti = test::costantiEsempio();
-    nuovoComputo(c, costanti, daCapo, "14/12/2026");
+    nuovoComputo(programma(), daCapo, {}, "14/12/2026");
     EXPECT_EQ(c.NumTronchi, 0);
     EXPECT_EQ(c.Cliente, "");
     EXPECT_EQ(c.Totale, 0);

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "parameters/record_format.h"
+#include "common/record_format.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computation/estimate_file.h"
-#include "forms/disk_files.h"
+#include "desktop/disk_files.h"
+#include "formats/estimate_file.h"
 
 #include <cstdio>
 #include <memory>
@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     const QString percorso = QString::fromLocal8Bit(argv[1]);
     for (long giro = 0;; ++giro) {
         computo->Cliente = "giro " + std::to_string(giro);
-        const std::string bytes = scriviFileComputo(*computo, Costanti{});
+        const std::string bytes = scriviFileComputo(*computo, Costanti{}, Prezzi{});
         if (scriviFileIntero(percorso, bytes))
             return 1;
         if (giro == 0)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computation/estimate_file.h"
 #include "fixtures.h"
+#include "formats/estimate_file.h"
 #include "mounts.h"
 
 namespace quintavo {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computation/estimate_file.h"
+#include "formats/estimate_file.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -31,7 +31,7 @@ TEST(SalvataggioInterrotto, KilledAtRandomMomentsLeavesAWholeFile) {
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         Costanti costanti;
-        const auto errore = leggiFileComputo(bytes.toStdString(), *letto, costanti);
+        const auto errore = test::leggiSoloComputo(bytes.toStdString(), *letto, costanti);
         ASSERT_FALSE(errore) << "round " << prova << ": " << errore->messaggio;
         EXPECT_EQ(letto->NumTronchi, MassimoTronchi);
         EXPECT_TRUE(letto->Cliente.starts_with("giro ")) << letto->Cliente;

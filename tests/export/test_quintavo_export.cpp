@@ -2,9 +2,10 @@
 #include "common/decimali.h"
 #include "common/numbers.h"
 #include "computation/elabora.h"
-#include "computation/esportazione_csv.h"
-#include "computation/estimate_file.h"
 #include "computation/preventivo.h"
+#include "core/fixtures.h"
+#include "formats/esportazione_csv.h"
+#include "formats/estimate_file.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -114,7 +115,7 @@ TEST_F(QuintavoExport, GoodFileGivesTheSectionsReportAndTheCsv) {
     // The estimate as the program's open reads it, the external insulation areas derived again.
     auto c = std::make_unique<Computo>();
     Costanti costanti;
-    ASSERT_FALSE(caricaFileComputo(percorso("prova.qtv").toStdString(), *c, costanti));
+    ASSERT_FALSE(test::caricaSoloComputo(percorso("prova.qtv").toStdString(), *c, costanti));
     ASSERT_GT(c->TotaleIsoExt, 0);
 
     EXPECT_EQ(pagine(percorso("prova.pdf")), 2);
@@ -168,7 +169,7 @@ TEST_F(QuintavoExport, TheQuoteFollowsTheOtherReportsInTheSamePdf) {
 
     auto c = std::make_unique<Computo>();
     Costanti costanti;
-    ASSERT_FALSE(caricaFileComputo(percorso("prova.qtv").toStdString(), *c, costanti));
+    ASSERT_FALSE(test::caricaSoloComputo(percorso("prova.qtv").toStdString(), *c, costanti));
     const auto preventivo = calcolaPreventivo(*c, prezzi);
     ASSERT_TRUE(preventivo);
     const auto senzaSpazi = [](const std::string& t) { return QString::fromStdString(t).remove(' '); };
@@ -187,8 +188,8 @@ TEST_F(QuintavoExport, AFileWithoutPricesTakesThePriceListBesideTheProgram) {
     ASSERT_TRUE(QFile::copy(QUINTAVO_EXPORT_PROGRAM, programma));
     auto c = std::make_unique<Computo>();
     Costanti costanti;
-    ASSERT_FALSE(caricaFileComputo(percorso("prova.qtv").toStdString(), *c, costanti));
-    scrivi("senza.qtv", scriviFileComputo(*c, costanti));
+    ASSERT_FALSE(test::caricaSoloComputo(percorso("prova.qtv").toStdString(), *c, costanti));
+    scrivi("senza.qtv", test::fileSenzaPrezzi(*c, costanti));
 
     scrivi("programma/PREZZI.INI", scriviFilePrezzi(prezzi));
     Esito esito = esegui(programma, {percorso("senza.qtv"), "--csv", percorso("senza.csv")});

@@ -3,14 +3,14 @@
 
 #include "computation/elabora.h"
 #include "core/fixtures.h"
-#include "document/operazioni.h"
+#include "desktop/cartelle.h"
 #include "document/programma.h"
-#include "forms/cartelle.h"
-#include "forms/file_dialogs.h"
-#include "forms/grid.h"
-#include "forms/messages.h"
-#include "forms/quintavo.h"
-#include "forms/secondary_window.h"
+#include "forms/main_window/quintavo.h"
+#include "forms/widgets/file_dialogs.h"
+#include "forms/widgets/grid.h"
+#include "forms/widgets/messages.h"
+#include "forms/widgets/secondary_window.h"
+#include "operations/operazioni.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -146,15 +146,7 @@ protected:
     void aggiungiTronco(const Tronco& tronco) {
         Computo& c = programma().computo;
         ASSERT_TRUE(iniziaAggiunta(c, *tronco.Tipo));
-        comeFinestraSecondaria(
-            [&] {
-                Tronco& slot = c.Tronchi[c.Indice];
-                slot.Larghezza = tronco.Larghezza, slot.Altezza = tronco.Altezza, slot.Diametro = tronco.Diametro;
-                slot.Lunghezza = tronco.Lunghezza, slot.Montaggio = tronco.Montaggio;
-                slot.Isolamento = tronco.Isolamento;
-                c.Esito = EsitoOK;
-            },
-            [&] { fineModifica(c, programma().costanti); });
+        comeFinestraSecondaria([&] { confermaTronco(c, tronco); }, [&] { fineModifica(c, programma().costanti); });
     }
 
     // The eight commands that follow the number of sections.

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computation/estimate_file.h"
 #include "fixtures.h"
-#include "forms/avvio.h"
-#include "forms/editor_tronco.h"
-#include "forms/file_recenti.h"
-#include "forms/frm_splash.h"
+#include "formats/estimate_file.h"
+#include "forms/dialogs/frm_splash.h"
+#include "forms/editors/editor_tronco.h"
+#include "forms/main_window/avvio.h"
+#include "forms/main_window/file_recenti.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
@@ -30,7 +30,7 @@ protected:
         c->NumTronchi = sezioni;
         for (int n = 1; n <= sezioni; ++n)
             c->Tronchi[n] = rettangolare(400 + n, 200, 1, "B", "N");
-        cartella.scrivi(nome, QByteArray::fromStdString(scriviFileComputo(*c, programma().costanti)));
+        cartella.scrivi(nome, QByteArray::fromStdString(test::fileSenzaPrezzi(*c, programma().costanti)));
         return inCartella(nome);
     }
 

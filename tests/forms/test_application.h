@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "forms/cartelle.h"
-#include "forms/twips.h"
+#include "desktop/cartelle.h"
+#include "forms/widgets/twips.h"
 
 #include <cstdio>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/cartelle.h"
 #include "fixtures.h"
-#include "forms/cartelle.h"
-#include "forms/form_parametri.h"
+#include "forms/dialogs/form_parametri.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures.h"
-#include "forms/editor_tronco.h"
-#include "forms/preview/image_list_anteprima.h"
-#include "forms/riga_tronco.h"
+#include "forms/editors/editor_tronco.h"
+#include "forms/editors/preview/image_list_anteprima.h"
+#include "forms/main_window/riga_tronco.h"
 
 #include <optional>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computation/esportazione_csv.h"
 #include "fixtures.h"
+#include "formats/esportazione_csv.h"
 
 #include <QFileInfo>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
-#include "computation/esportazione_csv.h"
-#include "computation/estimate_file.h"
 #include "fixtures.h"
-#include "forms/number_texts.h"
+#include "formats/esportazione_csv.h"
+#include "formats/estimate_file.h"
+#include "forms/widgets/number_texts.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -213,7 +213,7 @@ TEST_F(ComandiFile, OpenKeepsTheStoredTotalsUnlessThePercentageShownChanges) {
         computo->Percentuale = caso.percentuale;
         QFile file(inCartella("vuoto.qtv"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray::fromStdString(scriviFileComputo(*computo, programma().costanti)));
+        file.write(QByteArray::fromStdString(test::fileSenzaPrezzi(*computo, programma().costanti)));
         file.close();
 
         apri(inCartella("vuoto.qtv"));

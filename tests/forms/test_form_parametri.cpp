@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
 #include "fixtures.h"
-#include "forms/form_parametri.h"
-#include "forms/number_texts.h"
+#include "forms/dialogs/form_parametri.h"
+#include "forms/widgets/number_texts.h"
 
 #include <QLabel>
 #include <QPointer>

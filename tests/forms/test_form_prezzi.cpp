@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/decimali.h"
-#include "computation/estimate_file.h"
 #include "computation/preventivo.h"
+#include "desktop/cartelle.h"
 #include "fixtures.h"
-#include "forms/cartelle.h"
-#include "forms/form_prezzi.h"
+#include "formats/estimate_file.h"
+#include "forms/dialogs/form_prezzi.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -268,7 +268,7 @@ TEST_F(DialogoPrezzi, AnEstimateReopenedAfterThePriceListChangedGivesItsOldQuote
     // The same estimate written as every file was before the prices: it takes PREZZI.INI.
     QFile senzaPrezzi(inCartella("Vecchio.qtv"));
     ASSERT_TRUE(senzaPrezzi.open(QIODevice::WriteOnly));
-    senzaPrezzi.write(QByteArray::fromStdString(scriviFileComputo(programma().computo, programma().costanti)));
+    senzaPrezzi.write(QByteArray::fromStdString(test::fileSenzaPrezzi(programma().computo, programma().costanti)));
     senzaPrezzi.close();
     apri(inCartella("Vecchio.qtv"));
     EXPECT_EQ(programma().prezzi.Lamiera6, 40000);

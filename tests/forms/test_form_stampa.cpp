@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures.h"
-#include "forms/form_stampa.h"
-#include "forms/twips.h"
+#include "forms/dialogs/form_stampa.h"
+#include "forms/widgets/twips.h"
 #include "printing/recording_surface.h"
 #include "stampante_registratrice.h"
 

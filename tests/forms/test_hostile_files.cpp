@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computation/estimate_file.h"
 #include "fixtures.h"
+#include "formats/estimate_file.h"
 
 #include <QDateTime>
 #include <QDirIterator>
@@ -38,7 +38,7 @@ QList<QByteArray> righeBuone() {
     c->NumTronchi = 3;
     c->Indice = 1;
     Elabora(*c, costanti);
-    QList<QByteArray> righe = QByteArray::fromStdString(scriviFileComputo(*c, costanti)).split('\n');
+    QList<QByteArray> righe = QByteArray::fromStdString(test::fileSenzaPrezzi(*c, costanti)).split('\n');
     righe.removeLast(); // after the last CR LF
     for (QByteArray& riga : righe)
         riga.chop(1); // the CR

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures.h"
-#include "forms/logo.h"
+#include "forms/widgets/logo.h"
 
 #include <QPointer>
 #include <QPushButton>

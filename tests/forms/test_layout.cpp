@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures.h"
-#include "forms/form_parametri.h"
-#include "forms/form_prezzi.h"
-#include "forms/frm_informazioni.h"
-#include "forms/frm_splash.h"
-#include "forms/tronco_circolare.h"
-#include "forms/tronco_rettangolare.h"
-#include "forms/twips.h"
+#include "forms/dialogs/form_parametri.h"
+#include "forms/dialogs/form_prezzi.h"
+#include "forms/dialogs/frm_informazioni.h"
+#include "forms/dialogs/frm_splash.h"
+#include "forms/editors/tronco_circolare.h"
+#include "forms/editors/tronco_rettangolare.h"
+#include "forms/widgets/twips.h"
 
 #include <map>
 #include <QGroupBox>

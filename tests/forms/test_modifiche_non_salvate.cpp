@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "computation/estimate_file.h"
+#include "desktop/disk_files.h"
 #include "fixtures.h"
-#include "forms/disk_files.h"
-#include "forms/form_parametri.h"
-#include "forms/form_prezzi.h"
+#include "formats/estimate_file.h"
+#include "forms/dialogs/form_parametri.h"
+#include "forms/dialogs/form_prezzi.h"
 
 #include <QFileInfo>
 #include <QPushButton>
@@ -28,7 +28,7 @@ protected:
         altro->NumTronchi = 2;
         altro->Tronchi[1] = rettangolare(400, 200, 1, "B", "N");
         altro->Tronchi[2] = circolare(200, 2, "N", "N");
-        const QByteArray bytes = QByteArray::fromStdString(scriviFileComputo(*altro, programma().costanti));
+        const QByteArray bytes = QByteArray::fromStdString(test::fileSenzaPrezzi(*altro, programma().costanti));
         cartella.scrivi(nome, bytes);
         return bytes;
     }
@@ -195,7 +195,7 @@ TEST_P(ComandoCheAbbandona, AsksOnlyWhenThereIsSomethingToLose) {
     } else if (salva) {
         Computo letto;
         Costanti costanti;
-        ASSERT_EQ(caricaFileComputo(percorsoFile(inCartella("stima.qtv")), letto, costanti), std::nullopt);
+        ASSERT_EQ(test::caricaSoloComputo(percorsoFile(inCartella("stima.qtv")), letto, costanti), std::nullopt);
         EXPECT_EQ(letto.NumTronchi, 2) << "saved with the new section";
     } else {
         EXPECT_EQ(test::contenutoFile(inCartella("stima.qtv")), salvato);

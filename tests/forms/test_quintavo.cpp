@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
 #include "fixtures.h"
-#include "forms/number_texts.h"
-#include "forms/riga_tronco.h"
+#include "forms/main_window/riga_tronco.h"
+#include "forms/widgets/number_texts.h"
 
 #include <QDate>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/number_texts.h"
-#include "forms/riga_tronco.h"
+#include "forms/main_window/riga_tronco.h"
+#include "forms/widgets/number_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fixtures.h"
-#include "forms/frm_informazioni.h"
+#include "forms/dialogs/frm_informazioni.h"
 
 #include <QPointer>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/frm_informazioni.h"
-#include "forms/frm_splash.h"
+#include "forms/dialogs/frm_informazioni.h"
+#include "forms/dialogs/frm_splash.h"
 
 #include <gtest/gtest.h>
 #include <QLabel>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/preview/image_list_anteprima.h"
+#include "forms/editors/preview/image_list_anteprima.h"
 
 #include <functional>
 #include <gtest/gtest.h>

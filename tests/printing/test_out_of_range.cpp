@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/elabora.h"
-#include "computation/estimate_file.h"
+#include "core/fixtures.h"
+#include "formats/estimate_file.h"
 #include "printing/recording_surface.h"
 #include "printing/stampa_parametri.h"
 #include "printing/stampa_tronchi.h"
@@ -37,14 +38,14 @@ TEST(ValoriEstremi, NoInfiniteOrUndefinedValueIsShownSavedOrPrinted) {
         SCOPED_TRACE(montaggio);
         auto computo = std::make_unique<Computo>();
         Costanti costanti;
-        ASSERT_EQ(leggiFileComputo(fileEstremo(montaggio), *computo, costanti), std::nullopt);
+        ASSERT_EQ(test::leggiSoloComputo(fileEstremo(montaggio), *computo, costanti), std::nullopt);
         computo->Indice = 1; // what the parameters dialog's OK does
         const RisultatoCalcolo risultato = Elabora(*computo, costanti);
         if (std::string(montaggio) == "0") {
             EXPECT_EQ(risultato.problemi.size(), 3u) << risultato.messaggio();
         }
 
-        EXPECT_FALSE(hasNonFiniteText(scriviFileComputo(*computo, costanti)));
+        EXPECT_FALSE(hasNonFiniteText(test::fileSenzaPrezzi(*computo, costanti)));
         RecordingSurface pagina;
         StampaTronchi(pagina, *computo, ",");
         StampaParametriCorrenti(pagina, costanti, *computo);

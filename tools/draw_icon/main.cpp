@@ -7,7 +7,7 @@
 //
 // It writes quintavo-<size>.png for every size the icon is drawn at, and quintavo.ico with all of them.
 
-#include "forms/logo.h"
+#include "forms/widgets/logo.h"
 
 #include <cstdio>
 #include <QApplication>

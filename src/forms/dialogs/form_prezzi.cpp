@@ -1,0 +1,246 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/dialogs/form_prezzi.h"
+
+#include "common/decimali.h"
+#include "common/numbers.h"
+#include "desktop/cartelle.h"
+#include "desktop/disk_files.h"
+#include "document/programma.h"
+#include "forms/widgets/cornice.h"
+#include "forms/widgets/messages.h"
+#include "forms/widgets/number_texts.h"
+#include "forms/widgets/twips.h"
+#include "operations/operazioni.h"
+
+#include <array>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quintavo {
+
+namespace {
+
+constexpr RettangoloTwips Finestra{0, 0, 9600, 6240};
+
+enum class Riquadro { Lamiera, AltriPrezzi, ScontoIva, Condizioni };
+
+struct Cornice {
+    const char* nome;
+    const char* titolo;
+    RettangoloTwips posizione;
+    const char* intestazione; // over the boxes; nullptr: none
+};
+
+// In the order of Riquadro. The rows of the first three start at the same height, so that they line up.
+constexpr Cornice Cornici[] = {
+    {"Frame_Lamiera", "Lamiera", {240, 240, 2535, 2772}, "Prezzo"},
+    {"Frame_AltriPrezzi", "Altri prezzi", {3000, 240, 3480, 2772}, "Prezzo"},
+    {"Frame_ScontoIVA", "Sconto e IVA", {6720, 240, 2640, 2772}, nullptr},
+    {"Frame_Condizioni", "Condizioni", {240, 3240, 9120, 1815}, nullptr},
+};
+
+// Where the labels, boxes and units of a frame stand.
+struct Colonna {
+    int xEtichette, larghezzaEtichette, xCaselle, larghezzaUnita;
+};
+
+constexpr Colonna Colonne[] = {{360, 480, 960, 525}, {240, 1440, 1800, 525}, {240, 720, 1080, 300}};
+
+// The boxes in the order of CampiPrezzi, which the focus follows.
+struct Casella {
+    Riquadro riquadro;
+    int riga;
+    const char* etichetta;
+    const char* unita;
+};
+
+constexpr std::array<Casella, CampiPrezzi.size()> Caselle = {{
+    {Riquadro::Lamiera, 0, " 6/10", "\u20ac/kg"},
+    {Riquadro::Lamiera, 1, " 8/10", "\u20ac/kg"},
+    {Riquadro::Lamiera, 2, "10/10", "\u20ac/kg"},
+    {Riquadro::Lamiera, 3, "12/10", "\u20ac/kg"},
+    {Riquadro::Lamiera, 4, "15/10", "\u20ac/kg"},
+    {Riquadro::Lamiera, 5, "20/10", "\u20ac/kg"},
+    {Riquadro::AltriPrezzi, 0, "Staffaggio", "\u20ac/kg"},
+    {Riquadro::AltriPrezzi, 1, "Posa in opera", "\u20ac/kg"},
+    {Riquadro::AltriPrezzi, 2, "Isolamento", "\u20ac/mq"},
+    {Riquadro::ScontoIva, 0, "Sconto", "%"},
+    {Riquadro::ScontoIva, 1, "IVA", "%"},
+}};
+
+constexpr int PrimaRiga = 570;
+constexpr int PassoRighe = 360;
+constexpr int LarghezzaCasella = 735;
+constexpr int AltezzaCasella = 285;
+constexpr int DistanzaUnita = 60;
+constexpr int AltezzaTitolo = 270;
+constexpr int DistanzaIntestazione = 45;
+
+bool ePercentuale(const CampoPrezzi& campo) { return campo.massimo == PercentualeMassima; }
+
+// The value as the box shows it and reads it back: a decimal comma, no grouping, prices with two decimals at
+// least.
+QString testoCasella(std::int64_t valore, const CampoPrezzi& campo) {
+    return QString::fromStdString(italianDecimalText(valore, DecimaliPrezzi, ePercentuale(campo) ? 0 : 2, false));
+}
+
+} // namespace
+
+Form_Prezzi::Form_Prezzi(const QString& cartellaProgramma, QWidget* parent)
+    : QDialog(parent), cartellaProgramma_(cartellaProgramma) {
+    setObjectName(QStringLiteral("Form_Prezzi"));
+    setWindowTitle(QStringLiteral("Prezzi"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(inPixel(Finestra).size());
+    creaControlli();
+
+    const Prezzi& prezzi = programma().prezzi;
+    for (std::size_t i = 0; i < caselle_.size(); ++i)
+        caselle_[i]->setText(testoCasella(prezzi.*CampiPrezzi[i].membro, CampiPrezzi[i]));
+    (prezzi.Superficie == SuperficieIsolamento::Interna ? interna_ : esterna_)->setChecked(true);
+    condizioni_->setPlainText(QString::fromStdString(prezzi.Condizioni));
+}
+
+void Form_Prezzi::creaControlli() {
+    std::array<QGroupBox*, std::size(Cornici)> cornici{};
+    for (std::size_t i = 0; i < std::size(Cornici); ++i) {
+        const Cornice& c = Cornici[i];
+        cornici[i] = aggiungi<QGroupBox>(this, QString::fromUtf8(c.nome), c.titolo, c.posizione);
+        impostaCornice(cornici[i]);
+        if (c.intestazione)
+            aggiungiEtichetta(cornici[i], QStringLiteral("Label_Intestazione%1").arg(i + 1), c.intestazione,
+                              {Colonne[i].xCaselle, AltezzaTitolo, LarghezzaCasella,
+                               PrimaRiga - DistanzaIntestazione - AltezzaTitolo},
+                              Qt::AlignHCenter | Qt::AlignBottom);
+    }
+
+    for (std::size_t i = 0; i < Caselle.size(); ++i) {
+        const Casella& c = Caselle[i];
+        const Colonna& colonna = Colonne[int(c.riquadro)];
+        QGroupBox* cornice = cornici[std::size_t(c.riquadro)];
+        const QString campo = daTesto(CampiPrezzi[i].nome);
+        const int y = PrimaRiga + c.riga * PassoRighe;
+        aggiungiEtichetta(cornice, QStringLiteral("Label_") + campo, c.etichetta,
+                          {colonna.xEtichette, y, colonna.larghezzaEtichette, AltezzaCasella});
+        auto* casella = new QLineEdit(cornice);
+        casella->setObjectName(QStringLiteral("Text_") + campo);
+        casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        posiziona(casella, {colonna.xCaselle, y, LarghezzaCasella, AltezzaCasella});
+        caselle_.push_back(casella);
+        aggiungiEtichetta(
+            cornice, QStringLiteral("Label_Unita") + campo, c.unita,
+            {colonna.xCaselle + LarghezzaCasella + DistanzaUnita, y, colonna.larghezzaUnita, AltezzaCasella});
+
+        // The insulation area goes with the insulation price, on the rows under it.
+        if (CampiPrezzi[i].membro == &Prezzi::Isolamento) {
+            QGroupBox* altri = cornici[std::size_t(Riquadro::AltriPrezzi)];
+            aggiungiEtichetta(altri, QStringLiteral("Label_Superficie"), "Superficie",
+                              {colonna.xEtichette, y + PassoRighe, colonna.larghezzaEtichette, AltezzaCasella});
+            interna_ = aggiungi<QRadioButton>(altri, QStringLiteral("Option_SuperficieInterna"), "interna",
+                                              {colonna.xCaselle, y + PassoRighe, 1320, AltezzaCasella});
+            esterna_ = aggiungi<QRadioButton>(altri, QStringLiteral("Option_SuperficieEsterna"), "esterna",
+                                              {colonna.xCaselle, y + 2 * PassoRighe, 1320, AltezzaCasella});
+        }
+    }
+
+    QGroupBox* testo = cornici[std::size_t(Riquadro::Condizioni)];
+    condizioni_ = new QPlainTextEdit(testo);
+    condizioni_->setObjectName(QStringLiteral("Text_Condizioni"));
+    condizioni_->setTabChangesFocus(true);
+    posiziona(condizioni_, {240, 300, 8640, 1155});
+    aggiungiEtichetta(testo, QStringLiteral("Label_Condizioni"),
+                      "Stampate in fondo al preventivo: validità, pagamento, consegna (al più 12 righe).",
+                      {240, 1485, 8640, 255});
+
+    auto* soloFile = aggiungi<QRadioButton>(this, QStringLiteral("Option_SoloFile"), "Salva solo nel File corrente",
+                                            {240, 5280, 2400, 285});
+    predefiniti_ = aggiungi<QRadioButton>(this, QStringLiteral("Option_Predefiniti"), "Salva come predefiniti",
+                                          {240, 5640, 2400, 285});
+    soloFile->setChecked(true);
+
+    auto* annulla = aggiungi<QPushButton>(this, QStringLiteral("Command_Annulla"), "Annulla", {6705, 5520, 1215, 375});
+    auto* ok = aggiungi<QPushButton>(this, QStringLiteral("Command_OK"), "OK", {8145, 5520, 1215, 375});
+    // Enter in a box must not end the dialog: the user goes from box to box.
+    for (QPushButton* pulsante : {annulla, ok})
+        pulsante->setAutoDefault(false);
+    connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok, &QPushButton::clicked, this, &Form_Prezzi::ok);
+}
+
+bool Form_Prezzi::leggiControlli(Prezzi& prezzi) {
+    for (std::size_t i = 0; i < caselle_.size(); ++i) {
+        const CampoPrezzi& campo = CampiPrezzi[i];
+        const auto valore = valorePrezzi(typedNumber(caselle_[i]->text().toStdString()), campo);
+        if (!valore) {
+            avvisa(this, QStringLiteral("La casella «%1» del riquadro «%2» deve contenere %3.\nI prezzi non sono stati "
+                                        "modificati.")
+                             .arg(QString::fromUtf8(Caselle[i].etichetta).trimmed(),
+                                  QString::fromUtf8(Cornici[int(Caselle[i].riquadro)].titolo),
+                                  QString::fromStdString(ammessoIn(campo))));
+            caselle_[i]->setFocus();
+            caselle_[i]->selectAll();
+            return false;
+        }
+        prezzi.*campo.membro = *valore;
+    }
+    prezzi.Superficie = interna_->isChecked() ? SuperficieIsolamento::Interna : SuperficieIsolamento::Esterna;
+
+    // The lines as typed, without the empty ones the user may have left at the end.
+    QString condizioni = condizioni_->toPlainText().remove(QLatin1Char('\r'));
+    while (condizioni.endsWith(QLatin1Char('\n')))
+        condizioni.chop(1);
+    QString problema;
+    if (condizioni.contains(QLatin1Char('"')))
+        problema = QStringLiteral("Le condizioni non possono contenere le virgolette \", che i file del programma non "
+                                  "conservano: usare « » al loro posto.");
+    else if (const int righe = int(condizioni.count(QLatin1Char('\n'))) + 1; righe > MassimoRigheCondizioni)
+        problema = QStringLiteral("Le condizioni possono avere al più %1 righe: ne hanno %2.")
+                       .arg(MassimoRigheCondizioni)
+                       .arg(righe);
+    if (!problema.isEmpty()) {
+        avvisa(this, problema + QStringLiteral("\nI prezzi non sono stati modificati."));
+        condizioni_->setFocus();
+        return false;
+    }
+    prezzi.Condizioni = condizioni.toStdString();
+    return true;
+}
+
+void Form_Prezzi::ok() {
+    Prezzi prezzi = programma().prezzi;
+    if (!leggiControlli(prezzi))
+        return;
+    if (predefiniti_->isChecked() && !salvaComePredefiniti(prezzi))
+        return;
+    accettaPrezzi(programma(), std::move(prezzi));
+    accept();
+}
+
+// False when the user chose not to save the conditions without the characters PREZZI.INI cannot hold: the dialog
+// stays open for them to be changed.
+bool Form_Prezzi::salvaComePredefiniti(const Prezzi& prezzi) {
+    const QString nomeFile = daTesto(NomeFilePrezzi);
+    if (!confermaCaratteriPersi(this, prezzi.Condizioni, nomeFile))
+        return false;
+    const DestinazioneCostanti destinazione = destinazionePredefinito(cartellaProgramma_, NomeFilePrezzi);
+    const QString percorso = QDir::toNativeSeparators(destinazione.percorso);
+    if (const auto motivo = scriviFileIntero(destinazione.percorso, scriviFilePrezzi(prezzi))) {
+        avvisa(this, QStringLiteral("Impossibile salvare i prezzi predefiniti nel file %1: %2.\nI nuovi prezzi "
+                                    "valgono per il computo in uso, non per i prossimi.")
+                         .arg(percorso, *motivo));
+        return true;
+    }
+    if (destinazione.primaCopiaUtente)
+        avvisa(this, QStringLiteral("La cartella del programma %1 non è scrivibile: i prezzi predefiniti sono stati "
+                                    "salvati nel file %2.\nD'ora in poi i nuovi computi partono da quel file.")
+                         .arg(QDir::toNativeSeparators(cartellaProgramma_), percorso));
+    return true;
+}
+
+} // namespace quintavo

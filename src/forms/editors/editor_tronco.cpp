@@ -1,0 +1,372 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/editors/editor_tronco.h"
+
+#include "common/numbers.h"
+#include "desktop/testi.h"
+#include "document/programma.h"
+#include "forms/widgets/cornice.h"
+#include "forms/widgets/logo.h"
+#include "forms/widgets/messages.h"
+#include "forms/widgets/number_texts.h"
+#include "operations/operazioni.h"
+
+#include <algorithm>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <tuple>
+#include <utility>
+
+namespace quintavo {
+
+namespace {
+
+constexpr RettangoloTwips Finestra{0, 0, 7332, 4320};
+constexpr RettangoloTwips PosizioneAnteprima{360, 480, 3465, 2175};
+constexpr RettangoloTwips PosizioneDescrizione{360, 2880, 3495, 615};
+constexpr RettangoloTwips PosizioneCanale{360, 3600, 3615, 495};
+constexpr RettangoloTwips PosizioneOK{4320, 3720, 1095, 375};
+constexpr RettangoloTwips PosizioneAnnulla{5880, 3720, 1095, 375};
+
+// The mask colour of the duct pictures, pure green, as a colour number.
+constexpr quint32 ColoreMaschera = 65280;
+// The canvas without a dimension mark, in both picture sets.
+const QString TelaBianca = QStringLiteral("Bianco");
+
+// One of the two option buttons of a group. Tab stops only at the selected button of the group, and any arrow
+// key moves the focus and the selection to the other one.
+class BottoneGruppo : public QRadioButton {
+public:
+    BottoneGruppo(const QString& testo, QWidget* parent) : QRadioButton(testo, parent) {
+        connect(this, &QRadioButton::toggled, this, &BottoneGruppo::fermaTab);
+    }
+
+    void accoppia(BottoneGruppo* altro) {
+        altro_ = altro;
+        altro->altro_ = this;
+    }
+
+protected:
+    // Qt hands the Tab stop to the focused button, selected or not: it goes back to the selected one.
+    void focusInEvent(QFocusEvent* event) override {
+        QRadioButton::focusInEvent(event);
+        fermaTab();
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+            window()->setAttribute(Qt::WA_KeyboardFocusChange);
+            altro_->setFocus(Qt::OtherFocusReason);
+            altro_->setChecked(true);
+            break;
+        default:
+            QRadioButton::keyPressEvent(event);
+        }
+    }
+
+private:
+    void fermaTab() {
+        for (QRadioButton* bottone : {static_cast<QRadioButton*>(this), static_cast<QRadioButton*>(altro_)})
+            if (bottone)
+                bottone->setFocusPolicy(bottone->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+
+    BottoneGruppo* altro_ = nullptr;
+};
+
+QRadioButton* scelto(const std::array<QRadioButton*, 2>& bottoni) {
+    return bottoni[1]->isChecked() ? bottoni[1] : bottoni[0];
+}
+
+void scegli(const std::array<QRadioButton*, 2>& bottoni, const GruppoOpzioni& gruppo,
+            const std::optional<std::string>& codice) {
+    bottoni[testo(codice) == gruppo.opzioni[1].codice ? 1 : 0]->setChecked(true);
+}
+
+const char* codiceScelto(const std::array<QRadioButton*, 2>& bottoni, const GruppoOpzioni& gruppo) {
+    return gruppo.opzioni[bottoni[1]->isChecked() ? 1 : 0].codice;
+}
+
+// Lengths are held as whole tenths of a metre.
+double scala(const CasellaMisura& casella) { return casella.misura == Misura::Metri ? 10 : 1; }
+
+QString nomeCasella(const CasellaMisura& casella) { return QString::fromUtf8(casella.testoEtichetta).remove(':'); }
+
+QString fuoriLimiti(const CasellaMisura& casella) {
+    return QStringLiteral("%1: il valore deve essere compreso tra %2 e %3 %4.")
+        .arg(nomeCasella(casella), daTesto(numberText(Int16Min / scala(casella))),
+             daTesto(numberText(Int16Max / scala(casella))),
+             casella.misura == Misura::Metri ? QStringLiteral("m") : QStringLiteral("mm"));
+}
+
+} // namespace
+
+EditorTronco::EditorTronco(const DescrizioneEditor& descrizione, QWidget* principale)
+    : descrizione_(descrizione), principale_(principale), immagini_(descrizione.forma) {
+    setObjectName(QString::fromUtf8(descrizione.nome));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(inPixel(Finestra).size());
+    setWindowIcon(iconaRighelli());
+    creaControlli();
+    carica();
+    // The first box takes the focus when the dialog shows, and with it the first preview.
+    caselle_.front()->setFocus();
+}
+
+// A dialog destroyed while open has closed too.
+EditorTronco::~EditorTronco() {
+    if (fase_ == Fase::Aperto)
+        chiudi();
+}
+
+void EditorTronco::creaControlli() {
+    anteprima_ = new QLabel(this);
+    anteprima_->setObjectName(QStringLiteral("Picture_Anteprima"));
+    anteprima_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    anteprima_->setLineWidth(2);
+    anteprima_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    anteprima_->setAutoFillBackground(true);
+    QPalette bianco = anteprima_->palette();
+    bianco.setColor(QPalette::Window, Qt::white);
+    anteprima_->setPalette(bianco);
+    posiziona(anteprima_, PosizioneAnteprima);
+
+    aiuto_ = new QLabel(this);
+    aiuto_->setObjectName(QStringLiteral("Label_Descrizione"));
+    aiuto_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    aiuto_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    aiuto_->setWordWrap(true);
+    // A few pixels inside the border, so that a long help text does not touch it.
+    aiuto_->setMargin(2);
+    posiziona(aiuto_, PosizioneDescrizione);
+
+    auto* canale = new QLabel(QString::fromUtf8(descrizione_.testoCanale), this);
+    canale->setObjectName(QString::fromUtf8(descrizione_.nomeCanale));
+    canale->setFont(carattere(QStringLiteral("Times New Roman"), 20.4, true, true));
+    canale->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette blu = canale->palette();
+    blu.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    canale->setPalette(blu);
+    posiziona(canale, PosizioneCanale);
+
+    std::vector<QWidget*> ordineTab;
+    for (const CasellaMisura& c : descrizione_.caselle) {
+        auto* etichetta = new QLabel(QString::fromUtf8(c.testoEtichetta), this);
+        etichetta->setObjectName(QString::fromUtf8(c.nomeEtichetta));
+        etichetta->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        posiziona(etichetta, c.posizioneEtichetta);
+        auto* casella = new QLineEdit(this);
+        casella->setObjectName(QString::fromUtf8(c.nome));
+        posiziona(casella, c.posizione);
+        casella->installEventFilter(this);
+        caselle_.push_back(casella);
+        ordineTab.push_back(casella);
+    }
+    for (auto [gruppo, bottoni] :
+         {std::pair{&descrizione_.montaggio, &montaggio_}, std::pair{&descrizione_.isolamento, &isolamento_}}) {
+        auto* cornice = new QGroupBox(QString::fromUtf8(gruppo->testo), this);
+        cornice->setObjectName(QString::fromUtf8(gruppo->nome));
+        impostaCornice(cornice);
+        posiziona(cornice, gruppo->posizione);
+        std::array<BottoneGruppo*, 2> coppia{};
+        for (std::size_t i = 0; i < 2; ++i) {
+            const Opzione& o = gruppo->opzioni[i];
+            coppia[i] = new BottoneGruppo(QString::fromUtf8(o.testo), cornice);
+            coppia[i]->setObjectName(QString::fromUtf8(o.nome));
+            posiziona(coppia[i], o.posizione);
+            coppia[i]->installEventFilter(this);
+            (*bottoni)[i] = coppia[i];
+            ordineTab.push_back(coppia[i]);
+        }
+        coppia[0]->accoppia(coppia[1]);
+    }
+
+    // Neither button is the dialog's default: Enter presses a button only when it has the focus.
+    for (auto [pulsante, testo, nome, posizione, azione] :
+         {std::tuple{&ok_, "OK", "Command_OK", PosizioneOK, &EditorTronco::conferma},
+          std::tuple{&annulla_, "Annulla", "Command_Annulla", PosizioneAnnulla, &EditorTronco::annulla}}) {
+        *pulsante = new QPushButton(QString::fromUtf8(testo), this);
+        (*pulsante)->setObjectName(QString::fromUtf8(nome));
+        (*pulsante)->setAutoDefault(false);
+        posiziona(*pulsante, posizione);
+        connect(*pulsante, &QPushButton::clicked, this, azione);
+        ordineTab.push_back(*pulsante);
+    }
+    for (std::size_t i = 1; i < ordineTab.size(); ++i)
+        setTabOrder(ordineTab[i - 1], ordineTab[i]);
+}
+
+// Fills the boxes and selects the options from the previous section (a new one) or the section itself (a
+// change). A previous section of the other shape proposes only its length, since the length is the one
+// dimension that both shapes share; the others come from the defaults in slot 0.
+void EditorTronco::carica() {
+    immagini_.setMaskColor(colorFromNumber(ColoreMaschera));
+    const Computo& c = programma().computo;
+    const bool nuovo = c.Modalita == ModalitaNuovo;
+    static const Tronco Vuoto;
+    const Tronco* origine = &Vuoto;
+    if (nuovo) {
+        setWindowTitle(QString::fromUtf8(descrizione_.titoloNuovo) + daTesto(strForm(c.Indice)));
+        origine = &c.Tronchi[std::max(c.Indice - 1, 0)];
+    } else if (c.Modalita == ModalitaModifica) {
+        setWindowTitle(QString::fromUtf8(descrizione_.titoloModifica) + daTesto(strForm(c.Indice)));
+        origine = &c.Tronchi[c.Indice];
+    } else {
+        setWindowTitle(QString::fromUtf8(descrizione_.titoloProgetto));
+    }
+    const Tronco& dimensioni = nuovo && origine->Tipo == descrizione_.tipoAltraForma ? c.Tronchi[0] : *origine;
+
+    for (std::size_t i = 0; i < caselle_.size(); ++i) {
+        const CasellaMisura& casella = descrizione_.caselle[i];
+        const bool metri = casella.misura == Misura::Metri;
+        const std::optional<double>& valore = (metri ? *origine : dimensioni).*casella.campo;
+        if (!valore)
+            continue;
+        // A change shows the length in a form that reads back to the stored value, without the blank in front.
+        caselle_[i]->setText(daTesto(!metri  ? numberText(*valore)
+                                     : nuovo ? strForm(*valore)
+                                             : numberText(*valore, false)));
+    }
+    scegli(montaggio_, descrizione_.montaggio, origine->Montaggio);
+    scegli(isolamento_, descrizione_.isolamento, origine->Isolamento);
+}
+
+void EditorTronco::mostraAnteprima(const QString& tela, bool flangia, bool isolato, const char* aiuto) {
+    anteprima_->setPixmap(
+        QPixmap::fromImage(immagini_.overlay(tela, chiaveCondotto(descrizione_.forma, flangia, isolato))));
+    aiuto_->setText(QString::fromUtf8(aiuto));
+    anteprimaMostrata_ = true;
+}
+
+// The preview follows the field that receives the focus. A box shows its dimension with the selected joint and
+// insulation; an option button shows the choice it stands for, selected or not yet, with the other group's
+// selection.
+void EditorTronco::regolaFuoco(QObject* controllo) {
+    const bool flangia = montaggio_[1]->isChecked();
+    const bool isolato = isolamento_[1]->isChecked();
+    for (std::size_t i = 0; i < caselle_.size(); ++i) {
+        if (controllo == caselle_[i]) {
+            const CasellaMisura& casella = descrizione_.caselle[i];
+            mostraAnteprima(QString::fromUtf8(casella.tela), flangia, isolato, casella.aiuto);
+            // Typing replaces the old value.
+            caselle_[i]->selectAll();
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (controllo == montaggio_[i])
+            mostraAnteprima(TelaBianca, i == 1, isolato, descrizione_.montaggio.opzioni[i].aiuto);
+        if (controllo == isolamento_[i])
+            mostraAnteprima(TelaBianca, flangia, i == 1, descrizione_.isolamento.opzioni[i].aiuto);
+    }
+}
+
+bool EditorTronco::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        // Coming back from another window or from a context menu is no arrival at a field; the dialog's first
+        // focus is.
+        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(event)->reason();
+        if (!anteprimaMostrata_ || (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason))
+            regolaFuoco(watched);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// Enter walks the fields in order, landing on the selected button of each group, and ends on OK.
+QWidget* EditorTronco::dopoInvio(QWidget* controllo) const {
+    for (std::size_t i = 0; i + 1 < caselle_.size(); ++i)
+        if (controllo == caselle_[i])
+            return caselle_[i + 1];
+    if (controllo == caselle_.back())
+        return scelto(montaggio_);
+    if (controllo == montaggio_[0] || controllo == montaggio_[1])
+        return scelto(isolamento_);
+    if (controllo == isolamento_[0] || controllo == isolamento_[1])
+        return ok_;
+    return nullptr;
+}
+
+// The dialog has no default and no cancel button: Enter moves on or presses the focused button, Escape does
+// nothing.
+void EditorTronco::keyPressEvent(QKeyEvent* event) {
+    const bool invio = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+                       !(event->modifiers() & Qt::ControlModifier);
+    if (invio) {
+        // A move by the keyboard: the focused control shows its focus frame.
+        setAttribute(Qt::WA_KeyboardFocusChange);
+        QWidget* fuoco = focusWidget();
+        if (auto* pulsante = qobject_cast<QPushButton*>(fuoco))
+            pulsante->click();
+        else if (QWidget* prossimo = dopoInvio(fuoco))
+            prossimo->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape)
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void EditorTronco::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous() && fase_ == Fase::Caricato)
+        fase_ = Fase::Aperto;
+}
+
+// Every way of closing (OK, Annulla, the close button) hides the dialog: the closing steps run here.
+void EditorTronco::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous() && fase_ == Fase::Aperto)
+        chiudi();
+}
+
+// An accepted edit is computed here, as the dialog closes.
+void EditorTronco::chiudi() {
+    fase_ = Fase::Chiuso;
+    calcolo_ = fineModifica(programma().computo, programma().costanti);
+}
+
+// A box reading 0 refuses the OK without a word; a value that its field cannot hold is refused with a message.
+void EditorTronco::conferma() {
+    std::vector<double> letture;
+    for (const QLineEdit* casella : caselle_) {
+        letture.push_back(typedNumber(casella->text().toStdString()));
+        if (letture.back() == 0)
+            return;
+    }
+    std::vector<double> valori;
+    for (std::size_t i = 0; i < caselle_.size(); ++i) {
+        const CasellaMisura& casella = descrizione_.caselle[i];
+        const std::optional<std::int16_t> intero = toInt16(letture[i] * scala(casella));
+        if (!intero) {
+            avvisa(this, fuoriLimiti(casella));
+            caselle_[i]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        valori.push_back(*intero / scala(casella));
+    }
+
+    Tronco tronco;
+    for (std::size_t i = 0; i < caselle_.size(); ++i)
+        tronco.*descrizione_.caselle[i].campo = valori[i];
+    tronco.Montaggio = codiceScelto(montaggio_, descrizione_.montaggio);
+    tronco.Isolamento = codiceScelto(isolamento_, descrizione_.isolamento);
+    confermaTronco(programma().computo, tronco);
+    accept();
+    if (calcolo_ && !calcolo_->ok())
+        avvisa(principale_, daTesto(calcolo_->messaggio()));
+}
+
+void EditorTronco::annulla() {
+    annullaTronco(programma().computo);
+    reject();
+}
+
+} // namespace quintavo

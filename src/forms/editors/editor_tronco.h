@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "computation/elabora.h"
+#include "document/computo.h"
+#include "forms/editors/preview/image_list_anteprima.h"
+#include "forms/widgets/twips.h"
+
+#include <array>
+#include <optional>
+#include <QDialog>
+#include <QPointer>
+#include <span>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace quintavo {
+
+// How a box's number is held: whole millimetres, or metres kept to whole tenths.
+enum class Misura { Millimetri, Metri };
+
+// A dimension box with its label, the section field it edits, and what the preview shows while it has the
+// focus.
+struct CasellaMisura {
+    const char* nomeEtichetta;
+    const char* testoEtichetta;
+    RettangoloTwips posizioneEtichetta;
+    const char* nome;
+    RettangoloTwips posizione;
+    std::optional<double> Tronco::*campo;
+    Misura misura;
+    const char* tela; // the canvas picture with this dimension's mark
+    const char* aiuto;
+};
+
+// An option button, placed inside its frame, with the code it stores and its help text.
+struct Opzione {
+    const char* nome;
+    const char* testo;
+    RettangoloTwips posizione;
+    const char* codice;
+    const char* aiuto;
+};
+
+// A frame holding a group of two option buttons. The second button is the one a stored code selects when it
+// equals the button's code (flange, insulated); any other code, or none, selects the first.
+struct GruppoOpzioni {
+    const char* nome;
+    const char* testo;
+    RettangoloTwips posizione;
+    std::array<Opzione, 2> opzioni;
+};
+
+// The help text of the insulation buttons, the same in both editors.
+inline constexpr const char* AiutoIsolamento = "Scegliere se si desidera calcolare l'isolamento o no.";
+
+// Everything in which the rectangular and the circular editor differ.
+struct DescrizioneEditor {
+    FormaCondotto forma;
+    const char* nome;
+    const char* titoloProgetto; // the caption when the editor is opened in no mode
+    const char* titoloNuovo;    // followed by the section number
+    const char* titoloModifica;
+    const char* tipoAltraForma; // a previous section of this kind proposes only its length
+    const char* nomeCanale;
+    const char* testoCanale;
+    std::span<const CasellaMisura> caselle; // in Tab order
+    GruppoOpzioni montaggio;
+    GruppoOpzioni isolamento;
+};
+
+// The dialog in which one duct section is entered ("Nuovo") or changed ("Modifica"). It edits slot Indice of
+// the program's estimate: the boxes propose the previous section's values or the stored ones, a preview and a
+// help line follow the focus, and OK stores the values and, once the dialog has closed, computes the section.
+// However the dialog closes, its closing steps commit or abandon the edit.
+class EditorTronco : public QDialog {
+    Q_OBJECT
+
+public:
+    ~EditorTronco() override;
+
+protected:
+    // principale is the window over which a failed computation is reported; it is no parent of the dialog.
+    EditorTronco(const DescrizioneEditor& descrizione, QWidget* principale);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    // Loaded, shown, closed: the closing steps run once, and only for a dialog that was shown.
+    enum class Fase { Caricato, Aperto, Chiuso };
+
+    void creaControlli();
+    void carica();
+    void mostraAnteprima(const QString& tela, bool flangia, bool isolato, const char* aiuto);
+    void regolaFuoco(QObject* controllo);
+    QWidget* dopoInvio(QWidget* controllo) const;
+    void conferma();
+    void annulla();
+    void chiudi();
+
+    const DescrizioneEditor& descrizione_;
+    QPointer<QWidget> principale_;
+    ImageListAnteprima immagini_;
+    QLabel* anteprima_ = nullptr;
+    QLabel* aiuto_ = nullptr;
+    std::vector<QLineEdit*> caselle_;
+    std::array<QRadioButton*, 2> montaggio_{};
+    std::array<QRadioButton*, 2> isolamento_{};
+    QPushButton* ok_ = nullptr;
+    QPushButton* annulla_ = nullptr;
+    bool anteprimaMostrata_ = false;
+    Fase fase_ = Fase::Caricato;
+    std::optional<RisultatoCalcolo> calcolo_; // of the accepted edit, made as the dialog closed
+};
+
+} // namespace quintavo

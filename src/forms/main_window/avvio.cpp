@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/main_window/avvio.h"
+
+#include "forms/dialogs/frm_splash.h"
+#include "forms/main_window/quintavo.h"
+
+namespace quintavo {
+
+void avviaProgramma(const QString& cartellaProgramma, const QStringList& argomenti) {
+    auto* splash = new frmSplash;
+    splash->setAttribute(Qt::WA_DeleteOnClose);
+    QObject::connect(splash, &frmSplash::chiuso, [cartellaProgramma, file = argomenti.value(0)] {
+        auto* principale = new Quintavo(cartellaProgramma);
+        principale->setAttribute(Qt::WA_DeleteOnClose);
+        principale->showMaximized();
+        if (!file.isEmpty())
+            principale->apriFileDato(file);
+    });
+    splash->show();
+}
+
+} // namespace quintavo

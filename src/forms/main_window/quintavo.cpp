@@ -1,0 +1,552 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/main_window/quintavo.h"
+
+#include "common/decimali.h"
+#include "common/numbers.h"
+#include "computation/preventivo.h"
+#include "desktop/disk_files.h"
+#include "desktop/testi.h"
+#include "document/programma.h"
+#include "formats/esportazione_csv.h"
+#include "formats/estimate_file.h"
+#include "forms/dialogs/form_parametri.h"
+#include "forms/dialogs/form_prezzi.h"
+#include "forms/dialogs/form_stampa.h"
+#include "forms/dialogs/frm_informazioni.h"
+#include "forms/editors/tronco_circolare.h"
+#include "forms/editors/tronco_rettangolare.h"
+#include "forms/main_window/file_recenti.h"
+#include "forms/main_window/riga_tronco.h"
+#include "forms/main_window/sessione_file.h"
+#include "forms/widgets/file_dialogs.h"
+#include "forms/widgets/grid.h"
+#include "forms/widgets/identita.h"
+#include "forms/widgets/logo.h"
+#include "forms/widgets/messages.h"
+#include "forms/widgets/number_texts.h"
+#include "forms/widgets/secondary_window.h"
+#include "forms/widgets/twips.h"
+#include "operations/operazioni.h"
+
+#include <algorithm>
+#include <functional>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+#include <QValidator>
+#include <span>
+
+namespace quintavo {
+
+namespace {
+
+using Comando = void (Quintavo::*)();
+
+struct Etichetta {
+    const char* nome;
+    const char* testo;
+    RettangoloTwips posizione;
+};
+
+struct Casella {
+    const char* nome;
+    RettangoloTwips posizione;
+    QLineEdit* Quintavo::*membro;
+    bool soloVisualizzazione; // disabled: shows a total, takes no typing
+    bool grassetto;
+};
+
+struct Pulsante {
+    const char* nome;
+    const char* testo;
+    RettangoloTwips posizione;
+    Comando azione; // nullptr: the button does nothing
+};
+
+struct Voce {
+    const char* nome;
+    const char* testo;                     // nullptr: a separator
+    std::function<void(Quintavo&)> azione; // empty: the item does nothing
+    const char* tasti = nullptr;           // the item's shortcut, beside its access key
+};
+
+// The window's designed size and the room its controls take, below the menu bar.
+constexpr RettangoloTwips Finestra{0, 0, 11880, 8304};
+constexpr RettangoloTwips AreaControlli{0, 0, 11880, 8040};
+constexpr RettangoloTwips PosizioneGriglia{480, 1560, 7455, 3735};
+
+// When the window is larger than designed the grid takes the room; the controls right of it keep their distance
+// from the right edge, those under it their distance from the bottom edge.
+constexpr const char* SeguonoBordoDestro[] = {"Label4",
+                                              "Command_NuovoRettangolare",
+                                              "Command_NuovoCircolare",
+                                              "Command_Modifica",
+                                              "Command_Elimina",
+                                              "Command_Inserisci",
+                                              "Image2",
+                                              "Label9"};
+constexpr const char* SeguonoBordoInferiore[] = {"Text_Società",     "Label1", "Text_Totale",           "Label2",
+                                                 "Text_Staffaggio",  "Label7", "Text_Percentuale",      "Label3",
+                                                 "Text_TotaleLordo", "Label8", "Text_TotaleIsolamento", "Label10",
+                                                 "Text_Preventivo"};
+
+// The section, save and print commands, enabled together while the estimate holds sections.
+constexpr const char* ComandiTronchi[] = {"Command_Modifica",    "Command_Elimina",    "mnuTroncoElimina",
+                                          "mnuTroncoModifica",   "mnuFileStampa",      "mnuFileSalva",
+                                          "mnuFileSalvaconnome", "mnuTroncoInserisci", "mnuFileEsportaCSV"};
+
+// The percentage box takes at most three characters from the user; the window may show a longer value.
+class AlPiuTreCaratteri : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override { return input.size() <= 3 ? Acceptable : Invalid; }
+};
+
+// The estimate file among the files of a drop: the first one, when it is local and ends in .qtv.
+QString fileComputoTrascinato(const QMimeData* dati) {
+    if (!dati->hasUrls() || dati->urls().isEmpty() || !dati->urls().first().isLocalFile())
+        return {};
+    const QString percorso = dati->urls().first().toLocalFile();
+    return percorso.endsWith(daTesto(EstensioneComputo), Qt::CaseInsensitive) ? percorso : QString();
+}
+
+QMenu* aggiungiMenu(QWidget* dove, const char* nome, const char* testo) {
+    auto* menu = new QMenu(QString::fromUtf8(testo), dove);
+    menu->setObjectName(QString::fromUtf8(nome));
+    menu->menuAction()->setObjectName(menu->objectName());
+    dove->addAction(menu->menuAction());
+    return menu;
+}
+
+void aggiungiVoci(Quintavo* finestra, QWidget* menu, std::initializer_list<Voce> voci) {
+    for (const Voce& voce : voci) {
+        auto* azione = new QAction(menu);
+        azione->setObjectName(QString::fromUtf8(voce.nome));
+        if (voce.testo)
+            azione->setText(QString::fromUtf8(voce.testo));
+        else
+            azione->setSeparator(true);
+        if (voce.azione)
+            QObject::connect(azione, &QAction::triggered, finestra, [finestra, a = voce.azione] { a(*finestra); });
+        if (voce.tasti)
+            azione->setShortcut(QKeySequence(QString::fromLatin1(voce.tasti)));
+        menu->addAction(azione);
+    }
+}
+
+} // namespace
+
+Quintavo::Quintavo(const QString& cartellaProgramma, QWidget* parent)
+    : QMainWindow(parent), cartellaProgramma_(cartellaProgramma) {
+    setObjectName(QStringLiteral("Quintavo"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowIcon(iconaProgramma());
+    sessione_ = new SessioneFile(
+        this, cartellaProgramma, [this] { return statoAttuale(); }, [this] { leggiIntestazione(); });
+    connect(sessione_, &SessioneFile::computoSostituito, this, &Quintavo::mostraComputoSostituito);
+    connect(sessione_, &SessioneFile::fileRecentiCambiati, this, &Quintavo::aggiornaFileRecenti);
+    creaControlli();
+    creaMenu();
+    for (const char* nome : ComandiTronchi) {
+        if (auto* voce = findChild<QAction*>(QString::fromUtf8(nome)))
+            vociTronchi_.push_back(voce);
+        else
+            pulsantiTronchi_.push_back(findChild<QPushButton*>(QString::fromUtf8(nome)));
+    }
+    connect(griglia_, &Grid::rigaAperta, this, &Quintavo::modifica);
+    setAcceptDrops(true);
+    aggiornaFileRecenti();
+    resize(inPixel(Finestra).size());
+    sessione_->iniziaComputoNuovo();
+}
+
+void Quintavo::creaControlli() {
+    auto* area = area_ = new QWidget(this);
+    area->setMinimumSize(inPixel(AreaControlli).size());
+    area->installEventFilter(this);
+    setCentralWidget(area);
+
+    static constexpr Etichetta etichette[] = {
+        {"Label5", "Cliente:", {480, 480, 735, 255}},        {"Label6", "Cantiere:", {480, 960, 735, 255}},
+        {"Label1", "Totale netto:", {5040, 5640, 975, 255}}, {"Label2", "Staffaggio:", {5160, 6240, 855, 255}},
+        {"Label7", "Percentuale:", {8280, 6240, 975, 255}},  {"Label3", "Totale lordo:", {5040, 6840, 975, 255}},
+        {"Label8", "Isolamento:", {5040, 7440, 855, 255}},   {"Label10", "Preventivo:", {8280, 6840, 975, 255}},
+    };
+    for (const Etichetta& e : etichette) {
+        auto* etichetta = new QLabel(QString::fromUtf8(e.testo), area);
+        etichetta->setObjectName(QString::fromUtf8(e.nome));
+        posiziona(etichetta, e.posizione);
+    }
+
+    static constexpr Casella caselle[] = {
+        {"Text_Cliente", {1320, 480, 4935, 285}, &Quintavo::cliente_, false, false},
+        {"Text_Cantiere", {1320, 960, 4935, 285}, &Quintavo::cantiere_, false, false},
+        {"Text_Totale", {6120, 5640, 1815, 285}, &Quintavo::totale_, true, false},
+        {"Text_Staffaggio", {6120, 6240, 1815, 285}, &Quintavo::staffaggio_, true, false},
+        {"Text_Percentuale", {9360, 6240, 615, 285}, &Quintavo::percentuale_, false, false},
+        {"Text_TotaleLordo", {6120, 6840, 1815, 285}, &Quintavo::totaleLordo_, true, true},
+        {"Text_TotaleIsolamento", {6120, 7440, 1815, 285}, &Quintavo::totaleIsolamento_, true, true},
+        // The quote before IVA, in the free room right of the gross total, under the percentage.
+        {"Text_Preventivo", {9360, 6840, 1815, 285}, &Quintavo::preventivo_, true, true},
+    };
+    for (const Casella& c : caselle) {
+        auto* casella = new QLineEdit(area);
+        casella->setObjectName(QString::fromUtf8(c.nome));
+        posiziona(casella, c.posizione);
+        if (c.soloVisualizzazione || c.membro == &Quintavo::percentuale_)
+            casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (c.soloVisualizzazione) {
+            casella->setEnabled(false);
+            // The totals are there to be read: full-strength text on the grey of a box that takes no typing.
+            QPalette palette = casella->palette();
+            palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+            casella->setPalette(palette);
+        }
+        QFont font = casella->font();
+        font.setBold(c.grassetto);
+        casella->setFont(font);
+        this->*c.membro = casella;
+    }
+    percentuale_->setValidator(new AlPiuTreCaratteri(percentuale_));
+    percentuale_->setText(QStringLiteral("1"));
+    // Any change of the text, typed or written by a new estimate, an open or a refresh, sets the percentage and
+    // the supports; writing the text the box already shows is no change.
+    connect(percentuale_, &QLineEdit::textChanged, this, &Quintavo::percentualeCambiata);
+
+    static constexpr Pulsante pulsanti[] = {
+        {"Command_NuovoRettangolare", "Rettangolare", {9600, 2160, 1215, 375}, &Quintavo::aggiungiRettangolare},
+        {"Command_NuovoCircolare", "Circolare", {9600, 2640, 1215, 375}, &Quintavo::aggiungiCircolare},
+        {"Command_Modifica", "Modifica", {9600, 3840, 1215, 375}, &Quintavo::modifica},
+        {"Command_Elimina", "Elimina", {9600, 4320, 1215, 375}, &Quintavo::elimina},
+        {"Command_Inserisci", "Inserisci", {9600, 4800, 1215, 375}, nullptr},
+    };
+    for (const Pulsante& p : pulsanti) {
+        auto* pulsante = new QPushButton(QString::fromUtf8(p.testo), area);
+        pulsante->setObjectName(QString::fromUtf8(p.nome));
+        posiziona(pulsante, p.posizione);
+        if (p.azione)
+            connect(pulsante, &QPushButton::clicked, this, p.azione);
+    }
+
+    griglia_ = new Grid(FormatoGrigliaTronchi, area);
+    griglia_->setObjectName(QStringLiteral("Fg_Tronchi"));
+    posiziona(griglia_, PosizioneGriglia);
+
+    const QFont grassettoCorsivo = carattere(QStringLiteral("Arial"), 12, true, true);
+    auto* inserisci = new QLabel(QStringLiteral("Inserisci:"), area);
+    inserisci->setObjectName(QStringLiteral("Label4"));
+    inserisci->setFont(grassettoCorsivo);
+    inserisci->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    posiziona(inserisci, {9600, 1560, 1215, 255});
+
+    societa_ = new QLabel(area);
+    societa_->setObjectName(QStringLiteral("Text_Società"));
+    societa_->setFont(grassettoCorsivo);
+    societa_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    societa_->setWordWrap(true);
+    posiziona(societa_, {600, 5760, 4092, 1932});
+
+    auto* logo = new LogoDitta(area);
+    logo->setObjectName(QStringLiteral("Image2"));
+    posiziona(logo, {8880, 0, 2850, 495});
+    auto* ditta = new QLabel(QStringLiteral("p.i. ") + nomeDitta(), area);
+    ditta->setObjectName(QStringLiteral("Label9"));
+    ditta->setStyleSheet(QStringLiteral("color: #1f4e9c"));
+    posiziona(ditta, {8880, 480, 2895, 255});
+
+    const auto ancora = [this, area](std::span<const char* const> nomi, Segue segue) {
+        for (const char* nome : nomi) {
+            QWidget* controllo = area->findChild<QWidget*>(QString::fromUtf8(nome));
+            ancorati_.push_back({controllo, controllo->pos(), segue});
+        }
+    };
+    ancora(SeguonoBordoDestro, Segue::BordoDestro);
+    ancora(SeguonoBordoInferiore, Segue::BordoInferiore);
+}
+
+void Quintavo::creaMenu() {
+    QMenuBar* barra = menuBar();
+    menuFile_ = aggiungiMenu(barra, "mnuFile", "&File");
+    aggiungiVoci(this, menuFile_,
+                 {
+                     {"munFileNuovo", "&Nuovo", [](Quintavo& q) { q.sessione_->nuovo(); }, "Ctrl+N"},
+                     {"mnuFileApri", "&Apri", [](Quintavo& q) { q.sessione_->apri(); }, "Ctrl+O"},
+                     {"mnuFileSepara1", nullptr, nullptr},
+                     {"mnuFileSalva", "&Salva", [](Quintavo& q) { q.sessione_->salva(); }, "Ctrl+S"},
+                     {"mnuFileSalvaconnome", "Sa&lva con nome...", [](Quintavo& q) { q.sessione_->salvaConNome(); },
+                      "Ctrl+Shift+S"},
+                     {"mnuFileEsportaCSV", "Es&porta CSV...", &Quintavo::esportaCsv},
+                     {"mnuFileSepara3", nullptr, nullptr},
+                     {"mnuFileStampa", "S&tampa", &Quintavo::stampa, "Ctrl+P"},
+                     {"mnuFileSepara2", nullptr, nullptr},
+                     {"mnuFileEsci", "&Esci", &Quintavo::esci},
+                 });
+    esci_ = findChild<QAction*>(QStringLiteral("mnuFileEsci"));
+    // The recent estimates' full paths show as the items' tips: the window has no status bar.
+    menuFile_->setToolTipsVisible(true);
+
+    QMenu* tronco = aggiungiMenu(barra, "mnuTronco", "&Tronco");
+    aggiungiVoci(this, aggiungiMenu(tronco, "mnuTroncoAggiungi", "A&ggiungi"),
+                 {
+                     {"mnuTroncoAggiungiRettangolare", "&Rettangolare", &Quintavo::aggiungiRettangolare},
+                     {"mnuTroncoAggiungiCircolare", "&Circolare", &Quintavo::aggiungiCircolare},
+                 });
+    aggiungiVoci(this, aggiungiMenu(tronco, "mnuTroncoInserisci", "&Inserisci"),
+                 {
+                     {"mnuTroncoInserisciRettangolare", "&Rettangolare", nullptr},
+                     {"mnuTroncoInserisciCircolare", "&Circolare", nullptr},
+                 });
+    aggiungiVoci(this, tronco,
+                 {
+                     {"mnuTroncoModifica", "&Modifica", &Quintavo::modifica},
+                     {"mnuTroncoElimina", "E&limina", &Quintavo::elimina},
+                 });
+
+    aggiungiVoci(this, barra, {{"mnuParamentri", "&Parametri", &Quintavo::parametri}});
+    aggiungiVoci(this, aggiungiMenu(barra, "mnuPreventivo", "Pre&ventivo"),
+                 {{"mnuPreventivoPrezzi", "&Prezzi...", &Quintavo::prezzi}});
+    aggiungiVoci(this, aggiungiMenu(barra, "mnuI", "&?"),
+                 {{"mnuIInformazionisu", "&Infornazioni su...", &Quintavo::informazioni}});
+}
+
+void Quintavo::apriFileDato(const QString& percorso) { sessione_->apriFileDato(percorso); }
+
+// A new or an opened estimate is shown whole; only an opened one has sections to act on.
+void Quintavo::mostraComputoSostituito(bool aperto) {
+    mostraIntestazione();
+    mostraComputo();
+    abilitaComandiTronchi(aperto);
+}
+
+// The estimate as its file would hold it, with the client and the site as they stand in their boxes.
+std::string Quintavo::statoAttuale() const {
+    const Programma& p = programma();
+    const std::string cliente = cliente_->text().toStdString();
+    const std::string cantiere = cantiere_->text().toStdString();
+    if (cliente == p.computo.Cliente && cantiere == p.computo.Cantiere)
+        return fileDaSalvare(p);
+    Programma copia = p;
+    impostaIntestazione(copia.computo, cliente, cantiere);
+    return fileDaSalvare(copia);
+}
+
+// The recent estimates, above "Esci" with a separator; none, no separator.
+void Quintavo::aggiornaFileRecenti() {
+    for (QAction* voce : vociRecenti_)
+        delete voce;
+    vociRecenti_.clear();
+    const QStringList recenti = fileRecenti();
+    for (int i = 0; i < recenti.size(); ++i) {
+        const QString percorso = recenti[i];
+        QString nome = QFileInfo(percorso).fileName();
+        auto* voce =
+            new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(nome.replace(QLatin1Char('&'), "&&")), menuFile_);
+        voce->setObjectName(QStringLiteral("mnuFileRecente%1").arg(i + 1));
+        voce->setStatusTip(QDir::toNativeSeparators(percorso));
+        voce->setToolTip(voce->statusTip());
+        connect(voce, &QAction::triggered, this, [this, percorso] { sessione_->apriRecente(percorso); });
+        vociRecenti_.push_back(voce);
+    }
+    if (!vociRecenti_.empty()) {
+        auto* separatore = new QAction(menuFile_);
+        separatore->setObjectName(QStringLiteral("mnuFileSeparaRecenti"));
+        separatore->setSeparator(true);
+        vociRecenti_.push_back(separatore);
+    }
+    for (QAction* voce : vociRecenti_)
+        menuFile_->insertAction(esci_, voce);
+}
+
+// The export proposes the estimate's own name with the CSV extension, in the estimate's folder.
+void Quintavo::esportaCsv() {
+    leggiIntestazione();
+    const QString& corrente = sessione_->percorsoCorrente();
+    const QFileInfo computo(corrente);
+    const QString proposta =
+        corrente.isEmpty() ? QString() : computo.dir().filePath(computo.completeBaseName() + daTesto(EstensioneCsv));
+    const QString percorso = scegliFileCsv(this, proposta);
+    if (percorso.isEmpty())
+        return;
+    if (const auto motivo = scriviFileIntero(percorso, quintavo::esportaCsv(programma().computo, programma().prezzi)))
+        avvisa(this, QStringLiteral("Impossibile esportare il computo nel file %1: %2.")
+                         .arg(QDir::toNativeSeparators(percorso), *motivo));
+}
+
+// The reports print the client and the site as they stand in the boxes, saved or not.
+void Quintavo::stampa() {
+    leggiIntestazione();
+    apriFinestraSecondaria(this, new Form_Stampa(cartellaProgramma_, sessione_->fileProprio()),
+                           AllaChiusura::AbilitaEPortaDavanti);
+}
+
+void Quintavo::esci() { close(); }
+
+void Quintavo::aggiungi(std::string_view tipo) {
+    if (!iniziaAggiunta(programma().computo, tipo)) {
+        avvisa(this, QStringLiteral("Il computo contiene già %1 tronchi, il numero massimo: non se ne possono "
+                                    "aggiungere altri.")
+                         .arg(MassimoTronchi));
+        return;
+    }
+    apriEditorTronco();
+}
+
+void Quintavo::modifica() {
+    if (iniziaModifica(programma().computo, griglia_->rigaCorrente()))
+        apriEditorTronco();
+}
+
+// Opens the section editor that fits the kind of slot Indice; the editor's closing steps end the edit.
+void Quintavo::apriEditorTronco() {
+    const Computo& c = programma().computo;
+    QWidget* editor = c.Tronchi[c.Indice].Tipo == "R" ? static_cast<QWidget*>(new TroncoRettangolare(this))
+                                                      : new TroncoCircolare(this);
+    apriFinestraSecondaria(this, editor, AllaChiusura::AbilitaEPortaDavanti);
+}
+
+void Quintavo::elimina() {
+    if (const auto problema = eliminaTronco(programma().computo, griglia_->rigaCorrente()))
+        avvisa(this, daTesto(RisultatoCalcolo{{{0, *problema}}}.messaggio()));
+    aggiorna();
+}
+
+void Quintavo::parametri() {
+    apriFinestraSecondaria(this, new Form_Parametri(cartellaProgramma_), AllaChiusura::Abilita);
+}
+
+void Quintavo::prezzi() {
+    apriFinestraSecondaria(this, new Form_Prezzi(cartellaProgramma_), AllaChiusura::AbilitaEPortaDavanti);
+}
+
+void Quintavo::informazioni() { apriFinestraSecondaria(this, new frmInformazioni, AllaChiusura::AbilitaEPortaDavanti); }
+
+void Quintavo::percentualeCambiata(const QString& testo) {
+    if (const auto problema = cambiaPercentuale(programma().computo, typedNumber(testo.toStdString())))
+        avvisa(this, daTesto(RisultatoCalcolo{{{0, *problema}}}.messaggio()));
+    mostraSupporti();
+}
+
+void Quintavo::leggiIntestazione() {
+    impostaIntestazione(programma().computo, cliente_->text().toStdString(), cantiere_->text().toStdString());
+}
+
+void Quintavo::mostraIntestazione() {
+    const Computo& c = programma().computo;
+    cliente_->setText(daTesto(c.Cliente));
+    cantiere_->setText(daTesto(c.Cantiere));
+}
+
+// The grid with one row per section, the last one current, and the totals.
+void Quintavo::mostraComputo() {
+    const Computo& c = programma().computo;
+    QStringList righe;
+    righe.reserve(c.NumTronchi);
+    for (int n = 1; n <= c.NumTronchi; ++n)
+        righe.append(testoRigaTronco(n, c.Tronchi[n]));
+    griglia_->impostaRighe(righe);
+    griglia_->impostaRigaCorrente(c.NumTronchi);
+
+    totaleIsolamento_->setText(testoRegionale(c.TotaleIsolamento));
+    mostraSupporti();
+    // The box shows the percentage in the form it reads back, with a period as decimal point.
+    percentuale_->setText(daTesto(numberText(c.Percentuale)));
+    societa_->setText(daTesto(c.Societa));
+}
+
+void Quintavo::mostraSupporti() {
+    const Computo& c = programma().computo;
+    staffaggio_->setText(testoRegionale(c.Staffaggio));
+    totale_->setText(testoRegionale(c.Totale));
+    totaleLordo_->setText(testoRegionale(c.TotaleLordo));
+    const auto preventivo = calcolaPreventivo(c, programma().prezzi);
+    preventivo_->setText(preventivo ? daTesto(euroText(preventivo->imponibile.centesimi)) : QString());
+}
+
+void Quintavo::abilitaComandiTronchi(bool abilitati) {
+    for (QWidget* pulsante : pulsantiTronchi_)
+        pulsante->setEnabled(abilitati);
+    for (QAction* voce : vociTronchi_)
+        voce->setEnabled(abilitati);
+}
+
+void Quintavo::aggiorna() {
+    abilitaComandiTronchi(programma().computo.NumTronchi != 0);
+    mostraComputo();
+}
+
+void Quintavo::aggiornaSeAttiva() {
+    if (aggiornamentoInAttesa_ && isEnabled() && isActiveWindow()) {
+        aggiornamentoInAttesa_ = false;
+        aggiorna();
+    }
+}
+
+// Being enabled again means that a window of the program has closed: the refresh follows as soon as this window
+// is active, and always after the handler that closed the other window has finished its work.
+void Quintavo::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && isEnabled())
+        aggiornamentoInAttesa_ = true;
+    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ActivationChange)
+        QMetaObject::invokeMethod(this, &Quintavo::aggiornaSeAttiva, Qt::QueuedConnection);
+}
+
+void Quintavo::dragEnterEvent(QDragEnterEvent* event) {
+    if (!fileComputoTrascinato(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+// The open comes after the drop has ended, so that its questions do not hold up the program the file came from.
+void Quintavo::dropEvent(QDropEvent* event) {
+    const QString percorso = fileComputoTrascinato(event->mimeData());
+    if (percorso.isEmpty())
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(
+        this, [this, percorso] { apriFileDato(percorso); }, Qt::QueuedConnection);
+}
+
+bool Quintavo::eventFilter(QObject* oggetto, QEvent* event) {
+    if (oggetto == area_ && event->type() == QEvent::Resize)
+        disponi();
+    return QMainWindow::eventFilter(oggetto, event);
+}
+
+// At the designed size every control stands at its twips. Larger, the grid grows to the right and down by whole
+// rows, its last column taking the width, and the controls around it follow the edges.
+void Quintavo::disponi() {
+    const QSize progetto = inPixel(AreaControlli).size();
+    const int dx = std::max(0, area_->width() - progetto.width());
+    const int dy = std::max(0, area_->height() - progetto.height());
+    for (const ControlloAncorato& c : ancorati_)
+        c.controllo->move(c.posizione + (c.segue == Segue::BordoDestro ? QPoint(dx, 0) : QPoint(0, dy)));
+
+    QRect griglia = inPixel(PosizioneGriglia);
+    griglia.setWidth(griglia.width() + dx);
+    if (dy > 0) {
+        const int righe = (griglia.height() + dy - griglia_->altezzaPerRighe(0)) / griglia_->altezzaRiga();
+        griglia.setHeight(std::max(griglia.height(), griglia_->altezzaPerRighe(righe)));
+    }
+    griglia_->setGeometry(griglia);
+    griglia_->riempiLarghezza(dx > 0);
+}
+
+// While another window of the program is open this one takes no input, its close button included. Unsaved
+// changes are asked about first.
+void Quintavo::closeEvent(QCloseEvent* event) {
+    if (isEnabled() && sessione_->puoAbbandonare())
+        event->accept();
+    else
+        event->ignore();
+}
+
+} // namespace quintavo

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QMainWindow>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+
+namespace quintavo {
+
+class Grid;
+class SessioneFile;
+
+// The main window: shows the one estimate and starts every command on it. Every other window of the program is
+// opened from here through apriFinestraSecondaria, which keeps this window disabled while it is open; when such
+// a window has closed and this one is active again, the grid and the totals are rebuilt from the estimate.
+class Quintavo : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // cartellaProgramma is the folder that holds COSTANTI.INI and RIPRISTINA COSTANTI.INI. The window starts a
+    // new estimate at once.
+    explicit Quintavo(const QString& cartellaProgramma, QWidget* parent = nullptr);
+
+    // Opens an estimate handed to the program (on its command line, by a file manager, by a drop) as "Apri" does
+    // once its dialog has returned the file, asking first about unsaved changes.
+    void apriFileDato(const QString& percorso);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* oggetto, QEvent* event) override;
+
+private:
+    void creaControlli();
+    void creaMenu();
+    void aggiornaFileRecenti();
+    void disponi();
+
+    // Commands; the file commands are the session's.
+    void esportaCsv();
+    void stampa();
+    void esci();
+    void aggiungiRettangolare() { aggiungi("R"); }
+    void aggiungiCircolare() { aggiungi("C"); }
+    void aggiungi(std::string_view tipo);
+    void modifica();
+    void elimina();
+    void parametri();
+    void prezzi();
+    void informazioni();
+    void percentualeCambiata(const QString& testo);
+
+    std::string statoAttuale() const;
+    void apriEditorTronco();
+    void mostraComputoSostituito(bool aperto);
+    void leggiIntestazione();
+    void mostraIntestazione();
+    void mostraComputo();
+    void mostraSupporti();
+    void abilitaComandiTronchi(bool abilitati);
+    void aggiorna();
+    void aggiornaSeAttiva();
+
+    QString cartellaProgramma_;
+    SessioneFile* sessione_ = nullptr;
+    bool aggiornamentoInAttesa_ = false;
+
+    Grid* griglia_ = nullptr;
+    QLineEdit* cliente_ = nullptr;
+    QLineEdit* cantiere_ = nullptr;
+    QLineEdit* totale_ = nullptr;
+    QLineEdit* staffaggio_ = nullptr;
+    QLineEdit* percentuale_ = nullptr;
+    QLineEdit* totaleLordo_ = nullptr;
+    QLineEdit* totaleIsolamento_ = nullptr;
+    QLineEdit* preventivo_ = nullptr;
+    QLabel* societa_ = nullptr;
+    // The section, save and print commands, enabled and disabled together.
+    std::vector<QWidget*> pulsantiTronchi_;
+    std::vector<QAction*> vociTronchi_;
+    QMenu* menuFile_ = nullptr;
+    QAction* esci_ = nullptr;
+    std::vector<QAction*> vociRecenti_; // the recent estimates and the separator under them
+
+    // The controls that follow the right or the bottom edge when the window is larger than designed.
+    enum class Segue { BordoDestro, BordoInferiore };
+    struct ControlloAncorato {
+        QWidget* controllo;
+        QPoint posizione; // at the designed size
+        Segue segue;
+    };
+    QWidget* area_ = nullptr;
+    std::vector<ControlloAncorato> ancorati_;
+};
+
+} // namespace quintavo

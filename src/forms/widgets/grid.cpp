@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/widgets/grid.h"
+
+#include <algorithm>
+#include <QEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QScrollBar>
+
+namespace quintavo {
+
+namespace {
+// Room for the cell's margins around a caption, so that the widest caption text still shows whole.
+constexpr int MargineCella = 5;
+} // namespace
+
+GridModel::GridModel(const QString& formato, QObject* parent)
+    : QAbstractTableModel(parent), didascalie_(formato.split(QLatin1Char('|'))) {}
+
+void GridModel::impostaRighe(const QStringList& testi) {
+    beginResetModel();
+    righe_.clear();
+    righe_.reserve(testi.size());
+    for (const QString& testo : testi)
+        righe_.push_back(testo.split(QLatin1Char('\t')));
+    endResetModel();
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(righe_.size()); }
+
+int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(didascalie_.size()); }
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    const QStringList& campi = righe_[index.row()];
+    const QString campo = index.column() < campi.size() ? campi[index.column()] : QString();
+    if (role == Qt::DisplayRole)
+        return campo;
+    // Numbers stand to the right of their cells, words to the left.
+    if (role == Qt::TextAlignmentRole) {
+        bool numero = false;
+        QLocale().toDouble(campo, &numero);
+        return QVariant::fromValue(Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    return {};
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
+        return didascalie_[section].trimmed();
+    return {};
+}
+
+Grid::Grid(const QString& formato, QWidget* parent) : QTableView(parent), model_(new GridModel(formato, this)) {
+    setModel(model_);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setHighlightSections(false);
+    // The grid scrolls by whole rows and never shows one cut under the header: by pixels, but only ever to the top
+    // of a row (the toolkit's own scrolling by rows lines the last row up with the bottom instead).
+    setVerticalScrollMode(ScrollPerPixel);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int valore) {
+        const int riga = altezzaRiga();
+        if (valore % riga != 0)
+            verticalScrollBar()->setValue((valore + riga - 1) / riga * riga);
+    });
+    dimensionaColonne();
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& indice) { emit rigaAperta(indice.row() + 1); });
+}
+
+QString Grid::testo(int riga, int colonna) const {
+    if (riga == 0)
+        return model_->headerData(colonna, Qt::Horizontal, Qt::DisplayRole).toString();
+    return model_->data(model_->index(riga - 1, colonna), Qt::DisplayRole).toString();
+}
+
+int Grid::rigaCorrente() const { return currentIndex().isValid() ? currentIndex().row() + 1 : 0; }
+
+void Grid::impostaRigaCorrente(int riga) {
+    if (riga < 1 || riga > righe()) {
+        setCurrentIndex({});
+        clearSelection();
+        return;
+    }
+    const QModelIndex indice = model_->index(riga - 1, 0);
+    setCurrentIndex(indice);
+    scrollTo(indice);
+}
+
+void Grid::riempiLarghezza(bool riempi) {
+    if (riempi == horizontalHeader()->stretchLastSection())
+        return;
+    horizontalHeader()->setStretchLastSection(riempi);
+    if (!riempi)
+        dimensionaColonne();
+}
+
+int Grid::altezzaRiga() const { return verticalHeader()->defaultSectionSize(); }
+
+int Grid::altezzaPerRighe(int righe) const {
+    return horizontalHeader()->height() + righe * altezzaRiga() + 2 * frameWidth();
+}
+
+// The last position shows the last rows whole from the top, with room to spare at the bottom.
+void Grid::updateGeometries() {
+    QTableView::updateGeometries();
+    const int riga = altezzaRiga();
+    const int intere = std::max(1, viewport()->height() / riga);
+    verticalScrollBar()->setRange(0, std::max(0, righe() - intere) * riga);
+    verticalScrollBar()->setSingleStep(riga);
+    verticalScrollBar()->setPageStep(intere * riga);
+}
+
+void Grid::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && rigaCorrente() > 0) {
+        emit rigaAperta(rigaCorrente());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+void Grid::changeEvent(QEvent* event) {
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        dimensionaColonne();
+}
+
+void Grid::dimensionaColonne() {
+    const QFontMetrics misure(font());
+    const int altezzaRiga = misure.height() + 4;
+    verticalHeader()->setMinimumSectionSize(altezzaRiga);
+    verticalHeader()->setDefaultSectionSize(altezzaRiga);
+    horizontalHeader()->setFixedHeight(altezzaRiga + 2);
+    for (int colonna = 0; colonna < model_->didascalie().size(); ++colonna)
+        setColumnWidth(colonna, misure.horizontalAdvance(model_->didascalie()[colonna]) + MargineCella);
+}
+
+} // namespace quintavo

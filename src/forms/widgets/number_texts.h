@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "desktop/testi.h"
+
+#include <optional>
+#include <QString>
+#include <string_view>
+
+namespace quintavo {
+
+// A number as the main window shows it: shortest form, no blank in front, no digit grouping, the decimal
+// separator of the user's regional settings.
+QString testoRegionale(double valore);
+
+// The same for a field that may be unset, which shows as empty text.
+QString testoRegionale(const std::optional<double>& valore);
+
+} // namespace quintavo

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "common/errore.h"
+#include "computation/elabora.h"
+#include "document/programma.h"
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The operations that change the estimate, as the windows start and finish them: the only code that writes its
+// sections, its totals, the cursor Indice and the editors' hand-shake Modalita and Esito. Each leaves the estimate
+// consistent: outside an edit, Indice equals NumTronchi and the totals are those of the sections.
+namespace quintavo {
+
+// Empties the estimate in place and takes the given parameter set (normally read from COSTANTI.INI) and prices.
+// The slots are not cleared: NumTronchi 0 is what empties the estimate.
+void nuovoComputo(Programma& programma, const FileParametri& parametri, Prezzi prezzi, std::string dataOggi);
+
+// Reads an estimate file whole; only then it replaces the estimate, the parameter set and the prices (listino()
+// for a file saved without prices of its own), and the estimate takes nomeFile as its name. Nothing is recomputed.
+std::optional<Errore> apriComputo(Programma& programma, const std::filesystem::path& percorso, std::string nomeFile,
+                                  const std::function<Prezzi()>& listino);
+
+// The estimate's file as a save writes it, and the estimate's new name once it has been written.
+std::string fileDaSalvare(const Programma& programma);
+void computoSalvato(Programma& programma, std::string nomeFile);
+
+// The client and the site, as the user typed them.
+void impostaIntestazione(Computo& computo, std::string cliente, std::string cantiere);
+
+// Reserves the next slot for a section of kind "R" or "C" and sets Modalita to "Nuovo". Returns false, changing
+// nothing, when the estimate already holds its largest number of sections.
+bool iniziaAggiunta(Computo& computo, std::string_view tipo);
+
+// Points Indice at section riga and sets Modalita to "Modifica". Returns false, changing nothing, when riga is
+// no section of the estimate.
+bool iniziaModifica(Computo& computo, int riga);
+
+// A section editor's OK: the dimensions the editor holds (those set in valori), the joint and the insulation go
+// into slot Indice, and Esito becomes "OK". The edit ends when the editor closes.
+void confermaTronco(Computo& computo, const Tronco& valori);
+
+// A section editor's Annulla: Esito becomes "Annulla".
+void annullaTronco(Computo& computo);
+
+// The closing steps of a section editor, however it closes: commits a new section when Esito is "OK", otherwise
+// abandons the add or modify (emptying Modalita, so that a later full recomputation is not cut short). Returns
+// whether the edit was accepted.
+bool passiChiusura(Computo& computo);
+
+// The closing steps followed, for an accepted edit, by the computation of the section and the totals.
+std::optional<RisultatoCalcolo> fineModifica(Computo& computo, const Costanti& costanti);
+
+// Removes section riga, moving every following section down one slot with all its fields, then recomputes the
+// totals and the supports. Does nothing when riga is no section. The supports' problem, if any, is returned.
+std::optional<std::string> eliminaTronco(Computo& computo, int riga);
+
+// The supports percentage typed by the user, and the supports and gross weight that follow from it; the
+// supports' problem, if any, is returned.
+std::optional<std::string> cambiaPercentuale(Computo& computo, double percentuale);
+
+// The parameters dialog's OK: the parameter set, defaults, percentage and company text in force, and every
+// section computed again with them, whatever mode an abandoned edit may have left behind.
+RisultatoCalcolo accettaParametri(Programma& programma, const FileParametri& parametri);
+
+// "Ripristina Predefiniti": the factory parameters are in force at once; the sections are computed again only
+// by the dialog's OK.
+void ripristinaParametri(Programma& programma, const FileParametri& fabbrica);
+
+// The prices dialog's OK: the prices in force for the estimate's quote.
+void accettaPrezzi(Programma& programma, Prezzi prezzi);
+
+} // namespace quintavo

@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quintavo-export/argomenti.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <QFileInfo>
+
+namespace quintavo {
+
+namespace {
+
+// The options that add a report to the PDF.
+struct OpzioneStampa {
+    QLatin1String nome;
+    bool ArgomentiExport::*campo;
+};
+
+constexpr OpzioneStampa OpzioniStampa[] = {{QLatin1String("--parametri"), &ArgomentiExport::parametri},
+                                           {QLatin1String("--preventivo"), &ArgomentiExport::preventivo}};
+
+// The same file under two names, or a name and the path it resolves to.
+bool stessoFile(const QString& a, const QString& b) {
+    const QFileInfo primo(a), secondo(b);
+    if (primo.exists() && secondo.exists())
+        return primo.canonicalFilePath() == secondo.canonicalFilePath();
+    return primo.absoluteFilePath() == secondo.absoluteFilePath();
+}
+
+std::optional<QString> controlla(const ArgomentiExport& a) {
+    if (a.computo.isEmpty())
+        return QStringLiteral("Manca il file del computo");
+    if (a.pdf.isEmpty() && a.csv.isEmpty())
+        return QStringLiteral("Nessun file da scrivere: indicare --pdf o --csv");
+    for (const OpzioneStampa& opzione : OpzioniStampa)
+        if (a.*opzione.campo && a.pdf.isEmpty())
+            return QStringLiteral("L'opzione %1 vale solo insieme a --pdf").arg(opzione.nome);
+    for (const QString* uscita : {&a.pdf, &a.csv})
+        if (!uscita->isEmpty() && stessoFile(*uscita, a.computo))
+            return QStringLiteral("Il file %1 è il computo stesso: non viene sovrascritto").arg(*uscita);
+    if (!a.pdf.isEmpty() && !a.csv.isEmpty() && stessoFile(a.pdf, a.csv))
+        return QStringLiteral("Le opzioni --pdf e --csv indicano lo stesso file");
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<ArgomentiExport, QString> leggiArgomenti(const QStringList& argomenti) {
+    struct OpzioneFile {
+        QLatin1String nome;
+        QString ArgomentiExport::*campo;
+    };
+    static constexpr OpzioneFile OpzioniFile[] = {{QLatin1String("--pdf"), &ArgomentiExport::pdf},
+                                                  {QLatin1String("--csv"), &ArgomentiExport::csv}};
+
+    ArgomentiExport a;
+    for (int i = 1; i < argomenti.size(); ++i) {
+        const QString& argomento = argomenti[i];
+        if (argomento == QLatin1String("--help") || argomento == QLatin1String("-h")) {
+            a.aiuto = true;
+            return a;
+        }
+        const auto stampa = std::find_if(std::begin(OpzioniStampa), std::end(OpzioniStampa),
+                                         [&](const OpzioneStampa& o) { return argomento == o.nome; });
+        if (stampa != std::end(OpzioniStampa)) {
+            a.*stampa->campo = true;
+            continue;
+        }
+        const auto opzione = std::find_if(std::begin(OpzioniFile), std::end(OpzioniFile),
+                                          [&](const OpzioneFile& o) { return argomento == o.nome; });
+        if (opzione != std::end(OpzioniFile)) {
+            if (i + 1 == argomenti.size() || argomenti[i + 1].isEmpty())
+                return QStringLiteral("Dopo %1 manca il nome del file").arg(opzione->nome);
+            if (!(a.*opzione->campo).isEmpty())
+                return QStringLiteral("L'opzione %1 è indicata più volte").arg(opzione->nome);
+            a.*opzione->campo = argomenti[++i];
+            continue;
+        }
+        if (argomento.startsWith(QLatin1Char('-')))
+            return QStringLiteral("Opzione sconosciuta: %1").arg(argomento);
+        if (!a.computo.isEmpty())
+            return QStringLiteral("Si può esportare un solo computo alla volta");
+        a.computo = argomento;
+    }
+    if (const auto errore = controlla(a))
+        return *errore;
+    return a;
+}
+
+QString testoAiuto() {
+    return QStringLiteral(
+        "Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--parametri] [--preventivo]\n"
+        "\n"
+        "Legge un computo salvato da Quintavo e ne scrive, senza aprire finestre, la stampa dei tronchi\n"
+        "in un file PDF e/o tronchi, totali e riepilogo per spessore in un file CSV.\n"
+        "\n"
+        "Opzioni:\n"
+        "  --pdf FILE     scrive in FILE la stampa dei tronchi (PDF, pagine A4)\n"
+        "  --csv FILE     scrive in FILE tronchi, totali e riepilogo per spessore (CSV con punto e virgola\n"
+        "                 e virgola decimale, UTF-8)\n"
+        "  --parametri    aggiunge al PDF la stampa dei parametri correnti del computo\n"
+        "  --preventivo   aggiunge al PDF il preventivo, dopo i parametri se indicati\n"
+        "  -h, --help     mostra questo aiuto\n"
+        "\n"
+        "I numeri del PDF usano il separatore decimale delle impostazioni internazionali (LC_ALL, LANG).\n"
+        "Il preventivo, nel PDF e in fondo al CSV, usa i prezzi salvati nel computo; un computo che non\n"
+        "ne ha usa quelli di PREZZI.INI, come il programma. Il CSV ha il preventivo solo se c'è un prezzo.\n"
+        "\n"
+        "Stato di uscita:\n"
+        "  0  file scritti\n"
+        "  1  il computo non si può leggere o non è valido: non viene scritto nulla\n"
+        "  2  argomenti errati: non viene scritto nulla\n"
+        "  3  un file di uscita non si può scrivere\n"
+        "  4  la grafica di Qt non si avvia: il PDF non si può scrivere\n");
+}
+
+} // namespace quintavo

@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "computation/preventivo.h"
+#include "desktop/disk_files.h"
+#include "desktop/file_predefiniti.h"
+#include "desktop/testi.h"
+#include "formats/esportazione_csv.h"
+#include "formats/estimate_file.h"
+#include "printing/print_jobs.h"
+#include "printing/stampa_parametri.h"
+#include "printing/stampa_preventivo.h"
+#include "printing/stampa_tronchi.h"
+#include "quintavo-export/argomenti.h"
+#include "quintavo-export/piattaforma.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <vector>
+
+namespace quintavo {
+
+namespace {
+
+int fallisce(StatoUscita stato, const QString& messaggio) {
+    scrivi(stderr, QStringLiteral("quintavo-export: %1\n").arg(messaggio));
+    return stato;
+}
+
+void soloErroriGravi(QtMsgType tipo, const QMessageLogContext&, const QString& messaggio) {
+    if (tipo == QtCriticalMsg || tipo == QtFatalMsg)
+        scrivi(stderr, messaggio + QLatin1Char('\n'));
+}
+
+// A toolkit that cannot start (its platform missing or failing) ends the program with a fatal message in
+// English; the user reads it in Italian, with an exit status of its own.
+void avvioGraficaFallito(QtMsgType tipo, const QMessageLogContext& contesto, const QString& messaggio) {
+    if (tipo != QtFatalMsg)
+        return soloErroriGravi(tipo, contesto, messaggio);
+    fallisce(GraficaNonDisponibile,
+             QStringLiteral("Impossibile avviare la grafica di Qt, che serve per scrivere il PDF."));
+    std::exit(GraficaNonDisponibile);
+}
+
+// The price list the program gives an estimate file without prices of its own: PREZZI.INI beside the program, or
+// the user's copy. A damaged file is told, on one line, and the defaults are used, as the program does.
+Prezzi listinoPrezzi() {
+    const auto listino = caricaListinoPrezzi(QCoreApplication::applicationDirPath());
+    if (!listino.avviso.isEmpty())
+        scrivi(stderr, QStringLiteral("quintavo-export: %1\n").arg(QString(listino.avviso).replace('\n', ' ')));
+    return listino.valori;
+}
+
+// Reads the estimate as the program's open does, the external insulation areas and the prices included; nothing
+// is written before the whole file has been read and the quote, when asked for, made.
+int esporta(const ArgomentiExport& argomenti) {
+    auto computo = std::make_unique<Computo>();
+    Costanti costanti;
+    std::optional<Prezzi> prezziDelFile;
+    if (const auto errore = caricaFileComputo(percorsoFile(argomenti.computo), *computo, costanti, prezziDelFile))
+        return fallisce(ComputoNonValido, daTesto(errore->messaggio));
+    computo->NomeFile = QFileInfo(argomenti.computo).fileName().toStdString();
+    const Prezzi prezzi = prezziDelFile ? *prezziDelFile : listinoPrezzi();
+    if (argomenti.preventivo && !calcolaPreventivo(*computo, prezzi))
+        return fallisce(ComputoNonValido, daTesto(PreventivoImpossibile));
+
+    if (!argomenti.pdf.isEmpty()) {
+        const std::string separatore = QLocale().decimalPoint().toStdString();
+        // The reports one after the other in one document, each starting a page of its own.
+        std::vector<Report> stampe = {[&](PageSurface& p) { return StampaTronchi(p, *computo, separatore); }};
+        if (argomenti.parametri)
+            stampe.push_back([&](PageSurface& p) { return StampaParametriCorrenti(p, costanti, *computo); });
+        if (argomenti.preventivo)
+            stampe.push_back([&](PageSurface& p) { return StampaPreventivo(p, *computo, prezzi); });
+        const auto report = [&](PageSurface& pagina) -> std::optional<Errore> {
+            for (auto& errore : stampaInSequenza(pagina, stampe))
+                if (errore)
+                    return errore;
+            return std::nullopt;
+        };
+        if (const auto errore = stampaSuPdf(report, argomenti.pdf))
+            return fallisce(UscitaNonScrivibile, daTesto(errore->messaggio));
+    }
+    if (!argomenti.csv.isEmpty()) {
+        if (const auto motivo = scriviFileIntero(argomenti.csv, esportaCsv(*computo, prezzi)))
+            return fallisce(UscitaNonScrivibile, QStringLiteral("Impossibile scrivere il file %1: %2.")
+                                                     .arg(QDir::toNativeSeparators(argomenti.csv), *motivo));
+    }
+    return Riuscito;
+}
+
+} // namespace
+
+} // namespace quintavo
+
+int main(int argc, char* argv[]) {
+    using namespace quintavo;
+    const auto argomenti = leggiArgomenti(rigaDiComando(argc, argv));
+    if (const auto* errore = std::get_if<QString>(&argomenti))
+        return fallisce(UsoErrato, *errore + QStringLiteral(". Usare --help per l'elenco delle opzioni."));
+    const auto& letti = std::get<ArgomentiExport>(argomenti);
+    if (letti.aiuto) {
+        scrivi(stdout, testoAiuto());
+        return Riuscito;
+    }
+
+    // Fonts, and so the PDF writer, need a QGuiApplication, on a platform that needs no display. Every failure
+    // has its own Italian message, so the toolkit's English warnings are kept from the user. The program's folder
+    // and the user's configuration folder, where the price list is, need an application too.
+    std::unique_ptr<QCoreApplication> app;
+    if (!letti.pdf.isEmpty()) {
+        scegliPiattaformaSenzaFinestre();
+        qInstallMessageHandler(avvioGraficaFallito);
+        app = std::make_unique<QGuiApplication>(argc, argv);
+        qInstallMessageHandler(soloErroriGravi);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Quintavo"));
+    return esporta(letti);
+}
