@@ -110,8 +110,6 @@ void RecordReader::skipBlanks() {
         ++pos_;
 }
 
-bool RecordReader::atLineEnd() const { return pos_ >= bytes_.size() || isLineEndChar(bytes_[pos_]); }
-
 // Eats the comma or line end (CR LF, LF or CR) that ends a field.
 void RecordReader::consumeTerminator() {
     afterComma_ = false;

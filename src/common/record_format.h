@@ -80,7 +80,6 @@ private:
     bool nextField(Field& field);
     bool fail(const std::string& why);
     void skipBlanks();
-    bool atLineEnd() const;
     void consumeTerminator();
 
     std::string converted_;

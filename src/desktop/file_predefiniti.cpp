@@ -11,8 +11,7 @@ namespace quintavo {
 
 Caricati<FileParametri> caricaParametriPredefiniti(const QString& cartellaProgramma) {
     Caricati<FileParametri> caricati;
-    const auto errore =
-        caricaFileParametri(percorsoFile(fileCostantiDaLeggere(cartellaProgramma)), caricati.valori);
+    const auto errore = caricaFileParametri(percorsoFile(fileCostantiDaLeggere(cartellaProgramma)), caricati.valori);
     if (!errore)
         return caricati;
     const QString ripristino = QDir(cartellaProgramma).filePath(daTesto(NomeFileRipristino));

@@ -9,7 +9,7 @@
 namespace quintavo {
 namespace {
 
-Prezzi listino() {
+Prezzi listinoDelFile() {
     Prezzi p;
     p.Lamiera6 = 23500, p.Lamiera8 = 21250, p.Lamiera20 = 1000000000;
     p.Staffaggio = 31000, p.Posa = 12000, p.Isolamento = 185000;
@@ -20,7 +20,7 @@ Prezzi listino() {
 }
 
 TEST(FilePrezzi, ThreeRecordsInWindows1252WithCrLf) {
-    EXPECT_EQ(scriviFilePrezzi(listino()),
+    EXPECT_EQ(scriviFilePrezzi(listinoDelFile()),
               "2.35,2.125,0,0,0,100000\r\n"
               "3.1,1.2,18.5,\"E\",12.5,10\r\n"
               "3,\"Validit\xE0 30 giorni, prezzi in \x80.\",\"\",\"Pagamento: a vista\"\r\n");
@@ -32,7 +32,7 @@ TEST(FilePrezzi, ThreeRecordsInWindows1252WithCrLf) {
 }
 
 TEST(FilePrezzi, ReadsBackWhatItWrote) {
-    for (const Prezzi& scritti : {listino(), Prezzi{}}) {
+    for (const Prezzi& scritti : {listinoDelFile(), Prezzi{}}) {
         Prezzi letti;
         letti.Lamiera10 = 1; // replaced
         ASSERT_EQ(leggiFilePrezzi(scriviFilePrezzi(scritti), letti), std::nullopt);
@@ -60,29 +60,29 @@ TEST(FilePrezzi, DamagedFilesNameRecordAndFieldAndChangeNothing) {
          "record 3, campo 2: una riga delle condizioni non può andare a capo"},
     };
     for (const auto& caso : casi) {
-        Prezzi prezzi = listino();
+        Prezzi prezzi = listinoDelFile();
         const auto errore = leggiFilePrezzi(caso.bytes, prezzi);
         ASSERT_TRUE(errore) << caso.nome;
         EXPECT_NE(errore->messaggio.find(caso.errore), std::string::npos) << caso.nome << ": " << errore->messaggio;
-        EXPECT_EQ(prezzi, listino()) << caso.nome;
+        EXPECT_EQ(prezzi, listinoDelFile()) << caso.nome;
     }
 }
 
 TEST(FilePrezzi, AMissingFileGivesTheDefaultsADamagedOneNamesItself) {
     const test::ScratchFolder cartella;
     const auto file = cartella / NomeFilePrezzi;
-    Prezzi prezzi = listino();
+    Prezzi prezzi = listinoDelFile();
     EXPECT_EQ(caricaFilePrezzi(file, prezzi), std::nullopt);
     EXPECT_EQ(prezzi, Prezzi{});
     EXPECT_EQ(prezzi.IVA, 22 * UnitaPrezzi);
 
     std::ofstream(file, std::ios::binary) << "0,0\r\n";
-    prezzi = listino();
+    prezzi = listinoDelFile();
     const auto errore = caricaFilePrezzi(file, prezzi);
     ASSERT_TRUE(errore);
     EXPECT_EQ(errore->messaggio, "Il file dei prezzi " + file.string() +
                                      " non è valido (record 1, campo 3: il file finisce prima dei dati attesi).");
-    EXPECT_EQ(prezzi, listino());
+    EXPECT_EQ(prezzi, listinoDelFile());
 }
 
 TEST(ValorePrezzi, TakesFourDecimalsWithinTheFieldsRange) {

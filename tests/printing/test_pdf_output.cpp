@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "computo_di_prova.h"
 #include "printing/page_cursor.h"
 #include "printing/print_jobs.h"
 #include "printing/stampa_parametri.h"
@@ -63,11 +64,7 @@ QStringList fixedPitchLines(const QString& pdf) {
 }
 
 std::unique_ptr<Computo> computoDiProva(int tronchi) {
-    auto computo = std::make_unique<Computo>();
-    computo->Data = "01/02/2003";
-    computo->Cliente = "Rossi S.r.l.";
-    computo->Cantiere = "Via Roma 1";
-    computo->NomeFile = "prova.qtv";
+    auto computo = test::computoDiProva();
     computo->Percentuale = 10;
     computo->Totale = 543.21;
     for (int i = 1; i <= tronchi; ++i) {

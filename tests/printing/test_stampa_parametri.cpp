@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
+#include "computo_di_prova.h"
 #include "core/scratch_folder.h"
 #include "document/programma.h"
 #include "parameters/parameter_file.h"
@@ -118,14 +119,7 @@ std::vector<std::string> lines(const std::vector<std::string>& before, const std
 const std::string Titolo = std::string(24, ' ') + "Q u i n t a v o    ";
 const std::string Produttore = std::string(23, ' ') + std::string(RigaProduttore);
 
-std::unique_ptr<Computo> computoDiProva() {
-    auto computo = std::make_unique<Computo>();
-    computo->Data = "01/02/2003";
-    computo->Cliente = "Rossi S.r.l.";
-    computo->Cantiere = "Via Roma 1";
-    computo->NomeFile = "C:\\Preventivi\\prova.qtv";
-    return computo;
-}
+std::unique_ptr<Computo> computoDiProva() { return test::computoDiProva("C:\\Preventivi\\prova.qtv"); }
 
 // The texts of a document printed in text flow on one page in the fixed-pitch font, in order.
 std::vector<std::string> flowingLines(const RecordingSurface& surface) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/preventivo.h"
+#include "computo_di_prova.h"
 #include "printing/intestazione_pagina.h"
 #include "printing/recording_surface.h"
 #include "printing/stampa_preventivo.h"
@@ -26,12 +27,7 @@ Tronco tronco(const char* spessore, double peso, double isoInt) {
 }
 
 std::unique_ptr<Computo> computo() {
-    auto c = std::make_unique<Computo>();
-    c->Societa = "Arvenno - Canalizzazioni in lamiera";
-    c->Data = "01/02/2003";
-    c->Cliente = "Rossi S.r.l.";
-    c->Cantiere = "Via Roma 1";
-    c->NomeFile = "prova.qtv";
+    auto c = test::computoDiProva();
     c->Tronchi[1] = tronco("8/10", 1250.4, 4.8);
     c->Tronchi[2] = tronco("6/10", 12.3, 2.4);
     c->NumTronchi = 2;

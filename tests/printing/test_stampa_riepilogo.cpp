@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "computo_di_prova.h"
 #include "printing/continued_surface.h"
 #include "printing/recording_surface.h"
 #include "printing/stampa_riepilogo.h"
@@ -27,12 +28,7 @@ Tronco tronco(const char* tipo, const char* spessore, double lunghezza, double p
 
 // Two classes out of order, and a section the computation left without a thickness.
 std::unique_ptr<Computo> computoMisto() {
-    auto c = std::make_unique<Computo>();
-    c->Societa = "Arvenno - Canalizzazioni in lamiera";
-    c->Data = "01/02/2003";
-    c->Cliente = "Rossi S.r.l.";
-    c->Cantiere = "Via Roma 1";
-    c->NomeFile = "prova.qtv";
+    auto c = test::computoDiProva();
     c->Tronchi[1] = tronco("R", "8/10", 3.0, 50.4, 4.8, 4.9);
     c->Tronchi[2] = tronco("C", "6/10", 2.5, 12.34, 1.96, 2.15);
     c->Tronchi[3] = tronco("R", "8/10", 1.5, 25.2, 0, 0);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
+#include "computo_di_prova.h"
 #include "printing/recording_surface.h"
 #include "printing/report_texts.h"
 #include "printing/stampa_tronchi.h"
@@ -36,12 +37,7 @@ Tronco troncoEsempio() {
 }
 
 std::unique_ptr<Computo> computoConTronchi(int numero) {
-    auto computo = std::make_unique<Computo>();
-    computo->Societa = "Arvenno - Canalizzazioni in lamiera";
-    computo->Data = "01/02/2003";
-    computo->Cliente = "Rossi S.r.l.";
-    computo->Cantiere = "Via Roma 1";
-    computo->NomeFile = "prova.qtv";
+    auto computo = test::computoDiProva();
     for (int i = 1; i <= numero; ++i)
         computo->Tronchi[i] = troncoEsempio();
     computo->NumTronchi = numero;

@@ -2,11 +2,10 @@
 #include "forms/dialogs/form_parametri.h"
 
 #include "common/numbers.h"
-#include "desktop/cartelle.h"
 #include "desktop/disk_files.h"
 #include "document/computo.h"
 #include "document/programma.h"
-#include "forms/widgets/cornice.h"
+#include "forms/dialogs/riquadri.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/twips.h"
 #include "operations/operazioni.h"
@@ -165,14 +164,8 @@ const Casella Caselle[] = {
     {"Flangia20", ColonnaVarie, 2, "Flangia 20 fino a", "mm", &Costanti::Flangia20},
 };
 
-constexpr int PassoRighe = 360;
-constexpr int LarghezzaCasella = 735;
-constexpr int AltezzaCasella = 285;
-constexpr int DistanzaUnita = 60;
-// The frame's own title takes the top of the frame; a heading may take two lines, centred over its boxes.
-constexpr int AltezzaTitolo = 270;
+// A heading may take two lines, centred over its boxes.
 constexpr int LarghezzaIntestazione = 1065;
-constexpr int DistanzaIntestazione = 45;
 
 const Colonna& colonnaDi(const Casella& casella) { return Colonne[casella.colonna]; }
 const Cornice& corniceDi(const Colonna& colonna) { return Cornici[int(colonna.riquadro)]; }
@@ -210,46 +203,23 @@ Form_Parametri::Form_Parametri(const QString& cartellaProgramma, QWidget* parent
 
 void Form_Parametri::creaCaselle() {
     std::array<QGroupBox*, std::size(Cornici)> cornici{};
-    for (std::size_t i = 0; i < std::size(Cornici); ++i) {
-        cornici[i] = new QGroupBox(QString::fromUtf8(Cornici[i].titolo), area_);
-        cornici[i]->setObjectName(QString::fromUtf8(Cornici[i].nome));
-        impostaCornice(cornici[i]);
-        posiziona(cornici[i], Cornici[i].posizione);
-    }
+    for (std::size_t i = 0; i < std::size(Cornici); ++i)
+        cornici[i] = aggiungiCornice(area_, Cornici[i].nome, Cornici[i].titolo, Cornici[i].posizione);
 
     for (std::size_t i = 0; i < std::size(Colonne); ++i) {
         const Colonna& colonna = Colonne[i];
-        if (!colonna.intestazione)
-            continue;
-        const int altezza = corniceDi(colonna).primaRiga - DistanzaIntestazione - AltezzaTitolo;
-        QLabel* intestazione =
-            aggiungiEtichetta(cornici[std::size_t(colonna.riquadro)], QStringLiteral("Label_Intestazione%1").arg(i + 1),
-                              colonna.intestazione,
-                              {colonna.xCaselle - (LarghezzaIntestazione - LarghezzaCasella) / 2, AltezzaTitolo,
-                               LarghezzaIntestazione, altezza},
-                              Qt::AlignHCenter | Qt::AlignBottom);
-        intestazione->setWordWrap(true);
+        if (colonna.intestazione)
+            aggiungiIntestazione(cornici[std::size_t(colonna.riquadro)],
+                                 QStringLiteral("Label_Intestazione%1").arg(i + 1), colonna.intestazione,
+                                 colonna.xCaselle, corniceDi(colonna).primaRiga, LarghezzaIntestazione);
     }
 
-    const Qt::Alignment aSinistra = Qt::AlignLeft | Qt::AlignVCenter;
     for (const Casella& c : Caselle) {
         const Colonna& colonna = colonnaDi(c);
-        QGroupBox* cornice = cornici[std::size_t(colonna.riquadro)];
-        const QString campo = QString::fromUtf8(c.campo);
-        const int y = corniceDi(colonna).primaRiga + c.riga * PassoRighe;
-        if (colonna.larghezzaEtichette > 0)
-            aggiungiEtichetta(cornice, QStringLiteral("Label_") + campo, c.etichetta,
-                              {colonna.xEtichette, y, colonna.larghezzaEtichette, AltezzaCasella}, aSinistra);
-
-        auto* casella = new QLineEdit(cornice);
-        casella->setObjectName(QStringLiteral("Text_") + campo);
-        posiziona(casella, {colonna.xCaselle, y, LarghezzaCasella, AltezzaCasella});
-        caselle_.push_back(casella);
-
-        aggiungiEtichetta(
-            cornice, QStringLiteral("Label_Unita") + campo, c.unita,
-            {colonna.xCaselle + LarghezzaCasella + DistanzaUnita, y, colonna.larghezzaUnita, AltezzaCasella},
-            aSinistra);
+        const int y = corniceDi(colonna).primaRiga + c.riga * PassoRigheCaselle;
+        caselle_.push_back(aggiungiCasella(
+            cornici[std::size_t(colonna.riquadro)], QString::fromUtf8(c.campo), c.etichetta, c.unita,
+            {colonna.xEtichette, colonna.larghezzaEtichette, colonna.xCaselle, y, colonna.larghezzaUnita}));
     }
 }
 
@@ -310,20 +280,9 @@ void Form_Parametri::ok() {
 }
 
 void Form_Parametri::salvaComePredefiniti(const FileParametri& parametri) {
-    if (!confermaCaratteriPersi(this, caratteriPersiFileParametri(parametri), QString::fromUtf8(NomeFileCostanti)))
-        return;
-    const DestinazioneCostanti destinazione = destinazioneCostanti(cartellaProgramma_);
-    const QString percorso = QDir::toNativeSeparators(destinazione.percorso);
-    if (const auto motivo = scriviFileIntero(destinazione.percorso, scriviFileParametri(parametri))) {
-        avvisa(this, QStringLiteral("Impossibile salvare i parametri predefiniti nel file %1: %2.\nI nuovi parametri "
-                                    "valgono per il computo in uso, non per i prossimi.")
-                         .arg(percorso, *motivo));
-        return;
-    }
-    if (destinazione.primaCopiaUtente)
-        avvisa(this, QStringLiteral("La cartella del programma %1 non è scrivibile: i parametri predefiniti sono stati "
-                                    "salvati nel file %2.\nD'ora in poi i nuovi computi partono da quel file.")
-                         .arg(QDir::toNativeSeparators(cartellaProgramma_), percorso));
+    quintavo::salvaComePredefiniti(this, cartellaProgramma_,
+                                   {QString::fromUtf8(NomeFileCostanti), QStringLiteral("parametri")},
+                                   caratteriPersiFileParametri(parametri), scriviFileParametri(parametri));
 }
 
 // Maximised, the window keeps its designed layout in its middle.

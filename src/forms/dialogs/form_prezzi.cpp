@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/dialogs/form_prezzi.h"
 
+#include "common/cp1252.h"
 #include "common/decimali.h"
 #include "common/numbers.h"
-#include "desktop/cartelle.h"
-#include "desktop/disk_files.h"
 #include "document/programma.h"
-#include "forms/widgets/cornice.h"
+#include "forms/dialogs/riquadri.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/number_texts.h"
 #include "forms/widgets/twips.h"
@@ -74,12 +73,6 @@ constexpr std::array<Casella, CampiPrezzi.size()> Caselle = {{
 }};
 
 constexpr int PrimaRiga = 570;
-constexpr int PassoRighe = 360;
-constexpr int LarghezzaCasella = 735;
-constexpr int AltezzaCasella = 285;
-constexpr int DistanzaUnita = 60;
-constexpr int AltezzaTitolo = 270;
-constexpr int DistanzaIntestazione = 45;
 
 bool ePercentuale(const CampoPrezzi& campo) { return campo.massimo == PercentualeMassima; }
 
@@ -111,41 +104,32 @@ void Form_Prezzi::creaControlli() {
     std::array<QGroupBox*, std::size(Cornici)> cornici{};
     for (std::size_t i = 0; i < std::size(Cornici); ++i) {
         const Cornice& c = Cornici[i];
-        cornici[i] = aggiungi<QGroupBox>(this, QString::fromUtf8(c.nome), c.titolo, c.posizione);
-        impostaCornice(cornici[i]);
+        cornici[i] = aggiungiCornice(this, c.nome, c.titolo, c.posizione);
         if (c.intestazione)
-            aggiungiEtichetta(cornici[i], QStringLiteral("Label_Intestazione%1").arg(i + 1), c.intestazione,
-                              {Colonne[i].xCaselle, AltezzaTitolo, LarghezzaCasella,
-                               PrimaRiga - DistanzaIntestazione - AltezzaTitolo},
-                              Qt::AlignHCenter | Qt::AlignBottom);
+            aggiungiIntestazione(cornici[i], QStringLiteral("Label_Intestazione%1").arg(i + 1), c.intestazione,
+                                 Colonne[i].xCaselle, PrimaRiga);
     }
 
     for (std::size_t i = 0; i < Caselle.size(); ++i) {
         const Casella& c = Caselle[i];
         const Colonna& colonna = Colonne[int(c.riquadro)];
         QGroupBox* cornice = cornici[std::size_t(c.riquadro)];
-        const QString campo = daTesto(CampiPrezzi[i].nome);
-        const int y = PrimaRiga + c.riga * PassoRighe;
-        aggiungiEtichetta(cornice, QStringLiteral("Label_") + campo, c.etichetta,
-                          {colonna.xEtichette, y, colonna.larghezzaEtichette, AltezzaCasella});
-        auto* casella = new QLineEdit(cornice);
-        casella->setObjectName(QStringLiteral("Text_") + campo);
+        const int y = PrimaRiga + c.riga * PassoRigheCaselle;
+        auto* casella = aggiungiCasella(
+            cornice, daTesto(CampiPrezzi[i].nome), c.etichetta, c.unita,
+            {colonna.xEtichette, colonna.larghezzaEtichette, colonna.xCaselle, y, colonna.larghezzaUnita});
         casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        posiziona(casella, {colonna.xCaselle, y, LarghezzaCasella, AltezzaCasella});
         caselle_.push_back(casella);
-        aggiungiEtichetta(
-            cornice, QStringLiteral("Label_Unita") + campo, c.unita,
-            {colonna.xCaselle + LarghezzaCasella + DistanzaUnita, y, colonna.larghezzaUnita, AltezzaCasella});
 
         // The insulation area goes with the insulation price, on the rows under it.
         if (CampiPrezzi[i].membro == &Prezzi::Isolamento) {
             QGroupBox* altri = cornici[std::size_t(Riquadro::AltriPrezzi)];
             aggiungiEtichetta(altri, QStringLiteral("Label_Superficie"), "Superficie",
-                              {colonna.xEtichette, y + PassoRighe, colonna.larghezzaEtichette, AltezzaCasella});
+                              {colonna.xEtichette, y + PassoRigheCaselle, colonna.larghezzaEtichette, AltezzaCasella});
             interna_ = aggiungi<QRadioButton>(altri, QStringLiteral("Option_SuperficieInterna"), "interna",
-                                              {colonna.xCaselle, y + PassoRighe, 1320, AltezzaCasella});
+                                              {colonna.xCaselle, y + PassoRigheCaselle, 1320, AltezzaCasella});
             esterna_ = aggiungi<QRadioButton>(altri, QStringLiteral("Option_SuperficieEsterna"), "esterna",
-                                              {colonna.xCaselle, y + 2 * PassoRighe, 1320, AltezzaCasella});
+                                              {colonna.xCaselle, y + 2 * PassoRigheCaselle, 1320, AltezzaCasella});
         }
     }
 
@@ -225,22 +209,8 @@ void Form_Prezzi::ok() {
 // False when the user chose not to save the conditions without the characters PREZZI.INI cannot hold: the dialog
 // stays open for them to be changed.
 bool Form_Prezzi::salvaComePredefiniti(const Prezzi& prezzi) {
-    const QString nomeFile = daTesto(NomeFilePrezzi);
-    if (!confermaCaratteriPersi(this, prezzi.Condizioni, nomeFile))
-        return false;
-    const DestinazioneCostanti destinazione = destinazionePredefinito(cartellaProgramma_, NomeFilePrezzi);
-    const QString percorso = QDir::toNativeSeparators(destinazione.percorso);
-    if (const auto motivo = scriviFileIntero(destinazione.percorso, scriviFilePrezzi(prezzi))) {
-        avvisa(this, QStringLiteral("Impossibile salvare i prezzi predefiniti nel file %1: %2.\nI nuovi prezzi "
-                                    "valgono per il computo in uso, non per i prossimi.")
-                         .arg(percorso, *motivo));
-        return true;
-    }
-    if (destinazione.primaCopiaUtente)
-        avvisa(this, QStringLiteral("La cartella del programma %1 non è scrivibile: i prezzi predefiniti sono stati "
-                                    "salvati nel file %2.\nD'ora in poi i nuovi computi partono da quel file.")
-                         .arg(QDir::toNativeSeparators(cartellaProgramma_), percorso));
-    return true;
+    return quintavo::salvaComePredefiniti(this, cartellaProgramma_, {daTesto(NomeFilePrezzi), QStringLiteral("prezzi")},
+                                          charactersNotInCp1252(prezzi.Condizioni), scriviFilePrezzi(prezzi));
 }
 
 } // namespace quintavo

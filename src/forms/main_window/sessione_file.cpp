@@ -5,8 +5,8 @@
 #include "desktop/file_predefiniti.h"
 #include "desktop/testi.h"
 #include "formats/estimate_file.h"
-#include "forms/widgets/file_dialogs.h"
 #include "forms/main_window/file_recenti.h"
+#include "forms/widgets/file_dialogs.h"
 #include "forms/widgets/identita.h"
 #include "forms/widgets/messages.h"
 #include "operations/operazioni.h"
@@ -103,8 +103,8 @@ bool SessioneFile::apriFile(const QString& percorso) {
             avvisa(finestra_, caricato.avviso);
         return caricato.valori;
     };
-    if (const auto errore = apriComputo(programma(), percorsoFile(percorso),
-                                        QFileInfo(percorso).fileName().toStdString(), listino)) {
+    if (const auto errore =
+            apriComputo(programma(), percorsoFile(percorso), QFileInfo(percorso).fileName().toStdString(), listino)) {
         avvisa(finestra_, daTesto(errore->messaggio) + QStringLiteral("\nIl computo in uso non è stato modificato."));
         return false;
     }

@@ -22,7 +22,6 @@ public:
     // The keys in the order the pictures are stored.
     const QStringList& keys() const { return chiavi_; }
 
-    QColor maskColor() const { return maskColor_; }
     // Until a mask colour is set, overlay leaves out nothing of the duct picture.
     void setMaskColor(const QColor& color) { maskColor_ = color; }
 
