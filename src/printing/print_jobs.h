@@ -2,14 +2,15 @@
 #pragma once
 
 #include "common/errore.h"
+#include "printing/file_pdf.h"
 #include "printing/sequenza_stampe.h"
 
-#include <functional>
 #include <optional>
 #include <QString>
 
 class QPrinter;
 
+// The system's printers, through Qt Print Support; the PDF files are printing/file_pdf.h's.
 namespace quintavo {
 
 // Whether the system has a default printer to print on: without one, stampaSuStampantePredefinita can only fail.
@@ -19,9 +20,6 @@ bool stampantePredefinitaDisponibile();
 // Prints the report as one job on the system's default printer. Returns the report's own failure or the
 // printer's, in Italian, ready to show. Needs a QGuiApplication.
 std::optional<Errore> stampaSuStampantePredefinita(const Report& report);
-
-// Writes the report to a PDF file: A4 pages with a quarter-inch margin. Needs a QGuiApplication.
-std::optional<Errore> stampaSuPdf(const Report& report, const QString& percorso);
 
 // Sets a printer up to preview the reports on the page they will print on: the default printer's, or without one
 // the page of the PDF files. Needs a QGuiApplication.

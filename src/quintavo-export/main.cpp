@@ -5,7 +5,7 @@
 #include "desktop/testi.h"
 #include "formats/esportazione_csv.h"
 #include "formats/estimate_file.h"
-#include "printing/print_jobs.h"
+#include "printing/file_pdf.h"
 #include "printing/stampa_parametri.h"
 #include "printing/stampa_preventivo.h"
 #include "printing/stampa_tronchi.h"
