@@ -1,0 +1,423 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "computation/pezzi_speciali.h"
+
+#include "common/numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace quintavo {
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+
+// Past 15 pieces a mitred elbow is a smooth one; a mitre that turned more than 90 degrees would cut the duct
+// along its length.
+constexpr int MassimoSegmenti = 15;
+constexpr double MassimaPiega = 90;
+constexpr int MassimaQuantita = 9999;
+
+// As for the straight sections: counts of tenths in 32 bits, seam allowances, the insulation's thickness.
+constexpr double MassimoDecimi = 2147483647.0;
+constexpr double Sormonto = 40;            // mm, rectangular, per seam
+constexpr double LimiteSormonto = 1000;    // mm: one seam up to here
+constexpr double SormontoFlangia = 9.5493; // mm of diameter: 30 mm of girth, round and flanged
+constexpr double SormontoNiples = 0.03;    // m of girth, round with nipples
+constexpr double Isolante = 2 * 12;        // mm
+
+struct NomeCampo {
+    std::string_view nome;
+    double Pezzo::*valore; // nothing for the fields that are not a size
+    bool secondaBocca;
+};
+
+// Indexed by Campo.
+constexpr std::array<NomeCampo, 16> NomiCampi = {{
+    {"Larghezza", &Pezzo::W, false},
+    {"Altezza", &Pezzo::H, false},
+    {"Diametro", &Pezzo::D, false},
+    {"Larghezza", &Pezzo::w, true},
+    {"Altezza", &Pezzo::h, true},
+    {"Diametro", &Pezzo::d, true},
+    {"Lunghezza", &Pezzo::L, false},
+    {"Raggio interno", &Pezzo::Ri, false},
+    {"Raggio", &Pezzo::Rc, false},
+    {"Angolo", &Pezzo::angolo, false},
+    {"Segmenti", nullptr, false},
+    {"Spostamento", &Pezzo::e, false},
+    {"Direzione dello spostamento", nullptr, false},
+    {"Lunghezza", &Pezzo::m, true},
+    {"Bordo", &Pezzo::s, false},
+    {"Collare", &Pezzo::a, false},
+}};
+static_assert(NomiCampi.size() == static_cast<std::size_t>(Campo::Collare) + 1);
+
+// The comparisons are written so that a value that is not a number fails them.
+std::optional<std::string> controllaCampo(const Pezzo& p, Campo campo) {
+    const NomeCampo& c = NomiCampi[static_cast<std::size_t>(campo)];
+    const std::string nome =
+        std::string(c.nome) + std::string(c.secondaBocca ? descrizione(p.tipo).secondaBocca : std::string_view());
+    const auto problema = [&nome](std::string_view cosa) { return nome + ": " + std::string(cosa); };
+    switch (campo) {
+    case Campo::RaggioInterno:
+    case Campo::Collare:
+        if (!(p.*c.valore >= 0))
+            return problema("non può essere negativo");
+        return std::nullopt;
+    case Campo::RaggioAsse:
+        if (!(p.Rc >= p.D / 2))
+            return problema("non può essere minore di metà del diametro");
+        return std::nullopt;
+    case Campo::Angolo:
+        if (!(p.angolo >= 1 && p.angolo <= 180))
+            return problema("da 1 a 180 gradi");
+        return std::nullopt;
+    case Campo::Segmenti:
+        if (p.segmenti != 0 && (p.segmenti < 2 || p.segmenti > MassimoSegmenti))
+            return problema("0 per una curva liscia, oppure da 2 a " + std::to_string(MassimoSegmenti));
+        if (p.segmenti != 0 && p.angolo / (p.segmenti - 1) > MassimaPiega)
+            return problema("troppo pochi per l'angolo, ogni giunto piega al massimo di 90 gradi");
+        return std::nullopt;
+    case Campo::Direzione:
+        if (p.tipo == TipoPezzo::Salto && p.direzione == Direzione::Centrata)
+            return problema("in altezza o in larghezza");
+        return std::nullopt;
+    default:
+        if (!(p.*c.valore > 0))
+            return problema("deve essere maggiore di 0 mm");
+        return std::nullopt;
+    }
+}
+
+// A branch is cut into one face of its duct, across the duct's width W and along its length.
+std::optional<std::string> controllaDerivazione(const Pezzo& p) {
+    const std::string seconda(descrizione(p.tipo).secondaBocca);
+    const bool braga = p.tipo == TipoPezzo::BragaRettangolare || p.tipo == TipoPezzo::BragaCircolare;
+    switch (p.tipo) {
+    case TipoPezzo::StaccoRettangolare:
+    case TipoPezzo::BragaRettangolare:
+        if (p.w > p.W)
+            return "Larghezza" + seconda + ": non può superare la larghezza del condotto";
+        if (braga && p.h > p.L)
+            return "Altezza" + seconda + ": non può superare la lunghezza";
+        return std::nullopt;
+    case TipoPezzo::StaccoCircolare:
+    case TipoPezzo::BragaCircolare:
+        if (p.d > p.D)
+            return "Diametro" + seconda + ": non può superare il diametro del condotto";
+        if (braga && p.d > p.L)
+            return "Diametro" + seconda + ": non può superare la lunghezza";
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The kinds that start from a round duct are joined as round ducts are; a transition as its rectangular end.
+bool montaggioCircolare(TipoPezzo tipo) {
+    return std::ranges::find(descrizione(tipo).campi, Campo::Diametro) != descrizione(tipo).campi.end();
+}
+
+double radianti(double gradi) { return gradi * Pi / 180; }
+
+// Four plane trapezoids between two rectangles with parallel sides, the second one's centre moved by ex across
+// the width and ey across the height: each face slants by how far its own edge moves.
+double areaTrapezi(double W, double H, double w, double h, double L, double ex, double ey) {
+    const auto falda = [L](double spostamento) { return std::hypot(L, spostamento); };
+    return (W + w) / 2 * (falda(ey + (H - h) / 2) + falda(ey - (H - h) / 2)) +
+           (H + h) / 2 * (falda(ex + (W - w) / 2) + falda(ex - (W - w) / 2));
+}
+
+// Adaptive Simpson's rule; a value that is not a number ends the refinement instead of running it to the bottom.
+template <class F>
+double simpson(const F& f, double a, double b, double fa, double fm, double fb, double intero, double tolleranza,
+               int profondita) {
+    const double m = (a + b) / 2;
+    const double flm = f((a + m) / 2), frm = f((m + b) / 2);
+    const double sinistra = (m - a) / 6 * (fa + 4 * flm + fm);
+    const double destra = (b - m) / 6 * (fm + 4 * frm + fb);
+    const double scarto = sinistra + destra - intero;
+    if (profondita == 0 || !(std::fabs(scarto) > 15 * tolleranza))
+        return sinistra + destra + scarto / 15;
+    return simpson(f, a, m, fa, flm, fm, sinistra, tolleranza / 2, profondita - 1) +
+           simpson(f, m, b, fm, frm, fb, destra, tolleranza / 2, profondita - 1);
+}
+
+template <class F> double integrale(const F& f, double a, double b) {
+    const double fa = f(a), fm = f((a + b) / 2), fb = f(b);
+    const double intero = (b - a) / 6 * (fa + 4 * fm + fb);
+    return simpson(f, a, b, fa, fm, fb, intero, 1e-10 * std::fabs(intero), 30);
+}
+
+// Four plane triangles, each from a side of the rectangle to the point of the circle nearest it, and four cones,
+// each from a corner to the quarter of the circle between two of those points. With the circle's points
+// P(φ) = (r cos φ, r sin φ, L) and the corner A = (W/2, H/2, 0), a cone's area ∫ ½|(P − A) × P′| dφ is
+// ∫ ½ r √(L² + (r − W/2 cos φ − H/2 sin φ)²) dφ, which has no closed form.
+double areaQuadroTondo(double W, double H, double d, double L) {
+    const double r = d / 2;
+    const double triangoli = W * std::hypot(L, (H - d) / 2) + H * std::hypot(L, (W - d) / 2);
+    const auto cono = [&](double phi) {
+        return r / 2 * std::hypot(L, r - W / 2 * std::cos(phi) - H / 2 * std::sin(phi));
+    };
+    // The four corners are mirror images of one another.
+    return triangoli + 4 * integrale(cono, 0, Pi / 2);
+}
+
+double lunghezzaAsseMm(const Pezzo& p) {
+    const double theta = radianti(p.angolo);
+    switch (p.tipo) {
+    case TipoPezzo::CurvaRettangolare:
+        return (p.Ri + p.W / 2) * theta;
+    case TipoPezzo::CurvaCircolare: {
+        if (p.segmenti == 0)
+            return p.Rc * theta;
+        // Two half pieces at the ends and n - 2 whole ones: n - 1 whole pieces, each turning θ / (n - 1).
+        const int interi = p.segmenti - 1;
+        return interi * 2 * p.Rc * std::tan(theta / (2 * interi));
+    }
+    case TipoPezzo::Salto:
+        return std::hypot(p.L, p.e);
+    case TipoPezzo::StaccoRettangolare:
+    case TipoPezzo::StaccoCircolare:
+        return p.m;
+    case TipoPezzo::TappoRettangolare:
+    case TipoPezzo::TappoCircolare:
+        return p.s;
+    case TipoPezzo::RiduzioneRettangolare:
+    case TipoPezzo::RiduzioneCircolare:
+    case TipoPezzo::RaccordoQuadroTondo:
+    case TipoPezzo::BragaRettangolare:
+    case TipoPezzo::BragaCircolare:
+        return p.L;
+    }
+    return 0;
+}
+
+// mm², collars left out.
+double areaCorpo(const Pezzo& p) {
+    const std::vector<Bocca> b = bocche(p);
+    switch (p.tipo) {
+    case TipoPezzo::CurvaRettangolare:
+    case TipoPezzo::CurvaCircolare:
+        // The outline is centred on the axis and a strip of wall grows in length evenly across the bend, so the
+        // wall is as long as the axis on average: Pappus' theorem along an arc, and the same on mitred pieces.
+        return b[0].perimetro() * lunghezzaAsseMm(p);
+    case TipoPezzo::RiduzioneRettangolare:
+        return areaTrapezi(p.W, p.H, p.w, p.h, p.L, p.direzione == Direzione::Larghezza ? (p.W - p.w) / 2 : 0,
+                           p.direzione == Direzione::Altezza ? (p.H - p.h) / 2 : 0);
+    case TipoPezzo::Salto:
+        return areaTrapezi(p.W, p.H, p.W, p.H, p.L, p.direzione == Direzione::Larghezza ? p.e : 0,
+                           p.direzione == Direzione::Altezza ? p.e : 0);
+    case TipoPezzo::RiduzioneCircolare:
+        return Pi * (p.D + p.d) / 2 * std::hypot(p.L, (p.D - p.d) / 2);
+    case TipoPezzo::RaccordoQuadroTondo:
+        return areaQuadroTondo(p.W, p.H, p.d, p.L);
+    case TipoPezzo::StaccoRettangolare:
+    case TipoPezzo::StaccoCircolare:
+        return b[0].perimetro() * p.m;
+    case TipoPezzo::BragaRettangolare:
+    case TipoPezzo::BragaCircolare:
+        // The hole cut for the branch stays in: that sheet is bought all the same.
+        return b[0].perimetro() * p.L + b[2].perimetro() * p.m;
+    case TipoPezzo::TappoRettangolare:
+        return p.W * p.H + b[0].perimetro() * p.s;
+    case TipoPezzo::TappoCircolare:
+        return Pi * p.D * p.D / 4 + b[0].perimetro() * p.s;
+    }
+    return 0;
+}
+
+// The same thickness class a straight section of the mouth's size takes.
+int classeRettangolare(double W, double H, const Costanti& c) {
+    int classe = NumeroClassi - 1;
+    for (int k = 0; k < NumeroClassi - 1; ++k)
+        if (c.*ClassiSpessore[k].parametro >= W) {
+            classe = k;
+            break;
+        }
+    if (H > c.Parametro6)
+        return NumeroClassi - 1;
+    // The height's class is compared with the width's working weight, whole-rounded.
+    const double g = roundHalfEven(c.*ClassiSpessore[classe].peso);
+    for (int k = 0; k < NumeroClassi; ++k)
+        if (c.*ClassiSpessore[k].parametro >= H)
+            return c.*ClassiSpessore[k].peso > g ? k : classe;
+    return classe;
+}
+
+int classeCircolare(double D, const Costanti& c) {
+    for (int k = 0; k < NumeroClassi; ++k)
+        if (c.*ClassiSpessore[k].parametroC >= D)
+            return k;
+    return NumeroClassi - 1;
+}
+
+int classeBocca(const Bocca& b, const Costanti& c) {
+    return b.circolare() ? classeCircolare(b.D, c) : classeRettangolare(b.W, b.H, c);
+}
+
+// A transition is cut from one sheet that has to suit both ducts it joins.
+int classePezzo(const Pezzo& p, const Costanti& c) {
+    if (p.tipo != TipoPezzo::RaccordoQuadroTondo)
+        return classeBocca(boccaMaggiore(p), c);
+    int classe = 0;
+    for (const Bocca& b : bocche(p))
+        classe = std::max(classe, classeBocca(b, c));
+    return classe;
+}
+
+// The seam allowance of a straight section of the mouth's size, as a factor on the sheet.
+double sormonto(const Bocca& b, bool flangiata) {
+    if (b.circolare()) {
+        const double giro = Pi * b.D / 1000;
+        return flangiata ? (b.D + SormontoFlangia) / b.D : (giro + SormontoNiples) / giro;
+    }
+    const double lati = b.W + b.H;
+    const double cuciture = lati + Sormonto <= LimiteSormonto ? 1 : 2;
+    return (lati + Sormonto * cuciture) / lati;
+}
+
+// Half the joint a straight section of the mouth's size carries per mounting distance: a section of exactly that
+// length has one joint, and its two ends share it.
+double mezzoGiunto(const Bocca& b, bool flangiata, const Costanti& c) {
+    if (!b.circolare()) {
+        const double lati = b.W + b.H;
+        if (!flangiata)
+            return lati / 1000 * c.PesoBaionetta;
+        const double profilo = (b.W >= c.Flangia20 || b.H >= c.Flangia20) ? roundHalfEven(c.PesoFlangia30)
+                                                                          : roundHalfEven(c.PesoFlangia20);
+        return lati / 500 * profilo + c.PesoBulloni / 2;
+    }
+    const ClasseSpessore& classe = ClassiSpessore[classeCircolare(b.D, c)];
+    if (flangiata) {
+        // One ring of the pair.
+        const double larghezza = c.*classe.lFlangia;
+        return Pi * (b.D + larghezza) * larghezza * (c.*classe.sFlangia) * c.PesoFerro / 1e6;
+    }
+    // Half a nipple: a band of the duct's girth, half the nipple's length long.
+    return (Pi * b.D / 1000 + SormontoNiples) * roundHalfEven(c.*classe.peso) * (c.*classe.niples) / 2000;
+}
+
+double fattoreIsolamentoEsterno(const Bocca& b) {
+    return b.circolare() ? (b.D + Isolante) / b.D : (b.W + b.H + Isolante) / (b.W + b.H);
+}
+
+// A row of equal fittings: one of them to the tenth, times their number, so that a row of eight weighs what eight
+// rows of one do. Its count of tenths must fit where a section's does.
+bool riga(double unPezzo, int quantita, double& totale) {
+    const double decimi = roundHalfEven(10 * unPezzo) * quantita;
+    if (!std::isfinite(decimi) || std::fabs(decimi) > MassimoDecimi)
+        return false;
+    totale = decimi / 10;
+    return true;
+}
+
+RisultatoPezzo fallito(std::string problema) {
+    RisultatoPezzo r;
+    r.problema = std::move(problema);
+    return r;
+}
+
+} // namespace
+
+std::optional<std::string> controllaPezzo(const Pezzo& pezzo) {
+    for (Campo campo : descrizione(pezzo.tipo).campi)
+        if (auto problema = controllaCampo(pezzo, campo))
+            return problema;
+    if (auto problema = controllaDerivazione(pezzo))
+        return problema;
+    if (montaggioCircolare(pezzo.tipo) ? pezzo.montaggio != "N" && pezzo.montaggio != "F"
+                                       : pezzo.montaggio != "B" && pezzo.montaggio != "F")
+        return montaggioCircolare(pezzo.tipo) ? "Montaggio: N (nipples) o F (flangia)"
+                                              : "Montaggio: B (baionetta) o F (flangia)";
+    if (pezzo.isolamento != "S" && pezzo.isolamento != "N")
+        return "Isolamento: S o N";
+    if (pezzo.quantita < 1 || pezzo.quantita > MassimaQuantita)
+        return "Quantità: un numero intero da 1 a " + std::to_string(MassimaQuantita);
+    return std::nullopt;
+}
+
+double Bocca::perimetro() const { return circolare() ? Pi * D : 2 * (W + H); }
+
+std::vector<Bocca> bocche(const Pezzo& p) {
+    const Bocca primaR{.W = p.W, .H = p.H}, primaC{.D = p.D};
+    const Bocca secondaR{.W = p.w, .H = p.h}, secondaC{.D = p.d};
+    switch (p.tipo) {
+    case TipoPezzo::CurvaRettangolare:
+    case TipoPezzo::Salto:
+        return {primaR, primaR};
+    case TipoPezzo::CurvaCircolare:
+        return {primaC, primaC};
+    case TipoPezzo::RiduzioneRettangolare:
+        return {primaR, secondaR};
+    case TipoPezzo::RiduzioneCircolare:
+        return {primaC, secondaC};
+    case TipoPezzo::RaccordoQuadroTondo:
+        return {primaR, secondaC};
+    case TipoPezzo::StaccoRettangolare:
+        return {secondaR};
+    case TipoPezzo::StaccoCircolare:
+        return {secondaC};
+    case TipoPezzo::BragaRettangolare:
+        return {primaR, primaR, secondaR};
+    case TipoPezzo::BragaCircolare:
+        return {primaC, primaC, secondaC};
+    case TipoPezzo::TappoRettangolare:
+        return {{.W = p.W, .H = p.H, .aperta = false}};
+    case TipoPezzo::TappoCircolare:
+        return {{.D = p.D, .aperta = false}};
+    }
+    return {};
+}
+
+Bocca boccaMaggiore(const Pezzo& pezzo) {
+    const std::vector<Bocca> b = bocche(pezzo);
+    return *std::ranges::max_element(b, {}, &Bocca::perimetro);
+}
+
+double lunghezzaAsse(const Pezzo& pezzo) { return lunghezzaAsseMm(pezzo) / 1000; }
+
+double areaLamiera(const Pezzo& pezzo) {
+    double area = areaCorpo(pezzo);
+    for (const Bocca& b : bocche(pezzo))
+        if (b.aperta)
+            area += b.perimetro() * pezzo.a;
+    return area / 1e6;
+}
+
+RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
+    if (auto problema = controllaPezzo(pezzo))
+        return fallito(std::move(*problema));
+    // A parameter set without a mounting distance gives no joint to share out, and no section of the shape.
+    const std::vector<Bocca> estremi = bocche(pezzo);
+    for (const Bocca& b : estremi) {
+        if (b.circolare() && !(costanti.ParametroLunghezzaC > 0))
+            return fallito("la distanza di montaggio dei circolari deve essere maggiore di 0");
+        if (!b.circolare() && !(costanti.ParametroLunghezza > 0))
+            return fallito("la distanza di montaggio dei rettangolari deve essere maggiore di 0");
+    }
+
+    const bool flangiata = pezzo.montaggio == "F";
+    const int classe = classePezzo(pezzo, costanti);
+    const Bocca maggiore = boccaMaggiore(pezzo);
+    const double area = areaLamiera(pezzo);
+    // The sheet is not rounded to the kilogram, as a section's is: a small fitting would weigh nothing.
+    double peso = area * sormonto(maggiore, flangiata) * roundHalfEven(costanti.*ClassiSpessore[classe].peso);
+    for (const Bocca& b : estremi)
+        if (b.aperta)
+            peso += mezzoGiunto(b, flangiata, costanti);
+
+    RisultatoPezzo r;
+    if (!riga(peso, pezzo.quantita, r.peso))
+        return fallito("il peso è troppo grande");
+    if (pezzo.isolamento == "S" && !(riga(area, pezzo.quantita, r.isoInt) &&
+                                     riga(area * fattoreIsolamentoEsterno(maggiore), pezzo.quantita, r.isoExt)))
+        return fallito("l'area dell'isolamento è troppo grande");
+    r.spessore = std::string(ClassiSpessore[classe].etichetta);
+    return r;
+}
+
+} // namespace quintavo

@@ -1,0 +1,637 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/numbers.h"
+#include "computation/elabora.h"
+#include "computation/pezzi_speciali.h"
+#include "fixtures.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <numbers>
+#include <set>
+#include <vector>
+
+namespace quintavo {
+namespace {
+
+using test::costantiEsempio;
+
+// The worked fittings: every kind, two of the transition, two of the round elbow and of the rectangular reducer.
+namespace pezzi_esempio {
+using enum TipoPezzo;
+const Pezzo curvaR{.tipo = CurvaRettangolare, .W = 500, .H = 300, .Ri = 100, .montaggio = "B", .isolamento = "S"};
+const Pezzo curvaC{.tipo = CurvaCircolare, .D = 400, .Rc = 400, .montaggio = "N", .isolamento = "S"};
+const Pezzo curvaSegmenti{
+    .tipo = CurvaCircolare, .D = 300, .Rc = 300, .segmenti = 5, .montaggio = "F", .isolamento = "N"};
+const Pezzo riduzioneR{.tipo = RiduzioneRettangolare,
+                       .W = 800,
+                       .H = 400,
+                       .w = 400,
+                       .h = 300,
+                       .L = 400,
+                       .montaggio = "F",
+                       .isolamento = "S"};
+const Pezzo riduzionePiana{.tipo = RiduzioneRettangolare,
+                           .W = 600,
+                           .H = 400,
+                           .w = 400,
+                           .h = 200,
+                           .L = 300,
+                           .direzione = Direzione::Altezza,
+                           .montaggio = "B",
+                           .isolamento = "N"};
+const Pezzo riduzioneC{.tipo = RiduzioneCircolare, .D = 400, .d = 250, .L = 300, .montaggio = "N", .isolamento = "S"};
+const Pezzo raccordo{
+    .tipo = RaccordoQuadroTondo, .W = 600, .H = 300, .d = 500, .L = 400, .montaggio = "B", .isolamento = "S"};
+const Pezzo raccordoFlange{
+    .tipo = RaccordoQuadroTondo, .W = 600, .H = 300, .d = 400, .L = 400, .montaggio = "F", .isolamento = "N"};
+const Pezzo salto{.tipo = Salto,
+                  .W = 400,
+                  .H = 300,
+                  .L = 400,
+                  .e = 150,
+                  .direzione = Direzione::Altezza,
+                  .montaggio = "B",
+                  .isolamento = "S"};
+const Pezzo staccoR{
+    .tipo = StaccoRettangolare, .W = 600, .H = 400, .w = 300, .h = 200, .m = 100, .montaggio = "B", .isolamento = "N"};
+const Pezzo staccoC{.tipo = StaccoCircolare, .D = 500, .d = 300, .m = 100, .montaggio = "N", .isolamento = "S"};
+const Pezzo bragaR{.tipo = BragaRettangolare,
+                   .W = 500,
+                   .H = 400,
+                   .w = 300,
+                   .h = 200,
+                   .L = 600,
+                   .m = 150,
+                   .montaggio = "F",
+                   .isolamento = "N"};
+const Pezzo bragaC{
+    .tipo = BragaCircolare, .D = 400, .d = 250, .L = 500, .m = 100, .quantita = 2, .montaggio = "N", .isolamento = "S"};
+const Pezzo tappoR{.tipo = TappoRettangolare, .W = 300, .H = 200, .s = 50, .montaggio = "B", .isolamento = "N"};
+const Pezzo tappoC{.tipo = TappoCircolare, .D = 400, .s = 50, .montaggio = "N", .isolamento = "S"};
+} // namespace pezzi_esempio
+
+template <class Modifica> Pezzo cambiato(Pezzo p, Modifica modifica) {
+    modifica(p);
+    return p;
+}
+
+struct CasoPezzo {
+    const char* nome;
+    Pezzo pezzo;
+    double asse, area; // m, mq
+    const char* spessore;
+    double peso, isoInt, isoExt;
+};
+
+// Areas in mm² until the last sum; sheet at R(Peso) kg/mq times the largest mouth's seam allowance; joints in
+// halves per open mouth. The example parameters give no nipple length and no ring outside class 8/10.
+const CasoPezzo CasiPezzo[] = {
+    // 1600 · (100 + 250) · π/2 = 879 646, collars 2 · 1600 · 50 → 1.039646; 8/10, × 840/800 × 6 = 6.5498,
+    // bayonets 2 · 0.8 · 1.5 = 2.4 → 8.9; × 824/800 = 1.0708
+    {"rectangular elbow", pezzi_esempio::curvaR, 0.549779, 1.039646, "8/10", 8.9, 1.0, 1.1},
+    // π · 400 · 400 · π/2 = 789 568, collars 2 · π · 400 · 50 = 125 664 → 0.915232; 8/10, × 1.2866/1.2566 × 6 =
+    // 5.6225, nipples 2 · 1.2866 · 6 · 100/2000 = 0.7720 → 6.4; × 424/400 = 0.9702
+    {"smooth round elbow", pezzi_esempio::curvaC, 0.628319, 0.915232, "8/10", 6.4, 0.9, 1.0},
+    // axis 4 · 2 · 300 · tan 11.25° = 477.39; π · 300 · 477.39 = 449 929, collars 94 248 → 0.544177; 8/10,
+    // × 309.5493/300 × 6 = 3.3690, rings 2 · π · 330 · 30 · 3 · 7.85 / 10⁶ = 1.4649 → 4.8
+    {"mitred round elbow", pezzi_esempio::curvaSegmenti, 0.477390, 0.544177, "8/10", 4.8, 0, 0},
+    // 1200 · √(400² + 50²) + 700 · √(400² + 200²) = 796 785, collars 3800 · 50 → 0.986785; 800 → 10/10, two
+    // seams: × 1280/1200 × 8 = 8.4206, flanges 1200/500 · 3 + 0.3 = 7.5 and 700/500 · 2 + 0.3 = 3.1 → 19.0
+    {"centred rectangular reducer", pezzi_esempio::riduzioneR, 0.4, 0.986785, "10/10", 19.0, 1.0, 1.0},
+    // the flat face 500 · 300, the opposite one 500 · √(300² + 200²), the sides 2 · 300 · √(300² + 100²):
+    // 520 014, collars 3200 · 50 → 0.680014; 8/10, × 1080/1000 × 6 = 4.4065, bayonets 1.5 + 0.9 → 6.8
+    {"flat rectangular reducer", pezzi_esempio::riduzionePiana, 0.3, 0.680014, "8/10", 6.8, 0, 0},
+    // π · 650/2 · √(300² + 75²) = 315 732, collars π · 650 · 50 → 0.417834; 8/10, × 1.0239 × 6 = 2.5669, the
+    // nipple's half at Ø400 0.3860 and none at Ø250 (6/10) → 3.0; × 424/400 = 0.4429
+    {"round reducer", pezzi_esempio::riduzioneC, 0.3, 0.417834, "8/10", 3.0, 0.4, 0.4},
+    // 600 · √(400² + 100²) + 300 · √(400² + 50²) + 4 cones of 79 551 (the integral) = 686 526, collars (1800 + π · 500)
+    // · 50
+    // → 0.855066; 8/10 and 10/10 at the ends → 10/10, × 940/900 × 8 = 7.1446, bayonet 1.35 → 8.5; × 924/900 = 0.8779
+    {"transition, thicker at the round end", pezzi_esempio::raccordo, 0.4, 0.855066, "10/10", 8.5, 0.9, 0.9},
+    // 600 · √(400² + 50²) + 300 · √(400² + 100²) + 4 cones of 64 811 = 624 807, collars (1800 + π · 400) · 50
+    // → 0.777638; 8/10, × 940/900 × 6 = 4.8732, flange 900/500 · 3 + 0.3 = 5.7, ring 0.9544 → 11.5
+    {"transition with flanges", pezzi_esempio::raccordoFlange, 0.4, 0.777638, "8/10", 11.5, 0, 0},
+    // sides 2 · 300 · 400, top and bottom 2 · 400 · √(400² + 150²) = 581 760, collars 2 · 1400 · 50 → 0.721760;
+    // 8/10, × 740/700 × 6 = 4.5780, bayonets 2 · 0.7 · 1.5 → 6.7; × 724/700 = 0.7465
+    {"offset", pezzi_esempio::salto, 0.427200, 0.721760, "8/10", 6.7, 0.7, 0.7},
+    // 1000 · (100 + 50) → 0.15; 6/10, × 540/500 × 5 = 0.81, one half bayonet 0.75 → 1.6
+    {"rectangular branch", pezzi_esempio::staccoR, 0.1, 0.15, "6/10", 1.6, 0, 0},
+    // π · 300 · (100 + 50) → 0.141372; 8/10, × 0.9725/0.9425 × 6 = 0.8752, half a nipple 0.2917 → 1.2;
+    // × 324/300 = 0.1527
+    {"round branch", pezzi_esempio::staccoC, 0.1, 0.141372, "8/10", 1.2, 0.1, 0.2},
+    // 1800 · 600 + 1000 · 150, the branch's hole kept, collars (2 · 1800 + 1000) · 50 → 1.46; 8/10,
+    // × 940/900 × 6 = 9.1493, flanges 2 · (900/500 · 3 + 0.3) + 500/500 · 2 + 0.3 = 13.7 → 22.8
+    {"rectangular tee", pezzi_esempio::bragaR, 0.6, 1.46, "8/10", 22.8, 0, 0},
+    // π · 400 · 500 + π · 250 · 100, collars π · 1050 · 50 → 0.871792; 8/10, × 1.0239 × 6 = 5.3556, two nipple
+    // halves 0.7720 → 6.1 each, 12.2 the two; 0.9 and × 424/400 = 0.9241 → 0.9 each
+    {"round tee, two of them", pezzi_esempio::bragaC, 0.5, 0.871792, "8/10", 12.2, 1.8, 1.8},
+    // 300 · 200 + 1000 · 50, no collar → 0.11; 6/10, × 540/500 × 5 = 0.594, no joint → 0.6
+    {"rectangular cap", pezzi_esempio::tappoR, 0.05, 0.11, "6/10", 0.6, 0, 0},
+    // π · 400²/4 + π · 400 · 50 → 0.188496; 8/10, × 1.0239 × 6 = 1.1580 → 1.2; × 424/400 = 0.1998
+    {"round cap", pezzi_esempio::tappoC, 0.05, 0.188496, "8/10", 1.2, 0.2, 0.2},
+};
+
+TEST(PezziSpeciali, WorkedExamples) {
+    std::set<TipoPezzo> tipi;
+    for (const CasoPezzo& k : CasiPezzo) {
+        tipi.insert(k.pezzo.tipo);
+        EXPECT_NEAR(lunghezzaAsse(k.pezzo), k.asse, 1e-6) << k.nome;
+        EXPECT_NEAR(areaLamiera(k.pezzo), k.area, 1e-6) << k.nome;
+        const RisultatoPezzo r = calcolaPezzo(k.pezzo, costantiEsempio());
+        ASSERT_EQ(r.problema, std::nullopt) << k.nome;
+        EXPECT_EQ(r.spessore, k.spessore) << k.nome;
+        EXPECT_DOUBLE_EQ(r.peso, k.peso) << k.nome;
+        EXPECT_DOUBLE_EQ(r.isoInt, k.isoInt) << k.nome;
+        EXPECT_DOUBLE_EQ(r.isoExt, k.isoExt) << k.nome;
+    }
+    EXPECT_EQ(tipi.size(), TipiPezzo.size());
+}
+
+TEST(PezziSpeciali, EveryKindOnceWithACodeOfItsOwn) {
+    // Mouths that carry a joint and a collar: a branch only at its end, a cap at none.
+    const std::size_t aperte[] = {2, 2, 2, 2, 2, 2, 1, 1, 3, 3, 0, 0};
+    std::set<char> codici;
+    std::set<std::string_view> nomi;
+    for (std::size_t k = 0; k < TipiPezzo.size(); ++k) {
+        const DescrizioneTipo& t = TipiPezzo[k];
+        EXPECT_EQ(t.tipo, static_cast<TipoPezzo>(k));
+        EXPECT_TRUE(t.codice >= 'A' && t.codice <= 'Z' && t.codice != 'R' && t.codice != 'C') << t.nome;
+        codici.insert(t.codice);
+        nomi.insert(t.nome);
+        Pezzo p;
+        p.tipo = t.tipo;
+        EXPECT_EQ(std::ranges::count(bocche(p), true, &Bocca::aperta), static_cast<std::ptrdiff_t>(aperte[k]))
+            << t.nome;
+    }
+    EXPECT_EQ(codici.size(), TipiPezzo.size());
+    EXPECT_EQ(nomi.size(), TipiPezzo.size());
+}
+
+TEST(PezziSpeciali, TheLargestMouthByPerimeter) {
+    // 600 x 300 (1800 mm) against Ø500 (1571 mm); a tee's branch never beats its duct.
+    EXPECT_EQ(boccaMaggiore(pezzi_esempio::raccordo), (Bocca{.W = 600, .H = 300}));
+    Pezzo largo = pezzi_esempio::raccordo;
+    largo.d = 600; // 1885 mm
+    EXPECT_EQ(boccaMaggiore(largo), (Bocca{.D = 600}));
+    EXPECT_EQ(boccaMaggiore(pezzi_esempio::bragaC), (Bocca{.D = 400}));
+    EXPECT_EQ(boccaMaggiore(pezzi_esempio::tappoR), (Bocca{.W = 300, .H = 200, .aperta = false}));
+}
+
+// The cones of a transition are integrated: the mean of its two perimeters times a mean slant, a quicker form,
+// falls 1.8 % short for a usual size.
+TEST(PezziSpeciali, ATransitionIsMoreThanItsMeanPerimeterForm) {
+    const Pezzo usuale = cambiato(pezzi_esempio::raccordo, [](Pezzo& p) { p.W = 600, p.H = 400, p.d = 400, p.a = 0; });
+    const double esatta = areaLamiera(usuale);
+    const double media = (2 * (0.6 + 0.4) + std::numbers::pi * 0.4) / 2 * std::hypot(0.4, (0.5 - 0.4) / 2);
+    EXPECT_NEAR(esatta, 0.668348, 1e-6);
+    EXPECT_NEAR(1 - media / esatta, 0.018, 0.0005); // 0.656396
+}
+
+// A straight length of one mounting distance carries one joint; the same length as a reducer with equal mouths
+// carries two halves. What remains between them is the section's whole-kilogram rounding of its sheet and the
+// reducer's collars.
+TEST(PezziSpeciali, AStraightReducerWeighsWhatASectionDoes) {
+    const Costanti c = costantiEsempio();
+    Tronco tronco = test::rettangolare(500, 300, 1.5, "B", "S");
+    ASSERT_EQ(calcolaTronco(tronco, c), std::nullopt);
+    EXPECT_EQ(tronco.Peso, 17.4); // R(840/500 · 6 · 1.5 = 15.12) = 15, bayonet 1.6 · 1.5 = 2.4
+    const double lamiera = 840.0 / 500 * 6 * 1.5;
+    Pezzo dritto{.tipo = TipoPezzo::RiduzioneRettangolare,
+                 .W = 500,
+                 .H = 300,
+                 .w = 500,
+                 .h = 300,
+                 .L = 1500,
+                 .a = 0,
+                 .montaggio = "B",
+                 .isolamento = "S"};
+    RisultatoPezzo r = calcolaPezzo(dritto, c);
+    EXPECT_DOUBLE_EQ(r.peso, roundTenth(valore(tronco.Peso) - roundHalfEven(lamiera) + lamiera)); // 17.5
+    EXPECT_EQ(r.spessore, testo(tronco.Spessore));
+    EXPECT_EQ(r.isoInt, tronco.IsoInt);
+    EXPECT_EQ(r.isoExt, tronco.IsoExt);
+
+    dritto.a = 50;
+    const double collari = 2 * 1.6 * 0.05 * 840 / 800 * 6; // 1.008 kg
+    r = calcolaPezzo(dritto, c);
+    EXPECT_DOUBLE_EQ(r.peso, roundTenth(valore(tronco.Peso) - roundHalfEven(lamiera) + lamiera + collari)); // 18.5
+    EXPECT_DOUBLE_EQ(r.isoInt, roundTenth(2.4 + 2 * 1.6 * 0.05));                                           // 2.6
+    EXPECT_DOUBLE_EQ(r.isoExt, roundTenth((2.4 + 2 * 1.6 * 0.05) * 824 / 800));                             // 2.6
+}
+
+// A round section's sheet is not whole-rounded: without collars the reducer weighs what the section does.
+TEST(PezziSpeciali, AStraightRoundReducerWeighsWhatASectionDoes) {
+    const Costanti c = costantiEsempio();
+    Tronco tronco = test::circolare(400, 3, "N", "S");
+    ASSERT_EQ(calcolaTronco(tronco, c), std::nullopt);
+    const double sezione = 3 * (3.1416 * 0.4 + 0.03) * 6 * (1 + 100.0 / 1000 / 3); // 23.9315
+    EXPECT_EQ(tronco.Peso, roundTenth(sezione));
+    Pezzo dritto{.tipo = TipoPezzo::RiduzioneCircolare,
+                 .D = 400,
+                 .d = 400,
+                 .L = 3000,
+                 .a = 0,
+                 .montaggio = "N",
+                 .isolamento = "S"};
+    RisultatoPezzo r = calcolaPezzo(dritto, c);
+    EXPECT_EQ(r.peso, tronco.Peso);
+    EXPECT_EQ(r.spessore, testo(tronco.Spessore));
+    EXPECT_EQ(r.isoInt, tronco.IsoInt);
+    EXPECT_EQ(r.isoExt, tronco.IsoExt);
+
+    dritto.a = 50;
+    const double collari = 2 * 0.05 * (std::numbers::pi * 0.4 + 0.03) * 6;         // 0.7720 kg
+    EXPECT_DOUBLE_EQ(calcolaPezzo(dritto, c).peso, roundTenth(sezione + collari)); // 24.7
+}
+
+TEST(PezziSpeciali, ARowOfEightWeighsWhatEightRowsOfOneDo) {
+    for (const CasoPezzo& k : CasiPezzo) {
+        Pezzo uno = k.pezzo, otto = k.pezzo;
+        uno.quantita = 1;
+        otto.quantita = 8;
+        const RisultatoPezzo r1 = calcolaPezzo(uno, costantiEsempio());
+        const RisultatoPezzo r8 = calcolaPezzo(otto, costantiEsempio());
+        double peso = 0, isoInt = 0, isoExt = 0;
+        for (int n = 0; n < 8; ++n)
+            peso += r1.peso, isoInt += r1.isoInt, isoExt += r1.isoExt;
+        EXPECT_DOUBLE_EQ(r8.peso, peso) << k.nome;
+        EXPECT_DOUBLE_EQ(r8.isoInt, isoInt) << k.nome;
+        EXPECT_DOUBLE_EQ(r8.isoExt, isoExt) << k.nome;
+        EXPECT_EQ(r8.spessore, r1.spessore) << k.nome;
+    }
+    Pezzo stacchi = pezzi_esempio::staccoR;
+    stacchi.quantita = 8;
+    EXPECT_DOUBLE_EQ(calcolaPezzo(stacchi, costantiEsempio()).peso, 12.8); // 8 · 1.6, not R(8 · 1.56) = 12.5
+}
+
+RisultatoPezzo rifiutato(const char* problema) {
+    RisultatoPezzo r;
+    r.problema = problema;
+    return r;
+}
+
+struct RifiutoPezzo {
+    const char* nome;
+    Pezzo pezzo;
+    const char* messaggio;
+};
+
+TEST(PezziSpeciali, RefusesValuesThatMakeNoFitting) {
+    using namespace pezzi_esempio;
+    const double nan = std::nan("");
+    const RifiutoPezzo casi[] = {
+        {"zero width", cambiato(curvaR, [](Pezzo& p) { p.W = 0; }), "Larghezza: deve essere maggiore di 0 mm"},
+        {"width not a number", cambiato(curvaR, [nan](Pezzo& p) { p.W = nan; }),
+         "Larghezza: deve essere maggiore di 0 mm"},
+        {"negative height", cambiato(salto, [](Pezzo& p) { p.H = -300; }), "Altezza: deve essere maggiore di 0 mm"},
+        {"negative inner radius", cambiato(curvaR, [](Pezzo& p) { p.Ri = -1; }),
+         "Raggio interno: non può essere negativo"},
+        {"angle 0", cambiato(curvaR, [](Pezzo& p) { p.angolo = 0; }), "Angolo: da 1 a 180 gradi"},
+        {"angle past 180", cambiato(curvaC, [](Pezzo& p) { p.angolo = 180.5; }), "Angolo: da 1 a 180 gradi"},
+        {"radius inside the duct", cambiato(curvaC, [](Pezzo& p) { p.Rc = 199; }),
+         "Raggio: non può essere minore di metà del diametro"},
+        {"one segment", cambiato(curvaC, [](Pezzo& p) { p.segmenti = 1; }),
+         "Segmenti: 0 per una curva liscia, oppure da 2 a 15"},
+        {"sixteen segments", cambiato(curvaC, [](Pezzo& p) { p.segmenti = 16; }),
+         "Segmenti: 0 per una curva liscia, oppure da 2 a 15"},
+        {"a mitre past 90 degrees", cambiato(curvaC, [](Pezzo& p) { p.segmenti = 2, p.angolo = 120; }),
+         "Segmenti: troppo pochi per l'angolo, ogni giunto piega al massimo di 90 gradi"},
+        {"reducer's second height", cambiato(riduzioneR, [](Pezzo& p) { p.h = 0; }),
+         "Altezza della seconda bocca: deve essere maggiore di 0 mm"},
+        {"reducer's length", cambiato(riduzioneC, [](Pezzo& p) { p.L = -1; }),
+         "Lunghezza: deve essere maggiore di 0 mm"},
+        {"transition's diameter", cambiato(raccordo, [](Pezzo& p) { p.d = 0; }),
+         "Diametro del tondo: deve essere maggiore di 0 mm"},
+        {"offset of 0", cambiato(salto, [](Pezzo& p) { p.e = 0; }), "Spostamento: deve essere maggiore di 0 mm"},
+        {"offset going nowhere", cambiato(salto, [](Pezzo& p) { p.direzione = Direzione::Centrata; }),
+         "Direzione dello spostamento: in altezza o in larghezza"},
+        {"branch wider than its duct", cambiato(staccoR, [](Pezzo& p) { p.w = 601; }),
+         "Larghezza dello stacco: non può superare la larghezza del condotto"},
+        {"branch of no length", cambiato(staccoR, [](Pezzo& p) { p.m = 0; }),
+         "Lunghezza dello stacco: deve essere maggiore di 0 mm"},
+        {"round branch wider than its duct", cambiato(staccoC, [](Pezzo& p) { p.d = 501; }),
+         "Diametro dello stacco: non può superare il diametro del condotto"},
+        {"tee's branch wider than its duct", cambiato(bragaR, [](Pezzo& p) { p.w = 501; }),
+         "Larghezza della derivazione: non può superare la larghezza del condotto"},
+        {"tee's branch longer than the tee", cambiato(bragaR, [](Pezzo& p) { p.h = 601; }),
+         "Altezza della derivazione: non può superare la lunghezza"},
+        {"round tee's branch longer than the tee", cambiato(bragaC, [](Pezzo& p) { p.L = 249; }),
+         "Diametro della derivazione: non può superare la lunghezza"},
+        {"cap without a skirt", cambiato(tappoC, [](Pezzo& p) { p.s = 0; }), "Bordo: deve essere maggiore di 0 mm"},
+        {"negative collar", cambiato(riduzioneC, [](Pezzo& p) { p.a = -1; }), "Collare: non può essere negativo"},
+        {"nipples on a rectangular duct", cambiato(salto, [](Pezzo& p) { p.montaggio = "N"; }),
+         "Montaggio: B (baionetta) o F (flangia)"},
+        {"transition joined as its round end", cambiato(raccordo, [](Pezzo& p) { p.montaggio = "N"; }),
+         "Montaggio: B (baionetta) o F (flangia)"},
+        {"bayonet on a round duct", cambiato(tappoC, [](Pezzo& p) { p.montaggio = "B"; }),
+         "Montaggio: N (nipples) o F (flangia)"},
+        {"no insulation choice", cambiato(bragaC, [](Pezzo& p) { p.isolamento = ""; }), "Isolamento: S o N"},
+        {"none of them", cambiato(tappoR, [](Pezzo& p) { p.quantita = 0; }), "Quantità: un numero intero da 1 a 9999"},
+        {"too many", cambiato(tappoR, [](Pezzo& p) { p.quantita = 10000; }), "Quantità: un numero intero da 1 a 9999"},
+    };
+    for (const RifiutoPezzo& k : casi) {
+        EXPECT_EQ(controllaPezzo(k.pezzo), k.messaggio) << k.nome;
+        EXPECT_EQ(calcolaPezzo(k.pezzo, costantiEsempio()), rifiutato(k.messaggio)) << k.nome;
+    }
+}
+
+TEST(PezziSpeciali, AcceptsTheLimits) {
+    using namespace pezzi_esempio;
+    const Pezzo casi[] = {
+        cambiato(riduzioneR, [](Pezzo& p) { p.w = 1000, p.h = 500; }), // a reducer may widen
+        cambiato(riduzioneC, [](Pezzo& p) { p.d = p.D; }),
+        cambiato(curvaR, [](Pezzo& p) { p.Ri = 0, p.angolo = 180, p.a = 0; }),
+        cambiato(curvaC, [](Pezzo& p) { p.Rc = 200, p.angolo = 1; }),
+        cambiato(curvaC, [](Pezzo& p) { p.segmenti = 2; }),
+        cambiato(curvaC, [](Pezzo& p) { p.segmenti = 3, p.angolo = 180; }),
+        cambiato(curvaC, [](Pezzo& p) { p.segmenti = 15; }),
+        cambiato(staccoR, [](Pezzo& p) { p.w = p.W, p.h = 2000; }),
+        cambiato(bragaC, [](Pezzo& p) { p.d = p.D, p.L = p.D; }),
+        cambiato(tappoR, [](Pezzo& p) { p.quantita = 9999; }),
+    };
+    for (const Pezzo& p : casi) {
+        EXPECT_EQ(controllaPezzo(p), std::nullopt) << descrizione(p.tipo).nome;
+        EXPECT_EQ(calcolaPezzo(p, costantiEsempio()).problema, std::nullopt) << descrizione(p.tipo).nome;
+    }
+}
+
+TEST(PezziSpeciali, ParametersThatGiveNoResult) {
+    Costanti senzaMontaggio = costantiEsempio();
+    senzaMontaggio.ParametroLunghezzaC = 0;
+    EXPECT_EQ(calcolaPezzo(pezzi_esempio::curvaC, senzaMontaggio).problema,
+              "la distanza di montaggio dei circolari deve essere maggiore di 0");
+    // A transition has a round end too.
+    EXPECT_EQ(calcolaPezzo(pezzi_esempio::raccordo, senzaMontaggio).problema,
+              "la distanza di montaggio dei circolari deve essere maggiore di 0");
+    EXPECT_EQ(calcolaPezzo(pezzi_esempio::curvaR, senzaMontaggio).problema, std::nullopt);
+    senzaMontaggio.ParametroLunghezza = -1;
+    EXPECT_EQ(calcolaPezzo(pezzi_esempio::tappoR, senzaMontaggio),
+              rifiutato("la distanza di montaggio dei rettangolari deve essere maggiore di 0"));
+
+    Costanti pesante = costantiEsempio();
+    pesante.Peso8 = 1e300;
+    EXPECT_EQ(calcolaPezzo(pezzi_esempio::curvaR, pesante), rifiutato("il peso è troppo grande"));
+    // A row weighs at most 214 748 364.7 kg: one cap of 40 x 40 m (25 882 kg) fits, 9999 of them do not.
+    Pezzo tappi = pezzi_esempio::tappoR;
+    tappi.W = tappi.H = 40000;
+    EXPECT_EQ(calcolaPezzo(tappi, costantiEsempio()).problema, std::nullopt);
+    tappi.quantita = 9999;
+    EXPECT_EQ(calcolaPezzo(tappi, costantiEsempio()).problema, "il peso è troppo grande");
+
+    // Weightless sheet, and an area past what the insulation's tenths can count.
+    Costanti senzaPeso = costantiEsempio();
+    senzaPeso.Peso20 = 0;
+    Pezzo enorme = pezzi_esempio::tappoC;
+    enorme.D = 1e8;
+    EXPECT_EQ(calcolaPezzo(enorme, senzaPeso).problema, "l'area dell'isolamento è troppo grande");
+}
+
+// An independent surface for every kind: the fitting built as triangles in space from what it looks like, and
+// their areas summed.
+struct Punto3 {
+    double x = 0, y = 0, z = 0;
+};
+
+Punto3 lungo(Punto3 a, Punto3 verso, double t) { return {a.x + t * verso.x, a.y + t * verso.y, a.z + t * verso.z}; }
+double scalare(Punto3 a, Punto3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+// A closed outline in its own plane, its first point repeated at the end.
+struct Punto2 {
+    double u = 0, v = 0;
+};
+using Contorno = std::vector<Punto2>;
+using Fila = std::vector<Punto3>;
+
+constexpr int PuntiCerchio = 720;
+constexpr int PuntiLato = 16;
+constexpr int PassiArco = 360;
+
+// Starts at angle 0 and turns from u toward v.
+Contorno contornoCerchio(double D) {
+    Contorno c;
+    for (int k = 0; k <= PuntiCerchio; ++k) {
+        const double phi = 2 * std::numbers::pi * k / PuntiCerchio;
+        c.push_back({D / 2 * std::cos(phi), D / 2 * std::sin(phi)});
+    }
+    return c;
+}
+
+// Centred; each side sampled alike, so that the corners of two outlines match.
+Contorno contornoRettangolo(double W, double H) {
+    const Punto2 spigoli[] = {{-W / 2, -H / 2}, {W / 2, -H / 2}, {W / 2, H / 2}, {-W / 2, H / 2}, {-W / 2, -H / 2}};
+    Contorno c;
+    for (int s = 0; s < 4; ++s)
+        for (int k = 0; k < PuntiLato; ++k) {
+            const double t = double(k) / PuntiLato;
+            c.push_back({spigoli[s].u + t * (spigoli[s + 1].u - spigoli[s].u),
+                         spigoli[s].v + t * (spigoli[s + 1].v - spigoli[s].v)});
+        }
+    c.push_back(spigoli[4]);
+    return c;
+}
+
+Fila disponi(const Contorno& c, Punto3 origine, Punto3 u, Punto3 v) {
+    Fila f;
+    for (const Punto2& p : c)
+        f.push_back(lungo(lungo(origine, u, p.u), v, p.v));
+    return f;
+}
+
+class Maglia {
+public:
+    void triangolo(Punto3 a, Punto3 b, Punto3 c) {
+        const Punto3 p{b.x - a.x, b.y - a.y, b.z - a.z}, q{c.x - a.x, c.y - a.y, c.z - a.z};
+        area_ += std::hypot(p.y * q.z - p.z * q.y, p.z * q.x - p.x * q.z, p.x * q.y - p.y * q.x) / 2;
+    }
+    // The band between two rows of points, two triangles to each quad.
+    void fascia(const Fila& a, const Fila& b) {
+        for (std::size_t k = 0; k + 1 < a.size(); ++k) {
+            triangolo(a[k], a[k + 1], b[k + 1]);
+            triangolo(a[k], b[k + 1], b[k]);
+        }
+    }
+    // A straight collar or skirt from a row of points.
+    void prolunga(const Fila& f, Punto3 verso, double lunghezza) {
+        Fila fine;
+        for (const Punto3& p : f)
+            fine.push_back(lungo(p, verso, lunghezza));
+        fascia(f, fine);
+    }
+    double mq() const { return area_ / 1e6; }
+
+private:
+    double area_ = 0;
+};
+
+constexpr Punto3 AsseX{1, 0, 0}, AsseY{0, 1, 0}, AsseZ{0, 0, 1}, IndietroZ{0, 0, -1};
+
+// The outline swept round the z axis at a radius, its u across the bend and its v along the z axis; the first
+// mouth in the plane y = 0, heading toward +y.
+void curvaLiscia(Maglia& m, const Contorno& c, double raggio, double theta, double collare) {
+    Fila prima;
+    for (int j = 0; j <= PassiArco; ++j) {
+        const double psi = theta * j / PassiArco;
+        const Punto3 radiale{std::cos(psi), std::sin(psi), 0};
+        const Fila fila = disponi(c, lungo({}, radiale, raggio), radiale, AsseZ);
+        if (j > 0)
+            m.fascia(prima, fila);
+        else
+            m.prolunga(fila, {0, -1, 0}, collare);
+        prima = fila;
+    }
+    m.prolunga(prima, {-std::sin(theta), std::cos(theta), 0}, collare);
+}
+
+// Straight cylinders along the tangents of the axis arc at 0, θ/(n−1), ..., θ, each cut where the planes through
+// the z axis halfway between two of them meet it; the end pieces stop at the mouths.
+void curvaAGiunti(Maglia& m, double D, double raggio, double theta, int pezzi, double collare) {
+    const double passo = theta / (pezzi - 1);
+    const Contorno c = contornoCerchio(D);
+    for (int i = 0; i < pezzi; ++i) {
+        const double beta = i * passo;
+        const Punto3 radiale{std::cos(beta), std::sin(beta), 0}, asse{-std::sin(beta), std::cos(beta), 0};
+        const auto taglio = [&](double psi) {
+            const Punto3 normale{-std::sin(psi), std::cos(psi), 0};
+            Fila f;
+            for (const Punto3& p : disponi(c, lungo({}, radiale, raggio), radiale, AsseZ))
+                f.push_back(lungo(p, asse, -scalare(normale, p) / scalare(normale, asse)));
+            return f;
+        };
+        const Fila inizio = taglio(std::max(0.0, (i - 0.5) * passo));
+        const Fila fine = taglio(std::min(theta, (i + 0.5) * passo));
+        m.fascia(inizio, fine);
+        if (i == 0)
+            m.prolunga(inizio, {0, -1, 0}, collare);
+        if (i == pezzi - 1)
+            m.prolunga(fine, asse, collare);
+    }
+}
+
+// Straight lines from each point of the first outline, at z = 0, to the same point of the second, at z = L and
+// moved by (x, y).
+void loft(Maglia& m, const Contorno& primo, const Contorno& secondo, Punto3 centro2, double collare) {
+    const Fila a = disponi(primo, {}, AsseX, AsseY), b = disponi(secondo, centro2, AsseX, AsseY);
+    m.fascia(a, b);
+    m.prolunga(a, IndietroZ, collare);
+    m.prolunga(b, AsseZ, collare);
+}
+
+// Each corner of the rectangle joined to the quarter of the circle that faces it, each side to the circle's
+// point straight across.
+void quadroTondo(Maglia& m, double W, double H, double d, double L, double collare) {
+    const Contorno cerchio = contornoCerchio(d);
+    const auto spigolo = [&](double phi) {
+        return Punto3{std::copysign(W / 2, std::cos(phi)), std::copysign(H / 2, std::sin(phi)), 0};
+    };
+    const auto alto = [&](int k) { return Punto3{cerchio[k].u, cerchio[k].v, L}; };
+    for (int k = 0; k < PuntiCerchio; ++k)
+        m.triangolo(spigolo(2 * std::numbers::pi * (k + 0.5) / PuntiCerchio), alto(k), alto(k + 1));
+    for (int q = 0; q < 4; ++q) {
+        const double phi = q * std::numbers::pi / 2;
+        m.triangolo(spigolo(phi - std::numbers::pi / 4), spigolo(phi + std::numbers::pi / 4),
+                    alto(q * PuntiCerchio / 4));
+    }
+    m.prolunga(disponi(contornoRettangolo(W, H), {}, AsseX, AsseY), IndietroZ, collare);
+    m.prolunga(disponi(cerchio, {0, 0, L}, AsseX, AsseY), AsseZ, collare);
+}
+
+// A straight duct from z = 0, as long as the given length.
+void condotto(Maglia& m, const Contorno& c, double lunghezza) {
+    m.prolunga(disponi(c, {}, AsseX, AsseY), AsseZ, lunghezza);
+}
+
+void fondo(Maglia& m, const Contorno& c) {
+    for (std::size_t k = 0; k + 1 < c.size(); ++k)
+        m.triangolo({}, {c[k].u, c[k].v, 0}, {c[k + 1].u, c[k + 1].v, 0});
+}
+
+double areaMaglia(const Pezzo& p) {
+    Maglia m;
+    const double theta = p.angolo * std::numbers::pi / 180;
+    const Contorno primoR = contornoRettangolo(p.W, p.H), primoC = contornoCerchio(p.D);
+    const Contorno secondoR = contornoRettangolo(p.w, p.h), secondoC = contornoCerchio(p.d);
+    switch (p.tipo) {
+    case TipoPezzo::CurvaRettangolare:
+        curvaLiscia(m, primoR, p.Ri + p.W / 2, theta, p.a);
+        break;
+    case TipoPezzo::CurvaCircolare:
+        if (p.segmenti == 0)
+            curvaLiscia(m, primoC, p.Rc, theta, p.a);
+        else
+            curvaAGiunti(m, p.D, p.Rc, theta, p.segmenti, p.a);
+        break;
+    case TipoPezzo::RiduzioneRettangolare: {
+        // Flat on the face at -y, or at -x.
+        const double x = p.direzione == Direzione::Larghezza ? (p.w - p.W) / 2 : 0;
+        const double y = p.direzione == Direzione::Altezza ? (p.h - p.H) / 2 : 0;
+        loft(m, primoR, secondoR, {x, y, p.L}, p.a);
+        break;
+    }
+    case TipoPezzo::RiduzioneCircolare:
+        loft(m, primoC, secondoC, {0, 0, p.L}, p.a);
+        break;
+    case TipoPezzo::RaccordoQuadroTondo:
+        quadroTondo(m, p.W, p.H, p.d, p.L, p.a);
+        break;
+    case TipoPezzo::Salto:
+        loft(m, primoR, primoR,
+             {p.direzione == Direzione::Larghezza ? p.e : 0, p.direzione == Direzione::Altezza ? p.e : 0, p.L}, p.a);
+        break;
+    case TipoPezzo::StaccoRettangolare:
+        condotto(m, secondoR, p.m + p.a);
+        break;
+    case TipoPezzo::StaccoCircolare:
+        condotto(m, secondoC, p.m + p.a);
+        break;
+    case TipoPezzo::BragaRettangolare:
+        condotto(m, primoR, p.L + 2 * p.a);
+        condotto(m, secondoR, p.m + p.a);
+        break;
+    case TipoPezzo::BragaCircolare:
+        condotto(m, primoC, p.L + 2 * p.a);
+        condotto(m, secondoC, p.m + p.a);
+        break;
+    case TipoPezzo::TappoRettangolare:
+        fondo(m, primoR);
+        condotto(m, primoR, p.s);
+        break;
+    case TipoPezzo::TappoCircolare:
+        fondo(m, primoC);
+        condotto(m, primoC, p.s);
+        break;
+    }
+    return m.mq();
+}
+
+// The mesh is good to about 10⁻⁵: its circles are polygons of 720 sides.
+TEST(PezziSpeciali, AreaMatchesATriangleMesh) {
+    using namespace pezzi_esempio;
+    std::vector<Pezzo> pezzi;
+    for (const CasoPezzo& k : CasiPezzo)
+        pezzi.push_back(k.pezzo);
+    const Pezzo altri[] = {
+        cambiato(curvaR, [](Pezzo& p) { p.W = 1000, p.H = 200, p.Ri = 0, p.angolo = 45, p.a = 0; }),
+        cambiato(curvaR, [](Pezzo& p) { p.W = 200, p.H = 800, p.Ri = 300, p.angolo = 180; }),
+        cambiato(curvaC, [](Pezzo& p) { p.Rc = 200, p.angolo = 30; }),
+        cambiato(curvaC, [](Pezzo& p) { p.segmenti = 2; }),
+        cambiato(curvaC, [](Pezzo& p) { p.segmenti = 15, p.angolo = 180, p.Rc = 600; }),
+        cambiato(curvaC, [](Pezzo& p) { p.segmenti = 4, p.angolo = 60; }),
+        cambiato(riduzionePiana, [](Pezzo& p) { p.direzione = Direzione::Larghezza; }),
+        cambiato(riduzioneR, [](Pezzo& p) { p.w = 1000, p.h = 250, p.L = 150; }),
+        cambiato(riduzioneC, [](Pezzo& p) { p.d = 800, p.L = 100; }),
+        cambiato(raccordo, [](Pezzo& p) { p.W = p.H = p.d = 400, p.L = 150; }),
+        cambiato(raccordo, [](Pezzo& p) { p.W = 1000, p.H = 250, p.d = 300, p.L = 600; }),
+        cambiato(raccordo, [](Pezzo& p) { p.W = 600, p.H = 400, p.d = 400; }),
+        cambiato(salto, [](Pezzo& p) { p.direzione = Direzione::Larghezza, p.e = 600; }),
+    };
+    pezzi.insert(pezzi.end(), std::begin(altri), std::end(altri));
+    for (const Pezzo& p : pezzi) {
+        ASSERT_EQ(controllaPezzo(p), std::nullopt);
+        const double area = areaLamiera(p);
+        EXPECT_NEAR(areaMaglia(p), area, area / 10000) << descrizione(p.tipo).nome << " " << area;
+    }
+}
+
+} // namespace
+} // namespace quintavo
