@@ -96,4 +96,23 @@ std::string euroText(std::int64_t cents) {
     return cents < 0 ? "-\u20ac " + amount.substr(1) : "\u20ac " + amount;
 }
 
+void SommaDecimale::aggiungi(double valore) {
+    binaria_ += valore;
+    const auto scalato = scaledDecimal(valore, 4);
+    esatta_ = esatta_ && scalato && !__builtin_add_overflow(diecimillesimi_, *scalato, &diecimillesimi_);
+}
+
+double SommaDecimale::valore() const {
+    if (!esatta_)
+        return binaria_;
+    // The sum's decimal text read back gives the nearest binary fraction of the exact sum.
+    const std::uint64_t magnitudine =
+        diecimillesimi_ < 0 ? 0 - static_cast<std::uint64_t>(diecimillesimi_) : diecimillesimi_;
+    const std::string testo = (diecimillesimi_ < 0 ? "-" : "") + std::to_string(magnitudine / 10000) + "." +
+                              std::to_string(10000 + magnitudine % 10000).substr(1);
+    double somma = 0;
+    std::from_chars(testo.data(), testo.data() + testo.size(), somma);
+    return somma;
+}
+
 } // namespace quintavo

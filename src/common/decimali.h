@@ -27,4 +27,18 @@ std::string italianDecimalText(std::int64_t scaled, int decimals, int minDecimal
 // An amount of money in cents as Italian documents write it: "€ 12.345,60", "-€ 228,53".
 std::string euroText(std::int64_t cents);
 
+// A sum of the values as their decimal texts add up, exactly to the fourth decimal: weights, areas and lengths are
+// whole tenths, and so is their sum (28 × 3.3 gives 92.4, not the 92.3999999999999 of binary fractions). A value
+// without such a form (not finite, or too large) makes it the plain sum of binary fractions.
+class SommaDecimale {
+public:
+    void aggiungi(double valore);
+    double valore() const;
+
+private:
+    std::int64_t diecimillesimi_ = 0;
+    double binaria_ = 0;
+    bool esatta_ = true;
+};
+
 } // namespace quintavo

@@ -28,14 +28,38 @@ void RecordWriter::number(const std::optional<double>& value) {
         separate();
 }
 
+std::string typographicQuotes(std::string_view utf8) {
+    std::string text;
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] != '"') {
+            text.push_back(utf8[i]);
+            continue;
+        }
+        const char before = i == 0 ? ' ' : utf8[i - 1];
+        const bool opens = before == ' ' || before == '\t' || before == '\n' || before == '\r' || before == '(' ||
+                           before == '[' || before == '{';
+        text += opens ? "\u201C" : "\u201D";
+    }
+    return text;
+}
+
 void RecordWriter::text(std::string_view utf8) {
+    const auto lose = [this](std::string character) {
+        if (std::find(lostCharacters_.begin(), lostCharacters_.end(), character) == lostCharacters_.end())
+            lostCharacters_.push_back(std::move(character));
+    };
+    std::string quoted;
+    if (utf8.find('"') != std::string_view::npos) {
+        lose("\"");
+        quoted = typographicQuotes(utf8);
+        utf8 = quoted;
+    }
     separate();
     bytes_.push_back('"');
     bytes_ += utf8ToCp1252(utf8);
     bytes_.push_back('"');
     for (std::string& lost : charactersNotInCp1252(utf8))
-        if (std::find(lostCharacters_.begin(), lostCharacters_.end(), lost) == lostCharacters_.end())
-            lostCharacters_.push_back(std::move(lost));
+        lose(std::move(lost));
 }
 
 void RecordWriter::text(const std::optional<std::string>& utf8) {
@@ -89,9 +113,21 @@ bool isNumberText(std::string_view s) {
 RecordReader::RecordReader(std::string_view bytes) : bytes_(bytes) {
     constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
     if (bytes.starts_with(Utf8Bom)) {
-        converted_ = utf8ToCp1252(bytes.substr(Utf8Bom.size()));
-        bytes_ = converted_;
+        bytes_.remove_prefix(Utf8Bom.size());
+        utf8_ = true;
     }
+}
+
+// A text of the file as the program holds it, in UTF-8.
+std::string RecordReader::inUtf8(std::string_view raw) const { return utf8_ ? std::string(raw) : cp1252ToUtf8(raw); }
+
+// How long a text of the file is, in characters: its bytes in windows-1252, the bytes that start a character in
+// UTF-8.
+std::size_t RecordReader::length(std::string_view raw) const {
+    if (!utf8_)
+        return raw.size();
+    return static_cast<std::size_t>(
+        std::count_if(raw.begin(), raw.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 void RecordReader::beginRecord(int record) {
@@ -148,10 +184,11 @@ bool RecordReader::nextField(Field& field) {
             while (after < bytes_.size() && isBlank(bytes_[after]))
                 ++after;
             if (after >= bytes_.size() || bytes_[after] == ',' || isLineEndChar(bytes_[after])) {
-                if (end - pos_ - 1 > LunghezzaMassimaTesto)
+                const std::string_view raw = bytes_.substr(pos_ + 1, end - pos_ - 1);
+                if (length(raw) > LunghezzaMassimaTesto)
                     return fail("testo troppo lungo");
                 field.kind = Field::Kind::Text;
-                field.text = cp1252ToUtf8(bytes_.substr(pos_ + 1, end - pos_ - 1));
+                field.text = inUtf8(raw);
                 pos_ = after;
                 consumeTerminator();
                 return true;
@@ -168,11 +205,11 @@ bool RecordReader::nextField(Field& field) {
     pos_ = end;
     consumeTerminator();
 
-    if (raw.size() > LunghezzaMassimaTesto)
+    if (length(raw) > LunghezzaMassimaTesto)
         return fail("testo troppo lungo");
     if (raw.empty())
         return true;
-    field.text = cp1252ToUtf8(raw);
+    field.text = inUtf8(raw);
     if (isNumberText(raw)) {
         field.kind = Field::Kind::Number;
         const char* first = raw.data() + (raw[0] == '+' ? 1 : 0);

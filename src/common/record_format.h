@@ -25,7 +25,9 @@ public:
 
     // The file's bytes so far, in windows-1252.
     const std::string& bytes() const { return bytes_; }
-    // The characters of the texts so far that windows-1252 cannot hold: each was written as '?'.
+    // The characters of the texts so far that the file cannot hold, each once, in the order they first appear:
+    // those windows-1252 lacks, written as '?', and the double quote ("), which would end the text and was
+    // written as a typographic quote, “ opening and ” closing.
     const std::vector<std::string>& lostCharacters() const { return lostCharacters_; }
 
 private:
@@ -36,6 +38,10 @@ private:
     bool recordStarted_ = false;
 };
 
+// The typographic quotes that stand for the double quotes of a text in a file: “ where a quotation opens (at the
+// start or after a blank or an opening bracket), ” elsewhere.
+std::string typographicQuotes(std::string_view utf8);
+
 // Longest text a field may hold: as much as a text box of the windows takes, so nothing read is cut there.
 inline constexpr std::size_t LunghezzaMassimaTesto = 32767;
 
@@ -44,7 +50,7 @@ inline constexpr std::size_t LunghezzaMassimaTesto = 32767;
 class RecordReader {
 public:
     // The bytes are windows-1252; a file that begins with the UTF-8 byte order mark (saved by some editor) is
-    // read as UTF-8 instead.
+    // read as UTF-8 instead, its texts whole, even the characters windows-1252 lacks.
     explicit RecordReader(std::string_view bytes);
     explicit RecordReader(const char* bytes) : RecordReader(std::string_view(bytes)) {}
     // The reader keeps a view of the bytes: they must outlive it.
@@ -64,7 +70,7 @@ public:
     // Fails on the field just read, for a value that the format reads but the record does not take.
     bool rejectField(const std::string& why) { return fail(why); }
 
-    // The bytes not read yet, in windows-1252: a caller may look at them to decide whether to read on.
+    // The bytes not read yet, as the file holds them: a caller may look at them to decide whether to read on.
     std::string_view unread() const { return bytes_.substr(pos_); }
 
     bool failed() const { return error_.has_value(); }
@@ -78,12 +84,14 @@ private:
     };
 
     bool nextField(Field& field);
+    std::string inUtf8(std::string_view raw) const;
+    std::size_t length(std::string_view raw) const;
     bool fail(const std::string& why);
     void skipBlanks();
     void consumeTerminator();
 
-    std::string converted_;
     std::string_view bytes_;
+    bool utf8_ = false;
     std::size_t pos_ = 0;
     bool afterComma_ = false;
     int record_ = 0;

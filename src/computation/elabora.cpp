@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/elabora.h"
 
+#include "common/decimali.h"
 #include "common/numbers.h"
 
 #include <cmath>
@@ -163,16 +164,19 @@ std::optional<std::string> calcolaTronco(Tronco& tronco, const Costanti& costant
     return std::nullopt;
 }
 
+// Every section's values are whole tenths, and so are the totals: they are added as decimals, or the binary
+// fractions added on the way would show (28 sections of 3.3 kg would make 92.3999999999999 kg).
 void sommaTotali(Computo& computo) {
-    computo.TotaleIsolamento = 0;
-    computo.TotaleIsoExt = 0;
-    computo.Totale = 0;
+    SommaDecimale isoInt, isoExt, peso;
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& t = computo.Tronchi[n];
-        computo.TotaleIsolamento += valore(t.IsoInt);
-        computo.TotaleIsoExt += valore(t.IsoExt);
-        computo.Totale += valore(t.Peso);
+        isoInt.aggiungi(valore(t.IsoInt));
+        isoExt.aggiungi(valore(t.IsoExt));
+        peso.aggiungi(valore(t.Peso));
     }
+    computo.TotaleIsolamento = isoInt.valore();
+    computo.TotaleIsoExt = isoExt.valore();
+    computo.Totale = peso.valore();
 }
 
 std::optional<std::string> staffaggioDaPercentuale(Computo& computo) {
@@ -183,7 +187,10 @@ std::optional<std::string> staffaggioDaPercentuale(Computo& computo) {
         return "lo staffaggio è troppo grande per essere calcolato";
     }
     computo.Staffaggio = staffaggio == 0 ? 0 : staffaggio;
-    computo.TotaleLordo = computo.Totale + computo.Staffaggio;
+    SommaDecimale lordo;
+    lordo.aggiungi(computo.Totale);
+    lordo.aggiungi(computo.Staffaggio);
+    computo.TotaleLordo = lordo.valore();
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/riepilogo.h"
 
+#include "common/decimali.h"
 #include "parameters/costanti.h"
 
 #include <array>
@@ -23,33 +24,49 @@ int posizione(const Tronco& tronco) {
     return PosizioneAltri;
 }
 
-void aggiungi(RigaRiepilogo& riga, const Tronco& tronco) {
-    ++riga.tronchi;
-    riga.lunghezza += valore(tronco.Lunghezza);
-    riga.peso += valore(tronco.Peso);
-    riga.isoInt += valore(tronco.IsoInt);
-    riga.isoExt += valore(tronco.IsoExt);
-}
+// A row as it adds up, its sums kept as decimals, as the estimate's totals are.
+struct Somme {
+    RigaRiepilogo riga;
+    SommaDecimale lunghezza, peso, isoInt, isoExt;
+
+    void aggiungi(const Tronco& tronco) {
+        ++riga.tronchi;
+        lunghezza.aggiungi(valore(tronco.Lunghezza));
+        peso.aggiungi(valore(tronco.Peso));
+        isoInt.aggiungi(valore(tronco.IsoInt));
+        isoExt.aggiungi(valore(tronco.IsoExt));
+    }
+
+    RigaRiepilogo fatta() {
+        riga.lunghezza = lunghezza.valore();
+        riga.peso = peso.valore();
+        riga.isoInt = isoInt.valore();
+        riga.isoExt = isoExt.valore();
+        return std::move(riga);
+    }
+};
 
 } // namespace
 
 RiepilogoSpessori riepilogoSpessori(const Computo& computo) {
-    std::array<RigaRiepilogo, NumeroClassi + 2> righe;
+    std::array<Somme, NumeroClassi + 2> righe;
     for (int k = 0; k < NumeroClassi; ++k)
-        righe[k].spessore = ClassiSpessore[k].etichetta;
-    righe[PosizioneAltri].spessore = AltriSpessori;
-    righe[PosizioneSenzaSpessore].spessore = SenzaSpessore;
+        righe[k].riga.spessore = ClassiSpessore[k].etichetta;
+    righe[PosizioneAltri].riga.spessore = AltriSpessori;
+    righe[PosizioneSenzaSpessore].riga.spessore = SenzaSpessore;
 
-    RiepilogoSpessori riepilogo;
-    riepilogo.totale.spessore = "Totale";
+    Somme totale;
+    totale.riga.spessore = "Totale";
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& tronco = computo.Tronchi[n];
-        aggiungi(righe[posizione(tronco)], tronco);
-        aggiungi(riepilogo.totale, tronco);
+        righe[posizione(tronco)].aggiungi(tronco);
+        totale.aggiungi(tronco);
     }
-    for (RigaRiepilogo& riga : righe)
-        if (riga.tronchi > 0)
-            riepilogo.righe.push_back(std::move(riga));
+    RiepilogoSpessori riepilogo;
+    riepilogo.totale = totale.fatta();
+    for (Somme& somme : righe)
+        if (somme.riga.tronchi > 0)
+            riepilogo.righe.push_back(somme.fatta());
     return riepilogo;
 }
 

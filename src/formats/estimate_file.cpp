@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/estimate_file.h"
 
+#include "common/decimali.h"
 #include "common/files.h"
 #include "common/numbers.h"
 #include "common/record_format.h"
@@ -127,13 +128,14 @@ std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo,
     computo.Staffaggio = staffaggio;
     computo.TotaleLordo = totaleLordo;
     computo.Societa = std::move(societa);
-    computo.TotaleIsoExt = 0;
+    SommaDecimale isoExt; // as the computation sums it
     for (int n = 1; n <= numTronchi; ++n) {
         Tronco& t = computo.Tronchi[n];
         t = std::move(tronchi[n - 1]);
         derivaIsoExt(t);
-        computo.TotaleIsoExt += valore(t.IsoExt);
+        isoExt.aggiungi(valore(t.IsoExt));
     }
+    computo.TotaleIsoExt = isoExt.valore();
     computo.Indice = numTronchi;
     prezzi = std::move(prezziLetti);
     return std::nullopt;

@@ -154,13 +154,23 @@ bool leggiRecordPrezzi(RecordReader& in, int record, Prezzi& prezzi) {
     return true;
 }
 
-std::string scriviFilePrezzi(const Prezzi& prezzi) {
+namespace {
+
+RecordWriter scrittoPrezzi(const Prezzi& prezzi) {
     RecordWriter out;
     for (Gruppo gruppo : Gruppi) {
         scriviGruppo(out, prezzi, gruppo);
         out.endRecord();
     }
-    return out.bytes();
+    return out;
+}
+
+} // namespace
+
+std::string scriviFilePrezzi(const Prezzi& prezzi) { return scrittoPrezzi(prezzi).bytes(); }
+
+std::vector<std::string> caratteriPersiFilePrezzi(const Prezzi& prezzi) {
+    return scrittoPrezzi(prezzi).lostCharacters();
 }
 
 std::optional<Errore> leggiFilePrezzi(std::string_view bytes, Prezzi& out) {

@@ -96,6 +96,8 @@ bool leggiRecordPrezzi(RecordReader& in, int record, Prezzi& prezzi);
 // PREZZI.INI: three records, the sheet prices, the other prices with the insulation area, discount and IVA, and
 // the number of lines of the conditions followed by the lines.
 std::string scriviFilePrezzi(const Prezzi& prezzi);
+// The characters of the conditions that PREZZI.INI cannot hold, as RecordWriter::lostCharacters gives them.
+std::vector<std::string> caratteriPersiFilePrezzi(const Prezzi& prezzi);
 
 // Reads the whole file; out is changed only when it could be read to the end.
 std::optional<Errore> leggiFilePrezzi(std::string_view bytes, Prezzi& out);

@@ -83,9 +83,9 @@ TEST(EsportazioneCsv, NumbersHaveNoGroupingAndKeepTheirSign) {
     EXPECT_NE(csv.find("\"Cliente\";\"\"\r\n"), std::string::npos);
 }
 
-// Sixty sections of a tenth add up to 5.99999999999999 in binary; every sum is written to the tenth, as the
-// sections are. The thickness is a number of millimetres for every class, and for any other "n/d" label; a label
-// of another form stays text.
+// Sixty sections of a tenth add up to 5.99999999999999 in binary, but to 6 in the totals, which add the decimals;
+// every sum is written to the tenth, as the sections are. The thickness is a number of millimetres for every class, and
+// for any other "n/d" label; a label of another form stays text.
 TEST(EsportazioneCsv, SumsToTheTenthAndThicknessesAsMillimetres) {
     auto c = test::nuovoComputo();
     c->NumTronchi = 60;
@@ -96,7 +96,7 @@ TEST(EsportazioneCsv, SumsToTheTenthAndThicknessesAsMillimetres) {
     }
     sommaTotali(*c);
     ASSERT_FALSE(staffaggioDaPercentuale(*c));
-    ASSERT_NE(numberText(c->Totale), "6");
+    ASSERT_EQ(numberText(c->Totale), "6");
     const std::string csv = esportaCsv(*c, {});
     for (const char* riga :
          {"\"Totale netto (kg)\";6\r\n", "\"Totale lordo (kg)\";6\r\n", "\"Isolamento interno (mq)\";6\r\n",

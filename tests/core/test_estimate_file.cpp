@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/cp1252.h"
+#include "common/record_format.h"
 #include "fixtures.h"
 #include "formats/estimate_file.h"
 #include "operations/operazioni.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace quintavo {
 namespace {
@@ -43,7 +47,7 @@ TEST_F(EstimateFile, RoundTripRestoresEveryStoredField) {
     EXPECT_EQ(costantiLette, costanti);
     EXPECT_EQ(ricorrentiDi(*letto), ricorrentiDi(*c));
     for (auto field : {&Computo::Data, &Computo::Cliente, &Computo::Cantiere, &Computo::Societa})
-        EXPECT_EQ((*letto).*field, (*c).*field);
+        EXPECT_EQ((*letto).*field, typographicQuotes((*c).*field));
     for (auto field : {&Computo::Percentuale, &Computo::Totale, &Computo::TotaleIsolamento, &Computo::TotaleIsoExt,
                        &Computo::Staffaggio, &Computo::TotaleLordo})
         EXPECT_EQ((*letto).*field, (*c).*field);
@@ -56,7 +60,7 @@ TEST_F(EstimateFile, RoundTripRestoresEveryStoredField) {
 
 TEST_F(EstimateFile, RecordsInTheirOrderWithEmptyFieldsForUnsetDimensions) {
     const std::string bytes = test::fileSenzaPrezzi(*c, costanti);
-    EXPECT_NE(bytes.find("\r\n500,300,250,1.5,2.5\r\n\"13/12/2026\",\"Impianti \"Nord\" S.r.l.\",\"Ospedale, lotto "
+    EXPECT_NE(bytes.find("\r\n500,300,250,1.5,2.5\r\n\"13/12/2026\",\"Impianti \x93Nord\x94 S.r.l.\",\"Ospedale, lotto "
                          "2\",3,123.6,6.8,3,126.6\r\n\"Societ\xE0 Arvenno\"\r\n"),
               std::string::npos)
         << bytes;
@@ -206,6 +210,51 @@ TEST_F(EstimateFile, ADamagedPricesRecordFailsTheOpenLikeAnyOther) {
     auto letto = test::nuovoComputo();
     Costanti costantiLette;
     EXPECT_EQ(test::leggiSoloComputo(sezioni + record, *letto, costantiLette), std::nullopt);
+}
+
+// A text as a user could type or paste it: quotes, commas, blanks and line ends, letters windows-1252 has and
+// letters it lacks.
+std::string testoACaso(std::mt19937& caso) {
+    static const std::vector<std::string> pezzi = {"\"",         ",", " ", "\t", "\r\n", "\n",     "a",
+                                                   "Z",          "7", ".", "è",  "€",    "\u201C", "\u0141",
+                                                   "\U0001F600", "(", "'", "\\", ";"};
+    std::string testo;
+    const int lunghezza = std::uniform_int_distribution<int>(0, 12)(caso);
+    for (int i = 0; i < lunghezza; ++i)
+        testo += pezzi[std::uniform_int_distribution<std::size_t>(0, pezzi.size() - 1)(caso)];
+    return testo;
+}
+
+// What the file keeps of a text: its double quotes as typographic ones, the characters windows-1252 lacks as "?".
+std::string comeSalvato(const std::string& testo) { return cp1252ToUtf8(utf8ToCp1252(typographicQuotes(testo))); }
+
+// Whatever the texts, the saved file opens again, each text the same or with the stand-ins the save asked about.
+TEST_F(EstimateFile, AnyTextSavedOpensAgainWithItsStandIns) {
+    std::mt19937 caso(20261213);
+    for (int prova = 0; prova < 500; ++prova) {
+        c->Cliente = testoACaso(caso);
+        c->Cantiere = testoACaso(caso);
+        c->Societa = testoACaso(caso);
+        c->Tronchi[1].Spessore = testoACaso(caso);
+        Prezzi prezzi;
+        prezzi.Condizioni = testoACaso(caso);
+        prezzi.Condizioni.erase(std::remove(prezzi.Condizioni.begin(), prezzi.Condizioni.end(), '\r'),
+                                prezzi.Condizioni.end());
+        const std::string bytes = scriviFileComputo(*c, costanti, prezzi);
+        const std::vector<std::string> persi = caratteriPersiFileComputo(*c, costanti, prezzi);
+
+        auto letto = test::nuovoComputo();
+        Costanti costantiLette;
+        std::optional<Prezzi> prezziLetti;
+        ASSERT_EQ(leggiFileComputo(bytes, *letto, costantiLette, prezziLetti), std::nullopt) << c->Cliente;
+        for (auto campo : {&Computo::Cliente, &Computo::Cantiere, &Computo::Societa}) {
+            EXPECT_EQ((*letto).*campo, comeSalvato((*c).*campo));
+            EXPECT_EQ((*letto).*campo == (*c).*campo || !persi.empty(), true) << (*c).*campo;
+        }
+        EXPECT_EQ(letto->Tronchi[1].Spessore, comeSalvato(*c->Tronchi[1].Spessore));
+        ASSERT_TRUE(prezziLetti);
+        EXPECT_EQ(prezziLetti->Condizioni, comeSalvato(prezzi.Condizioni));
+    }
 }
 
 } // namespace

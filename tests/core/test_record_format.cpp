@@ -83,19 +83,32 @@ TEST(RecordReader, QuotedTextsKeepCommasAndInnerQuotes) {
     EXPECT_EQ(f, "x\"\"y");
 }
 
-// Quotes are written as they are; a text ends at a quote followed by a comma or a line end, so every text
-// without that pair comes back whole.
+// A text comes back whole, but for its double quotes, which would end it: they are written as typographic
+// quotes, and named among the characters the file cannot hold.
 TEST(RecordReader, TextsRoundTripThroughTheWriter) {
-    const std::string texts[] = {"", "a,b", "\"", "say \"hi\" ok", "ends with \"", "Società €"};
+    const struct {
+        std::string scritto, letto;
+    } texts[] = {
+        {"", ""},
+        {"a,b", "a,b"},
+        {"\"", "\u201C"},
+        {"say \"hi\" ok", "say \u201Chi\u201D ok"},
+        {"Trattoria \"Da Nennè\", Cefalù", "Trattoria \u201CDa Nennè\u201D, Cefalù"},
+        {"ends with \"", "ends with \u201C"},
+        {"ends with\"", "ends with\u201D"},
+        {"(\"a\")", "(\u201Ca\u201D)"},
+        {"Società €", "Società €"},
+    };
     RecordWriter out;
     for (const auto& t : texts)
-        out.text(t);
+        out.text(t.scritto);
     out.endRecord();
+    EXPECT_EQ(out.lostCharacters(), std::vector<std::string>{"\""});
     RecordReader in(out.bytes());
     for (const auto& t : texts) {
         std::string read;
         ASSERT_TRUE(in.readText(read)) << in.error()->messaggio;
-        EXPECT_EQ(read, t);
+        EXPECT_EQ(read, t.letto);
     }
 }
 

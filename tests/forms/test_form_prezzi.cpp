@@ -167,7 +167,6 @@ TEST_F(DialogoPrezzi, ValuesTheListCannotHoldAreRefusedAndTheDialogStaysOpen) {
         {"Text_Isolamento", "100001", "La casella «Isolamento» del riquadro «Altri prezzi» deve contenere"},
         {"Text_IVA", "100,5",
          "La casella «IVA» del riquadro «Sconto e IVA» deve contenere un numero da 0 a 100 con al più 4 decimali."},
-        {"Text_Condizioni", "Consegna \"franco cantiere\"", "Le condizioni non possono contenere le virgolette"},
         {"Text_Condizioni", QString("riga\n").repeated(12) + "tredicesima",
          "Le condizioni possono avere al più 12 righe: ne hanno 13."},
     };

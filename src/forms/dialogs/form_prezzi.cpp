@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/dialogs/form_prezzi.h"
 
-#include "common/cp1252.h"
 #include "common/decimali.h"
 #include "common/numbers.h"
 #include "document/programma.h"
@@ -179,16 +178,11 @@ bool Form_Prezzi::leggiControlli(Prezzi& prezzi) {
     QString condizioni = condizioni_->toPlainText().remove(QLatin1Char('\r'));
     while (condizioni.endsWith(QLatin1Char('\n')))
         condizioni.chop(1);
-    QString problema;
-    if (condizioni.contains(QLatin1Char('"')))
-        problema = QStringLiteral("Le condizioni non possono contenere le virgolette \", che i file del programma non "
-                                  "conservano: usare « » al loro posto.");
-    else if (const int righe = int(condizioni.count(QLatin1Char('\n'))) + 1; righe > MassimoRigheCondizioni)
-        problema = QStringLiteral("Le condizioni possono avere al più %1 righe: ne hanno %2.")
-                       .arg(MassimoRigheCondizioni)
-                       .arg(righe);
-    if (!problema.isEmpty()) {
-        avvisa(this, problema + QStringLiteral("\nI prezzi non sono stati modificati."));
+    if (const int righe = int(condizioni.count(QLatin1Char('\n'))) + 1; righe > MassimoRigheCondizioni) {
+        avvisa(this, QStringLiteral("Le condizioni possono avere al più %1 righe: ne hanno %2.\nI prezzi non sono "
+                                    "stati modificati.")
+                         .arg(MassimoRigheCondizioni)
+                         .arg(righe));
         condizioni_->setFocus();
         return false;
     }
@@ -210,7 +204,7 @@ void Form_Prezzi::ok() {
 // stays open for them to be changed.
 bool Form_Prezzi::salvaComePredefiniti(const Prezzi& prezzi) {
     return quintavo::salvaComePredefiniti(this, cartellaProgramma_, {daTesto(NomeFilePrezzi), QStringLiteral("prezzi")},
-                                          charactersNotInCp1252(prezzi.Condizioni), scriviFilePrezzi(prezzi));
+                                          caratteriPersiFilePrezzi(prezzi), scriviFilePrezzi(prezzi));
 }
 
 } // namespace quintavo

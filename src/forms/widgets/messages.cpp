@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/widgets/messages.h"
 
-#include "common/cp1252.h"
 #include "forms/widgets/identita.h"
 
 #include <QMessageBox>
@@ -48,24 +47,31 @@ Risposta chiedi(QWidget* parent, const QString& domanda, Scelte scelte, Risposta
 
 void setQuestionSink(QuestionSink s) { questionSink() = std::move(s); }
 
-bool confermaCaratteriPersi(QWidget* parent, std::string_view testi, const QString& nomeFile) {
-    return confermaCaratteriPersi(parent, charactersNotInCp1252(testi), nomeFile);
-}
-
 bool confermaCaratteriPersi(QWidget* parent, const std::vector<std::string>& persi, const QString& nomeFile) {
     if (persi.empty())
         return true;
     QStringList elenco;
-    for (const std::string& carattere : persi)
-        elenco << QStringLiteral("«%1»").arg(QString::fromStdString(carattere));
-    const QString domanda =
-        persi.size() == 1
-            ? QStringLiteral("Il carattere %1 non può essere salvato nel file %2 e diventerebbe «?». "
-                             "Salvare comunque?")
-            : QStringLiteral("I caratteri %1 non possono essere salvati nel file %2 e diventerebbero «?». "
-                             "Salvare comunque?");
-    return chiedi(parent, domanda.arg(elenco.join(QLatin1Char(' ')), nomeFile), Scelte::SiNo, Risposta::No) ==
-           Risposta::Si;
+    bool virgolette = false;
+    for (const std::string& carattere : persi) {
+        if (carattere == "\"")
+            virgolette = true;
+        else
+            elenco << QStringLiteral("«%1»").arg(QString::fromStdString(carattere));
+    }
+    QStringList frasi;
+    if (elenco.size() == 1)
+        frasi << QStringLiteral("Il carattere %1 non può essere salvato nel file %2 e diventerebbe «?».")
+                     .arg(elenco.front(), nomeFile);
+    else if (elenco.size() > 1)
+        frasi << QStringLiteral("I caratteri %1 non possono essere salvati nel file %2 e diventerebbero «?».")
+                     .arg(elenco.join(QLatin1Char(' ')), nomeFile);
+    if (virgolette)
+        frasi << (elenco.isEmpty() ? QStringLiteral("Le virgolette «\"» non possono essere salvate nel file %1 e "
+                                                    "diventerebbero «\u201C» e «\u201D».")
+                                         .arg(nomeFile)
+                                   : QStringLiteral("Le virgolette «\"» diventerebbero «\u201C» e «\u201D»."));
+    frasi << QStringLiteral("Salvare comunque?");
+    return chiedi(parent, frasi.join(QLatin1Char(' ')), Scelte::SiNo, Risposta::No) == Risposta::Si;
 }
 
 } // namespace quintavo

@@ -34,11 +34,9 @@ using QuestionSink = std::function<Risposta(QWidget* parent, const QString& doma
 // Answers the questions instead of the user; an empty sink puts the question boxes back.
 void setQuestionSink(QuestionSink sink);
 
-// Before a file in windows-1252 is written whose texts hold characters it cannot (each would become "?"): asks
-// whether to save anyway, naming them and the file ("computo", "COSTANTI.INI", ...). True when nothing is lost
-// or the user said yes.
+// Before a file in windows-1252 is written whose texts hold characters it cannot (each would become "?", a double
+// quote a typographic one): asks whether to save anyway, naming them, what they would become and the file
+// ("computo", "COSTANTI.INI", ...). True when nothing is lost or the user said yes.
 bool confermaCaratteriPersi(QWidget* parent, const std::vector<std::string>& persi, const QString& nomeFile);
-// The same for the given texts (UTF-8) that the file is to hold.
-bool confermaCaratteriPersi(QWidget* parent, std::string_view testi, const QString& nomeFile);
 
 } // namespace quintavo
