@@ -25,8 +25,15 @@ std::string withoutBlanks(std::string_view text) {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-double radixNumber(std::string_view digits, int radix) {
+// The number at the start of a text without blanks: its value, where it ends, and whether there was one at all.
+struct Reading {
     double value = 0;
+    std::size_t end = 0;
+    bool found = false;
+};
+
+Reading radixNumber(std::string_view digits, int radix) {
+    Reading reading;
     for (char c : digits) {
         int digit;
         if (c >= '0' && c <= '9')
@@ -39,9 +46,11 @@ double radixNumber(std::string_view digits, int radix) {
             break;
         if (digit >= radix)
             break;
-        value = value * radix + digit;
+        reading.value = reading.value * radix + digit;
+        ++reading.end;
+        reading.found = true;
     }
-    return value;
+    return reading;
 }
 
 // Power of ten of the first significant digit of an unsigned decimal text, to tell an overflow from an underflow.
@@ -68,14 +77,16 @@ long decimalExponent(std::string_view number) {
 
 } // namespace
 
-double leadingNumber(std::string_view text) {
-    const std::string s = withoutBlanks(text);
+namespace {
+
+Reading readLeading(const std::string& s) {
     if (s.size() >= 2 && s[0] == '&') {
-        if (s[1] == 'h' || s[1] == 'H')
-            return radixNumber(std::string_view(s).substr(2), 16);
-        if (s[1] == 'o' || s[1] == 'O')
-            return radixNumber(std::string_view(s).substr(2), 8);
-        return 0;
+        const int radix = s[1] == 'h' || s[1] == 'H' ? 16 : s[1] == 'o' || s[1] == 'O' ? 8 : 0;
+        if (radix == 0)
+            return {};
+        Reading reading = radixNumber(std::string_view(s).substr(2), radix);
+        reading.end += 2;
+        return reading;
     }
 
     // Find the longest prefix of the form [sign] digits [. digits] [E [sign] digits].
@@ -94,7 +105,7 @@ double leadingNumber(std::string_view text) {
         anyDigit = anyDigit || i > fractionStart;
     }
     if (!anyDigit)
-        return 0;
+        return {};
     std::size_t end = i;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         std::size_t j = i + 1;
@@ -109,20 +120,34 @@ double leadingNumber(std::string_view text) {
 
     // from_chars takes no leading '+' and is independent of the C locale.
     const std::size_t start = s[0] == '+' ? 1 : 0;
-    double value = 0;
-    if (std::from_chars(s.data() + start, s.data() + end, value).ec == std::errc::result_out_of_range) {
+    Reading reading{0, end, true};
+    if (std::from_chars(s.data() + start, s.data() + end, reading.value).ec == std::errc::result_out_of_range) {
         const double magnitude = decimalExponent(std::string_view(s).substr(mantissaStart, end - mantissaStart)) > 0
                                      ? std::numeric_limits<double>::infinity()
                                      : 0.0;
-        return s[0] == '-' ? -magnitude : magnitude;
+        reading.value = s[0] == '-' ? -magnitude : magnitude;
     }
-    return value;
+    return reading;
 }
 
-double typedNumber(std::string_view text) {
+std::string withCommasAsPoints(std::string_view text) {
     std::string withPoints(text);
     std::replace(withPoints.begin(), withPoints.end(), ',', '.');
-    return leadingNumber(withPoints);
+    return withPoints;
+}
+
+} // namespace
+
+double leadingNumber(std::string_view text) { return readLeading(withoutBlanks(text)).value; }
+
+double typedNumber(std::string_view text) { return leadingNumber(withCommasAsPoints(text)); }
+
+std::optional<double> typedNumberOnly(std::string_view text) {
+    const std::string s = withoutBlanks(withCommasAsPoints(text));
+    const Reading reading = readLeading(s);
+    if (!reading.found || reading.end != s.size())
+        return std::nullopt;
+    return reading.value;
 }
 
 std::string numberText(double value, bool keepLeadingZero) {

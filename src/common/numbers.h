@@ -20,6 +20,10 @@ double leadingNumber(std::string_view text);
 // as Italian users write it, so "2,5" reads as 2.5. A second comma or period ends the number ("2,5,3" is 2.5).
 double typedNumber(std::string_view text);
 
+// The same reading of a box that must hold a number and nothing else: nothing when the text does not begin with a
+// number ("", "abc") or goes on after it with anything but blanks ("6,28abc", "2,5,3").
+std::optional<double> typedNumberOnly(std::string_view text);
+
 // Shortest decimal text of a value with at most 15 significant digits, a period as decimal point, no digit
 // grouping and no blank; "-0" is written as "0". Very large or small values use the exponent form 1E+20.
 // A value with a fraction between -1 and 1 keeps its zero before the point only when keepLeadingZero is set.

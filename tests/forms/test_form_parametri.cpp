@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <set>
 #include <utility>
 
 namespace quintavo {
@@ -163,13 +164,14 @@ TEST_F(DialogoParametri, OpensMaximisedOverTheDisabledMainWindowWithSaveOnlySele
     EXPECT_FALSE(controllo<QRadioButton>("Option_Predefinite")->isChecked());
 }
 
-TEST_F(DialogoParametri, EveryBoxShowsItsOwnValueInTheStrForm) {
+// In the regional form, as every number on the screen: a decimal comma, a zero before it.
+TEST_F(DialogoParametri, EveryBoxShowsItsOwnValueInTheRegionalForm) {
     ASSERT_NE(apri(), nullptr);
-    EXPECT_EQ(box("Peso6")->text(), " 4.71");
-    EXPECT_EQ(box("PesoBulloni")->text(), " .6");
-    EXPECT_EQ(box("Parametro6")->text(), " 2500");
-    EXPECT_EQ(box("Lunghezza")->text(), " 1.5");
-    EXPECT_EQ(box("Percentuale")->text(), " 1");
+    EXPECT_EQ(box("Peso6")->text(), "4,71");
+    EXPECT_EQ(box("PesoBulloni")->text(), "0,6");
+    EXPECT_EQ(box("Parametro6")->text(), "2500");
+    EXPECT_EQ(box("Lunghezza")->text(), "1,5");
+    EXPECT_EQ(box("Percentuale")->text(), "1");
     premi("Command_Annulla");
 
     // A different value in each place tells every box from every other.
@@ -180,7 +182,7 @@ TEST_F(DialogoParametri, EveryBoxShowsItsOwnValueInTheStrForm) {
     applicaParametri(p, programma().costanti, programma().computo);
     ASSERT_NE(apri(), nullptr);
     for (const auto& [nome, valore] : valori)
-        EXPECT_EQ(box(nome)->text().toStdString(), strForm(*valore)) << nome;
+        EXPECT_EQ(box(nome)->text(), testoRegionale(*valore)) << nome;
 }
 
 TEST_F(DialogoParametri, OkStoresEveryBoxIntoItsOwnValue) {
@@ -204,19 +206,19 @@ struct LetturaParametro {
 
 class LetturaCasella : public DialogoParametri, public ::testing::WithParamInterface<LetturaParametro> {};
 
-TEST_P(LetturaCasella, ReadsTheLeadingNumber) {
+TEST_P(LetturaCasella, ReadsTheNumber) {
     ASSERT_NE(apri(), nullptr);
     scrivi("Peso8", QString::fromUtf8(GetParam().testo));
     premi("Command_OK");
     EXPECT_EQ(programma().costanti.Peso8, GetParam().valore);
+    EXPECT_TRUE(messaggi.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Testi, LetturaCasella,
                          ::testing::Values(LetturaParametro{" 4.71", 4.71}, LetturaParametro{"4,71", 4.71},
-                                           LetturaParametro{"0,6", 0.6}, LetturaParametro{"2,5,3", 2.5},
-                                           LetturaParametro{"2.5", 2.5}, LetturaParametro{"1 200", 1200},
-                                           LetturaParametro{"", 0}, LetturaParametro{"kg", 0},
-                                           LetturaParametro{".6", 0.6}, LetturaParametro{"-2.5E1x", -25},
+                                           LetturaParametro{"0,6", 0.6}, LetturaParametro{"2.5", 2.5},
+                                           LetturaParametro{"1 200", 1200}, LetturaParametro{"6,28 ", 6.28},
+                                           LetturaParametro{".6", 0.6}, LetturaParametro{"2.5E1", 25},
                                            LetturaParametro{"&H1F", 31}));
 
 // A company text that windows-1252 cannot hold (from an estimate file saved in UTF-8) is asked about before
@@ -359,9 +361,9 @@ TEST_F(DialogoParametri, RestoreThenCancelKeepsTheFactoryValuesAndTheResults) {
     ASSERT_NE(dialogo(), nullptr);
     const FileParametri fabbrica = parametriDelFile(Fabbrica);
     EXPECT_EQ(parametriInUso(), fabbrica);
-    EXPECT_EQ(box("Peso8")->text(), " 7.1");
-    EXPECT_EQ(box("LFlangia6")->text(), " 60");
-    EXPECT_EQ(box("Percentuale")->text(), " 4");
+    EXPECT_EQ(box("Peso8")->text(), "7,1");
+    EXPECT_EQ(box("LFlangia6")->text(), "60");
+    EXPECT_EQ(box("Percentuale")->text(), "4");
 
     premi("Command_Annulla");
     EXPECT_EQ(dialogo(), nullptr);
@@ -407,7 +409,7 @@ TEST_P(RipristinoImpossibile, IsReportedAndChangesNothing) {
     EXPECT_EQ(parametriInUso(), prima);
     ASSERT_NE(dialogo(), nullptr);
     EXPECT_EQ(box("Peso8")->text(), "9");
-    EXPECT_EQ(box("Peso6")->text(), " 4.71");
+    EXPECT_EQ(box("Peso6")->text(), "4,71");
 }
 
 INSTANTIATE_TEST_SUITE_P(MancanteOCorto, RipristinoImpossibile,
@@ -435,7 +437,7 @@ TEST_P(ValoreRifiutato, KeepsTheDialogOpenAndStoresNothing) {
     const QByteArray file = contenuto("COSTANTI.INI");
     ASSERT_NE(apri(), nullptr);
     controllo<QRadioButton>("Option_Predefinite")->click();
-    scrivi("Peso8", "9");
+    scrivi("PesoFerro", "9"); // a good change, lost with the bad one
     scrivi(GetParam().campo, QString::fromUtf8(GetParam().testo));
     premi("Command_OK");
 
@@ -453,28 +455,74 @@ TEST_P(ValoreRifiutato, KeepsTheDialogOpenAndStoresNothing) {
     scrivi(GetParam().campo, "2");
     premi("Command_OK");
     EXPECT_EQ(dialogo(), nullptr);
-    EXPECT_EQ(programma().costanti.Peso8, 9);
+    EXPECT_EQ(programma().costanti.PesoFerro, 9);
     EXPECT_TRUE(messaggi.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, ValoreRifiutato,
-                         ::testing::Values(Rifiuto{"ParametroLunghezza", "0", "«Montaggio Rettangolari»"},
-                                           Rifiuto{"ParametroLunghezza", "-1.5", "«Montaggio Rettangolari»"},
-                                           Rifiuto{"ParametroLunghezzaC", "", "«Montaggio Circolari»"},
-                                           Rifiuto{"ParametroLunghezzaC", "metri", "«Montaggio Circolari»"},
-                                           Rifiuto{"LFlangia6", "1E999",
-                                                   "«Larghezza Flangia 20/10» del riquadro «Circolari»"},
-                                           Rifiuto{"Percentuale", "-1E999", "«Percentuale»"}));
+// The whole message: the box, what it expects, and the value in force as an example.
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ValoreRifiutato,
+    ::testing::Values(
+        Rifiuto{"Peso8", "abc", "Peso 8/10: scrivere un numero maggiore di 0 in kg/mq, per esempio 6,28."},
+        Rifiuto{"Peso8", "6,28abc", "Peso 8/10: scrivere un numero maggiore di 0 in kg/mq, per esempio 6,28."},
+        Rifiuto{"Peso8", "", "Peso 8/10: scrivere un numero maggiore di 0 in kg/mq, per esempio 6,28."},
+        Rifiuto{"Peso6", "0", "Peso 6/10: scrivere un numero maggiore di 0 in kg/mq, per esempio 4,71."},
+        Rifiuto{"Parametro2", "-600", "Fino a diametro 8/10 (Rettangolare): scrivere un numero maggiore di 0 in mm"},
+        Rifiuto{"ParametroC6", "0", "Fino a diametro 20/10 (Circolari): scrivere un numero maggiore di 0 in mm"},
+        Rifiuto{"ParametroLunghezza", "0", "Montaggio Rettangolari: scrivere un numero maggiore di 0 in m, per "
+                                           "esempio 1,5."},
+        Rifiuto{"ParametroLunghezza", "-1.5", "Montaggio Rettangolari: scrivere un numero maggiore di 0"},
+        Rifiuto{"ParametroLunghezzaC", "", "Montaggio Circolari: scrivere un numero maggiore di 0 in m"},
+        Rifiuto{"ParametroLunghezzaC", "metri", "Montaggio Circolari: scrivere un numero maggiore di 0 in m"},
+        Rifiuto{"LFlangia6", "1E999", "Larghezza Flangia 20/10: scrivere un numero in mm, per esempio 50."},
+        Rifiuto{"PesoBulloni", "0,6,1", "Peso Bulloni/Angoli: scrivere un numero in kg/8angoli, per esempio 0,6."},
+        Rifiuto{"Percentuale", "-1E999", "Percentuale: scrivere un numero in %, per esempio 1."}));
+
+// Every box refuses a text that is no number or goes on after it, naming itself; 0 only where the computation
+// needs more. Nothing is applied, and the dialog stays open on that box.
+TEST_F(DialogoParametri, EveryBoxRefusesWhatIsNoNumber) {
+    const std::set<std::string> positivi = {"Peso6",       "Peso8",       "Peso10",      "Peso12",     "Peso15",
+                                            "Peso20",      "Parametro1",  "Parametro2",  "Parametro3", "Parametro4",
+                                            "Parametro5",  "Parametro6",  "ParametroC1", "ParametroC2", "ParametroC3",
+                                            "ParametroC4", "ParametroC5", "ParametroC6", "ParametroLunghezza",
+                                            "ParametroLunghezzaC"};
+    const FileParametri prima = parametriInUso();
+    FileParametri atteso = prima;
+    for (const auto& [nome, valore] : valoriPerNome(atteso)) {
+        for (const char* testo : {"abc", "6,28abc", "", "0"}) {
+            const bool rifiutato = std::string(testo) != "0" || positivi.contains(nome);
+            messaggi.clear();
+            ASSERT_NE(apri(), nullptr);
+            scrivi(nome, QString::fromUtf8(testo));
+            premi("Command_OK");
+            if (!rifiutato) {
+                EXPECT_EQ(dialogo(), nullptr) << nome;
+                const double primo = std::exchange(*valore, 0);
+                EXPECT_EQ(parametriInUso(), atteso) << nome;
+                *valore = primo;
+                ripristinaParametri(programma(), prima);
+                continue;
+            }
+            ASSERT_NE(dialogo(), nullptr) << nome << " " << testo;
+            ASSERT_EQ(messaggi.size(), 1) << nome;
+            EXPECT_TRUE(messaggi[0].contains(": scrivere un numero")) << messaggi[0].toStdString();
+            EXPECT_TRUE(messaggi[0].endsWith("I parametri non sono stati modificati.")) << messaggi[0].toStdString();
+            EXPECT_EQ(dialogo()->focusWidget(), box(nome)) << nome;
+            EXPECT_EQ(parametriInUso(), prima) << nome;
+            premi("Command_Annulla");
+        }
+    }
+}
 
 TEST_F(DialogoParametri, OtherValuesAreTheUsersBusiness) {
     ASSERT_NE(apri(), nullptr);
     scrivi("Parametro2", "100"); // below the limit of the thinner class
-    scrivi("Peso6", "-1");
+    scrivi("PesoBulloni", "-1");
     scrivi("Percentuale", "0");
     premi("Command_OK");
     EXPECT_EQ(dialogo(), nullptr);
     EXPECT_EQ(programma().costanti.Parametro2, 100);
-    EXPECT_EQ(programma().costanti.Peso6, -1);
+    EXPECT_EQ(programma().costanti.PesoBulloni, -1);
     EXPECT_TRUE(messaggi.isEmpty());
 }
 

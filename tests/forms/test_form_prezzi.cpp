@@ -191,6 +191,35 @@ TEST_F(DialogoPrezzi, ValuesTheListCannotHoldAreRefusedAndTheDialogStaysOpen) {
     }
 }
 
+// Every box refuses a text that is no number or goes on after it, naming itself as for a value out of range;
+// 0 is a price, a discount and an IVA like any other.
+TEST_F(DialogoPrezzi, EveryBoxRefusesWhatIsNoNumber) {
+    programma().prezzi = listinoDiProva();
+    for (const CampoPrezzi& campo : CampiPrezzi) {
+        const std::string casella = "Text_" + std::string(campo.nome);
+        for (const char* testo : {"abc", "6,28abc", "", "0"}) {
+            messaggi.clear();
+            Form_Prezzi* d = apriPrezzi();
+            ASSERT_NE(d, nullptr);
+            scrivi(d, casella.c_str(), QString::fromUtf8(testo));
+            premi(d, "Command_OK");
+            if (std::string(testo) == "0") {
+                EXPECT_EQ(dialogo(), nullptr) << casella;
+                EXPECT_EQ(programma().prezzi.*campo.membro, 0) << casella;
+                programma().prezzi = listinoDiProva();
+                continue;
+            }
+            EXPECT_EQ(dialogo(), d) << casella << " " << testo;
+            ASSERT_EQ(messaggi.size(), 1) << casella;
+            EXPECT_TRUE(messaggi[0].startsWith("La casella «")) << messaggi[0].toStdString();
+            EXPECT_TRUE(messaggi[0].contains("deve contenere un numero da 0 a")) << messaggi[0].toStdString();
+            EXPECT_TRUE(d->findChild<QWidget*>(casella.c_str())->hasFocus()) << casella;
+            EXPECT_EQ(programma().prezzi, listinoDiProva());
+            premi(d, "Command_Annulla");
+        }
+    }
+}
+
 // "Salva come predefiniti" writes PREZZI.INI, in windows-1252; conditions that would lose characters there are
 // asked about first, and "No" leaves the dialog open with nothing written or changed.
 TEST_F(DialogoPrezzi, SalvaComePredefinitiWritesPrezziIniAfterAskingAboutLostCharacters) {

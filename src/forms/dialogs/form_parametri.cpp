@@ -7,6 +7,7 @@
 #include "document/programma.h"
 #include "forms/dialogs/riquadri.h"
 #include "forms/widgets/messages.h"
+#include "forms/widgets/number_texts.h"
 #include "forms/widgets/twips.h"
 #include "operations/operazioni.h"
 
@@ -38,9 +39,14 @@ template <class Parametri> auto& valoreIn(Parametri& parametri, const Valore& va
     return parametri.*std::get<double FileParametri::*>(valore);
 }
 
-// Every section's length is divided by its mounting distance.
-bool eDistanzaMontaggio(const Valore& valore) {
-    return valore == Valore{&Costanti::ParametroLunghezza} || valore == Valore{&Costanti::ParametroLunghezzaC};
+// The values the computation cannot use at zero or below: every section's length is divided by its mounting
+// distance, its sheet weight comes from its class's weight, and a class limit of zero leaves no class.
+bool devePositivo(const Valore& valore) {
+    if (valore == Valore{&Costanti::ParametroLunghezza} || valore == Valore{&Costanti::ParametroLunghezzaC})
+        return true;
+    return std::any_of(ClassiSpessore.begin(), ClassiSpessore.end(), [&](const ClasseSpessore& classe) {
+        return valore == Valore{classe.peso} || valore == Valore{classe.parametro} || valore == Valore{classe.parametroC};
+    });
 }
 
 constexpr RettangoloTwips Finestra{0, 0, 11880, 8592};
@@ -170,14 +176,20 @@ constexpr int LarghezzaIntestazione = 1065;
 const Colonna& colonnaDi(const Casella& casella) { return Colonne[casella.colonna]; }
 const Cornice& corniceDi(const Colonna& colonna) { return Cornici[int(colonna.riquadro)]; }
 
-// How the messages name a box: its label, with frame and heading where the label alone is not enough.
-QString nomeCasella(const Casella& casella) {
-    const Colonna& colonna = colonnaDi(casella);
+// The box's heading and label, as the messages name it: "Peso 8/10", "Montaggio Rettangolari".
+QString titoloCasella(const Casella& casella) {
     const QString etichetta = QString::fromUtf8(casella.etichetta).trimmed();
-    if (!colonna.intestazione)
-        return QStringLiteral("«%1»").arg(etichetta);
-    return QStringLiteral("«%1 %2» del riquadro «%3»")
-        .arg(QString::fromUtf8(colonna.intestazione), etichetta, QString::fromUtf8(corniceDi(colonna).titolo));
+    const char* intestazione = colonnaDi(casella).intestazione;
+    return intestazione ? QString::fromUtf8(intestazione) + QLatin1Char(' ') + etichetta : etichetta;
+}
+
+// The same with the frame where another box has the same heading and label: "Fino a diametro 6/10 (Circolari)".
+QString nomeCasella(const Casella& casella) {
+    const QString titolo = titoloCasella(casella);
+    const auto uguali =
+        std::count_if(std::begin(Caselle), std::end(Caselle), [&](const Casella& c) { return titoloCasella(c) == titolo; });
+    return uguali > 1 ? QStringLiteral("%1 (%2)").arg(titolo, QString::fromUtf8(corniceDi(colonnaDi(casella)).titolo))
+                      : titolo;
 }
 
 } // namespace
@@ -242,26 +254,32 @@ void Form_Parametri::creaComandi() {
 
 void Form_Parametri::riempiCaselle(const FileParametri& parametri) {
     for (std::size_t i = 0; i < caselle_.size(); ++i)
-        caselle_[i]->setText(QString::fromStdString(strForm(valoreIn(parametri, Caselle[i].valore))));
+        caselle_[i]->setText(testoRegionale(valoreIn(parametri, Caselle[i].valore)));
 }
 
+// A box that holds no number, a number followed by anything but blanks, or a value the computation cannot use is
+// refused, named with what it expects; the values in force, which the dialog opened with, give the example.
 bool Form_Parametri::leggiCaselle(FileParametri& parametri) {
+    const FileParametri inVigore = parametriDi(programma().costanti, programma().computo);
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
-        const double numero = typedNumber(caselle_[i]->text().toStdString());
-        QString problema;
-        if (!std::isfinite(numero))
-            problema = QStringLiteral("contiene un numero troppo grande");
-        else if (eDistanzaMontaggio(Caselle[i].valore) && !(numero > 0))
-            problema = QStringLiteral("deve contenere un numero maggiore di 0: è la lunghezza di canale fra due "
-                                      "giunti");
-        if (!problema.isEmpty()) {
-            avvisa(this, QStringLiteral("La casella %1 %2.\nI parametri non sono stati modificati.")
-                             .arg(nomeCasella(Caselle[i]), problema));
+        const Casella& casella = Caselle[i];
+        const bool positivo = devePositivo(casella.valore);
+        const auto ammesso = [positivo](std::optional<double> numero) {
+            return numero && std::isfinite(*numero) && (!positivo || *numero > 0);
+        };
+        const auto numero = typedNumberOnly(caselle_[i]->text().toStdString());
+        if (!ammesso(numero)) {
+            const double esempio = valoreIn(inVigore, casella.valore);
+            avvisa(this, QStringLiteral("%1: scrivere un numero%2 in %3%4.\nI parametri non sono stati modificati.")
+                             .arg(nomeCasella(casella), positivo ? QStringLiteral(" maggiore di 0") : QString(),
+                                  QString::fromUtf8(casella.unita),
+                                  ammesso(esempio) ? QStringLiteral(", per esempio ") + testoRegionale(esempio)
+                                                   : QString()));
             caselle_[i]->setFocus();
             caselle_[i]->selectAll();
             return false;
         }
-        valoreIn(parametri, Caselle[i].valore) = numero;
+        valoreIn(parametri, casella.valore) = *numero;
     }
     return true;
 }

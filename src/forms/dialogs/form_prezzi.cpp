@@ -159,7 +159,9 @@ void Form_Prezzi::creaControlli() {
 bool Form_Prezzi::leggiControlli(Prezzi& prezzi) {
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
         const CampoPrezzi& campo = CampiPrezzi[i];
-        const auto valore = valorePrezzi(typedNumber(caselle_[i]->text().toStdString()), campo);
+        // A box without a number, or with anything but blanks after it, is refused as a value out of range.
+        const auto numero = typedNumberOnly(caselle_[i]->text().toStdString());
+        const auto valore = numero ? valorePrezzi(*numero, campo) : std::nullopt;
         if (!valore) {
             avvisa(this, QStringLiteral("La casella «%1» del riquadro «%2» deve contenere %3.\nI prezzi non sono stati "
                                         "modificati.")
