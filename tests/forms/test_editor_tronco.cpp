@@ -3,6 +3,7 @@
 #include "forms/editors/editor_tronco.h"
 #include "forms/editors/preview/image_list_anteprima.h"
 #include "forms/main_window/riga_tronco.h"
+#include "forms/widgets/number_texts.h"
 
 #include <optional>
 #include <QLabel>
@@ -127,49 +128,49 @@ INSTANTIATE_TEST_SUITE_P(
                                       NuovoRettangolare,
                                       0,
                                       "Nuovo Rettangolare - Tronco n.  1",
-                                      {{"Text_Larghezza", "500"}, {"Text_Altezza", "300"}, {"Text_Lunghezza", " 1.5"}},
+                                      {{"Text_Larghezza", "500"}, {"Text_Altezza", "300"}, {"Text_Lunghezza", "1,5"}},
                                       {"Option_Baionetta", "Option_IsolamentoNo"}},
                       CasoCaricamento{"RettangolareDopoRettangolare",
                                       {rettangolare(600, 400, 1.5, "F", "S")},
                                       NuovoRettangolare,
                                       0,
                                       "Nuovo Rettangolare - Tronco n.  2",
-                                      {{"Text_Larghezza", "600"}, {"Text_Altezza", "400"}, {"Text_Lunghezza", " 1.5"}},
+                                      {{"Text_Larghezza", "600"}, {"Text_Altezza", "400"}, {"Text_Lunghezza", "1,5"}},
                                       {"Option_Flangia", "Option_IsolamentoSi"}},
                       CasoCaricamento{"RettangolareDopoCircolare",
                                       {circolare(315, 0.5, "N", "S")},
                                       NuovoRettangolare,
                                       0,
                                       "Nuovo Rettangolare - Tronco n.  2",
-                                      {{"Text_Larghezza", "500"}, {"Text_Altezza", "300"}, {"Text_Lunghezza", " .5"}},
+                                      {{"Text_Larghezza", "500"}, {"Text_Altezza", "300"}, {"Text_Lunghezza", "0,5"}},
                                       {"Option_Baionetta", "Option_IsolamentoSi"}},
                       CasoCaricamento{"CircolareInComputoVuoto",
                                       {},
                                       NuovoCircolare,
                                       0,
                                       "Nuovo Circolare - Tronco n.  1",
-                                      {{"Text_Diametro", "250"}, {"Text_Lunghezza", " 1.5"}},
+                                      {{"Text_Diametro", "250"}, {"Text_Lunghezza", "1,5"}},
                                       {"Option_Niples", "Option_IsolamentoNo"}},
                       CasoCaricamento{"CircolareDopoCircolare",
                                       {circolare(315, 2.5, "F", "S")},
                                       NuovoCircolare,
                                       0,
                                       "Nuovo Circolare - Tronco n.  2",
-                                      {{"Text_Diametro", "315"}, {"Text_Lunghezza", " 2.5"}},
+                                      {{"Text_Diametro", "315"}, {"Text_Lunghezza", "2,5"}},
                                       {"Option_Flangia", "Option_IsolamentoSi"}},
                       CasoCaricamento{"CircolareDopoRettangoloABaionetta",
                                       {rettangolare(600, 400, 3, "B", "N")},
                                       NuovoCircolare,
                                       0,
                                       "Nuovo Circolare - Tronco n.  2",
-                                      {{"Text_Diametro", "250"}, {"Text_Lunghezza", " 3"}},
+                                      {{"Text_Diametro", "250"}, {"Text_Lunghezza", "3"}},
                                       {"Option_Niples", "Option_IsolamentoNo"}},
                       CasoCaricamento{"CircolareDopoRettangoloAFlangia",
                                       {rettangolare(600, 400, 3, "F", "N")},
                                       NuovoCircolare,
                                       0,
                                       "Nuovo Circolare - Tronco n.  2",
-                                      {{"Text_Diametro", "250"}, {"Text_Lunghezza", " 3"}},
+                                      {{"Text_Diametro", "250"}, {"Text_Lunghezza", "3"}},
                                       {"Option_Flangia", "Option_IsolamentoNo"}},
                       CasoCaricamento{"ModificaRettangolare",
                                       {rettangolare(600, 400, 1.5, "B", "N"), circolare(315, 2.5, "N", "N"),
@@ -177,14 +178,14 @@ INSTANTIATE_TEST_SUITE_P(
                                       "Command_Modifica",
                                       3,
                                       "Modifica Rettangolare - Tronco n.  3",
-                                      {{"Text_Larghezza", "800"}, {"Text_Altezza", "200"}, {"Text_Lunghezza", ".5"}},
+                                      {{"Text_Larghezza", "800"}, {"Text_Altezza", "200"}, {"Text_Lunghezza", "0,5"}},
                                       {"Option_Flangia", "Option_IsolamentoSi"}},
                       CasoCaricamento{"ModificaCircolare",
                                       {rettangolare(600, 400, 1.5, "F", "S"), circolare(315, 2.5, "N", "N")},
                                       "Command_Modifica",
                                       2,
                                       "Modifica Circolare - Tronco n.  2",
-                                      {{"Text_Diametro", "315"}, {"Text_Lunghezza", "2.5"}},
+                                      {{"Text_Diametro", "315"}, {"Text_Lunghezza", "2,5"}},
                                       {"Option_Niples", "Option_IsolamentoNo"}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
@@ -349,6 +350,56 @@ TEST_F(Editor, ReturningFromAnotherWindowKeepsTheTyping) {
     EXPECT_EQ(casellaEditor("Text_Altezza")->selectedText(), "");
 }
 
+// Esc closes the editor as Annulla does: the add or the change is abandoned and nothing is stored.
+TEST_F(Editor, EscapeIsAnnulla) {
+    aggiungiTronchi({rettangolare(600, 400, 1.5, "F", "S")});
+    const Tronco primo = programma().computo.Tronchi[1];
+    for (const char* comando : {NuovoCircolare, "Command_Modifica"}) {
+        ASSERT_TRUE(apri(comando, 1));
+        casellaEditor(std::string(comando) == NuovoCircolare ? "Text_Diametro" : "Text_Larghezza")->setText("900");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        lasciaScorrereEventi();
+        EXPECT_TRUE(editor_.isNull()) << comando;
+        const Computo& c = programma().computo;
+        EXPECT_EQ(c.NumTronchi, 1);
+        EXPECT_EQ(c.Tronchi[1], primo);
+        EXPECT_EQ(c.Indice, 1);
+        EXPECT_EQ(c.Modalita, "");
+        EXPECT_EQ(c.Esito, "");
+        EXPECT_TRUE(finestra->isEnabled());
+    }
+}
+
+// A negative length takes a length off the estimate: OK asks first, saying how much the total falls; "No" keeps
+// the editor open on the length, "Sì" stores the section.
+TEST_F(Editor, ANegativeLengthIsAskedAboutWithTheWeightItTakesOff) {
+    ASSERT_TRUE(apri(NuovoRettangolare));
+    casellaEditor("Text_Lunghezza")->setText("-3");
+    Tronco atteso = rettangolare(500, 300, -3, "B", "N");
+    ASSERT_EQ(calcolaTronco(atteso, programma().costanti), std::nullopt);
+    ASSERT_LT(*atteso.Peso, 0);
+    const QString domanda = QStringLiteral("Lunghezza negativa: il tronco riduce il totale di %1 kg. Confermare?")
+                                .arg(testoRegionale(-*atteso.Peso));
+
+    risposteDomande << Risposta::No;
+    premi("Command_OK");
+    EXPECT_EQ(domande, QStringList{domanda});
+    ASSERT_FALSE(editor_.isNull());
+    EXPECT_EQ(fuoco(), "Text_Lunghezza");
+    EXPECT_EQ(programma().computo.NumTronchi, 0);
+
+    domande.clear();
+    risposteDomande << Risposta::Si;
+    premi("Command_OK");
+    EXPECT_EQ(domande, QStringList{domanda});
+    ASSERT_TRUE(editor_.isNull());
+    const Computo& c = programma().computo;
+    EXPECT_EQ(c.NumTronchi, 1);
+    EXPECT_EQ(c.Tronchi[1], atteso);
+    EXPECT_EQ(c.Totale, *atteso.Peso);
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
 // Enter walks the fields, landing on the selected option of each group, and presses OK at the end.
 struct CasoInvio {
     const char* nome;
@@ -364,10 +415,6 @@ TEST_P(Invio, WalksTheFieldsAndEndsOnOK) {
     aggiungiTronchi(caso.tronchi);
     ASSERT_TRUE(apri(caso.comando));
     const Nomi scelteIniziali = scelte();
-
-    // Escape does nothing: the dialog has no cancel button.
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_TRUE(editor_->isVisible());
 
     Nomi tappe;
     for (std::size_t i = 0; i < caso.tappe.size(); ++i) {
@@ -505,8 +552,8 @@ struct CasoLettura {
     const char* casella;
     const char* testo;
     std::optional<double> Tronco::*campo;
-    std::optional<double> memorizzato; // nothing: OK is refused
-    const char* limite = nullptr;      // a refusal with a message naming the box and this limit
+    std::optional<double> memorizzato; // nothing: OK is refused, with a message naming the box and its limits
+    const char* limite = nullptr;      // in the message
 };
 
 class Lettura : public Editor, public ::testing::WithParamInterface<CasoLettura> {};
@@ -531,10 +578,6 @@ TEST_P(Lettura, OKStoresTheRoundedReadingOrRefuses) {
     EXPECT_EQ(c.Tronchi[1], prima);
     EXPECT_EQ(c.Esito, "");
     EXPECT_EQ(c.Modalita, "Nuovo");
-    if (!caso.limite) {
-        EXPECT_TRUE(messaggi.isEmpty());
-        return;
-    }
     ASSERT_EQ(messaggi.size(), 1);
     const QString nomeCasella = QString::fromUtf8(caso.casella).mid(5);
     EXPECT_TRUE(messaggi[0].startsWith(nomeCasella + ":")) << messaggi[0].toStdString();
@@ -560,24 +603,28 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         larghezza("MezzoVersoIlPari", "500.5", 500), larghezza("MezzoVersoIlPariSopra", "501.5", 502),
         larghezza("Centimetri", "12 cm", 12), larghezza("Spazi", "1 200", 1200),
-        larghezza("VirgolaMezzoVersoIlPari", "500,5", 500), larghezza("Lettere", "abc", std::nullopt),
-        larghezza("Zero", "0", std::nullopt), larghezza("Vuota", "", std::nullopt), larghezza("QuasiZero", "0.4", 0),
-        larghezza("Negativa", "-250", -250), larghezza("Massima", "32767.4", 32767),
-        larghezza("OltreIlMassimo", "32767.5", std::nullopt, "32767 mm"), larghezza("Minima", "-32768.5", -32768),
-        larghezza("SottoIlMinimo", "-32769", std::nullopt, "-32768"),
-        larghezza("Infinita", "1E400", std::nullopt, "32767"),
-        CasoLettura{"AltezzaLettere", NuovoRettangolare, "Text_Altezza", "abc", &Tronco::Altezza, std::nullopt},
+        larghezza("VirgolaMezzoVersoIlPari", "500,5", 500),
+        larghezza("Lettere", "abc", std::nullopt, "Larghezza: da 1 a 3000 mm."),
+        larghezza("Zero", "0", std::nullopt, "Larghezza: da 1 a 3000 mm."),
+        larghezza("Vuota", "", std::nullopt, "Larghezza: da 1 a 3000 mm."),
+        larghezza("QuasiZero", "0.4", std::nullopt, "da 1 a 3000 mm"),
+        larghezza("Negativa", "-250", std::nullopt, "da 1 a 3000 mm"), larghezza("Massima", "3000.5", 3000),
+        larghezza("OltreIlMassimo", "3001.5", std::nullopt, "da 1 a 3000 mm"),
+        larghezza("Infinita", "1E400", std::nullopt, "da 1 a 3000 mm"),
+        CasoLettura{"AltezzaLettere", NuovoRettangolare, "Text_Altezza", "abc", &Tronco::Altezza, std::nullopt,
+                    "Altezza: da 1 a 3000 mm."},
         lunghezza("DecimiMezzoSotto", "2.25", 2.2), lunghezza("DecimiMezzoSopra", "2.35", 2.4),
         lunghezza("Centesimi", "2.349", 2.3), lunghezza("Virgola", "1,5", 1.5),
         lunghezza("VirgolaDecimale", "2,5", 2.5), lunghezza("DueVirgole", "2,5,3", 2.5),
         lunghezza("VirgolaEPunto", "2,5.3", 2.5), lunghezza("Punto", "2.5", 2.5),
-        lunghezza("VirgolaSottoUno", "0,6", 0.6), lunghezza("SottoIlDecimo", "0.04", 0),
-        lunghezza("LunghezzaMassima", "3276.74", 3276.7),
-        lunghezza("LunghezzaOltre", "3276.75", std::nullopt, "3276.7 m"),
-        lunghezza("LunghezzaMinima", "-3276.8", -3276.8),
-        lunghezza("LunghezzaSotto", "-3276.9", std::nullopt, "-3276.8"), diametro("DiametroMezzoSotto", "250.5", 250),
-        diametro("DiametroMezzoSopra", "251.5", 252), diametro("DiametroLettere", "abc", std::nullopt),
-        diametro("DiametroOltre", "40000", std::nullopt, "32767 mm"),
+        lunghezza("VirgolaSottoUno", "0,6", 0.6),
+        lunghezza("SottoIlDecimo", "0.04", std::nullopt,
+                  "Lunghezza: da 0,1 a 50 m, o da -50 a -0,1 m per togliere un tratto dal computo."),
+        lunghezza("LunghezzaMassima", "50.04", 50), lunghezza("LunghezzaOltre", "50.06", std::nullopt, "a 50 m"),
+        lunghezza("LunghezzaSotto", "-50.1", std::nullopt, "da -50 a -0,1 m"),
+        diametro("DiametroMezzoSotto", "250.5", 250), diametro("DiametroMezzoSopra", "251.5", 252),
+        diametro("DiametroLettere", "abc", std::nullopt, "Diametro: da 1 a 2000 mm."),
+        diametro("DiametroOltre", "2001", std::nullopt, "da 1 a 2000 mm"),
         CasoLettura{"CircolareLunghezza", NuovoCircolare, "Text_Lunghezza", "2.35", &Tronco::Lunghezza, 2.4}),
     [](const auto& info) { return std::string(info.param.nome); });
 

@@ -88,7 +88,7 @@ TEST_F(ComandiFile, SaveAsThenOpenRestoresEveryStoredField) {
     EXPECT_EQ(griglia()->rigaCorrente(), 4);
     EXPECT_EQ(testo("Text_Cliente"), "Rossi & figli");
     EXPECT_EQ(testo("Text_Cantiere"), "Ospedale, padiglione B");
-    EXPECT_EQ(testo("Text_Percentuale"), "2.5");
+    EXPECT_EQ(testo("Text_Percentuale"), "2,5");
     EXPECT_EQ(testo("Text_TotaleLordo"), testoRegionale(salvato->TotaleLordo));
 }
 
@@ -222,7 +222,7 @@ TEST_F(ComandiFile, OpenKeepsTheStoredTotalsUnlessThePercentageShownChanges) {
         EXPECT_EQ(testo("Text_Staffaggio"), caso.staffaggio);
         EXPECT_EQ(testo("Text_TotaleLordo"), caso.lordo);
         EXPECT_EQ(testo("Text_TotaleIsolamento"), "3,5");
-        EXPECT_EQ(testo("Text_Percentuale"), QString::fromStdString(numberText(caso.percentuale)));
+        EXPECT_EQ(testo("Text_Percentuale"), testoRegionale(caso.percentuale));
     }
     EXPECT_EQ(trova<QLabel>("Text_Società")->text(), "Ditta");
     EXPECT_EQ(griglia()->rigaCorrente(), 0);

@@ -469,8 +469,9 @@ INSTANTIATE_TEST_SUITE_P(
         Rifiuto{"Peso6", "0", "Peso 6/10: scrivere un numero maggiore di 0 in kg/mq, per esempio 4,71."},
         Rifiuto{"Parametro2", "-600", "Fino a diametro 8/10 (Rettangolare): scrivere un numero maggiore di 0 in mm"},
         Rifiuto{"ParametroC6", "0", "Fino a diametro 20/10 (Circolari): scrivere un numero maggiore di 0 in mm"},
-        Rifiuto{"ParametroLunghezza", "0", "Montaggio Rettangolari: scrivere un numero maggiore di 0 in m, per "
-                                           "esempio 1,5."},
+        Rifiuto{"ParametroLunghezza", "0",
+                "Montaggio Rettangolari: scrivere un numero maggiore di 0 in m, per "
+                "esempio 1,5."},
         Rifiuto{"ParametroLunghezza", "-1.5", "Montaggio Rettangolari: scrivere un numero maggiore di 0"},
         Rifiuto{"ParametroLunghezzaC", "", "Montaggio Circolari: scrivere un numero maggiore di 0 in m"},
         Rifiuto{"ParametroLunghezzaC", "metri", "Montaggio Circolari: scrivere un numero maggiore di 0 in m"},
@@ -481,10 +482,25 @@ INSTANTIATE_TEST_SUITE_P(
 // Every box refuses a text that is no number or goes on after it, naming itself; 0 only where the computation
 // needs more. Nothing is applied, and the dialog stays open on that box.
 TEST_F(DialogoParametri, EveryBoxRefusesWhatIsNoNumber) {
-    const std::set<std::string> positivi = {"Peso6",       "Peso8",       "Peso10",      "Peso12",     "Peso15",
-                                            "Peso20",      "Parametro1",  "Parametro2",  "Parametro3", "Parametro4",
-                                            "Parametro5",  "Parametro6",  "ParametroC1", "ParametroC2", "ParametroC3",
-                                            "ParametroC4", "ParametroC5", "ParametroC6", "ParametroLunghezza",
+    const std::set<std::string> positivi = {"Peso6",
+                                            "Peso8",
+                                            "Peso10",
+                                            "Peso12",
+                                            "Peso15",
+                                            "Peso20",
+                                            "Parametro1",
+                                            "Parametro2",
+                                            "Parametro3",
+                                            "Parametro4",
+                                            "Parametro5",
+                                            "Parametro6",
+                                            "ParametroC1",
+                                            "ParametroC2",
+                                            "ParametroC3",
+                                            "ParametroC4",
+                                            "ParametroC5",
+                                            "ParametroC6",
+                                            "ParametroLunghezza",
                                             "ParametroLunghezzaC"};
     const FileParametri prima = parametriInUso();
     FileParametri atteso = prima;

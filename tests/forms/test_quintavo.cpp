@@ -161,7 +161,7 @@ TEST_F(FinestraQuintavo, GridRowsShowTheSectionsWithTheRegionalDecimalComma) {
 
 struct CasoPercentuale {
     const char* digitato;
-    const char* mostrato; // what the box holds: at most three characters
+    const char* mostrato; // what the box holds: at most six characters
     double percentuale;
     const char* staffaggio;
     const char* totaleLordo;
@@ -188,19 +188,22 @@ TEST_P(PercentualeDigitata, SetsThePercentageAndTheSupportsAtOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, PercentualeDigitata,
     ::testing::Values(CasoPercentuale{"10", "10", 10, "100", "1100"}, CasoPercentuale{"1,5", "1,5", 1.5, "15", "1015"},
+                      CasoPercentuale{"12,5", "12,5", 12.5, "125", "1125"},
                       CasoPercentuale{"0,6", "0,6", 0.6, "6", "1006"},
-                      CasoPercentuale{"2,5,3", "2,5", 2.5, "25", "1025"},
+                      CasoPercentuale{"2,5,3", "2,5,3", 2.5, "25", "1025"},
                       CasoPercentuale{"2.5", "2.5", 2.5, "25", "1025"}, CasoPercentuale{"0.5", "0.5", 0.5, "5", "1005"},
                       CasoPercentuale{"abc", "abc", 0, "0", "1000"}, CasoPercentuale{"", "", 0, "0", "1000"},
-                      CasoPercentuale{"1234", "123", 123, "1230", "2230"},
+                      CasoPercentuale{"12,345", "12,345", 12.345, "123", "1123"},
+                      CasoPercentuale{"1234567", "123456", 123456, "1234560", "1235560"},
                       CasoPercentuale{"-5", "-5", -5, "-50", "950"}));
 
-TEST_F(FinestraQuintavo, PercentageKeepsItsPeriodFormAcrossARefresh) {
+// A refresh shows the percentage in the regional form, as every number on the screen.
+TEST_F(FinestraQuintavo, PercentageShowsTheRegionalFormAfterARefresh) {
     QLineEdit* box = casella("Text_Percentuale");
     box->selectAll();
     QTest::keyClicks(box, "2.5");
     comeFinestraSecondaria([] {});
-    EXPECT_EQ(box->text(), "2.5");
+    EXPECT_EQ(box->text(), "2,5");
     EXPECT_EQ(programma().computo.Percentuale, 2.5);
 }
 

@@ -45,7 +45,8 @@ bool devePositivo(const Valore& valore) {
     if (valore == Valore{&Costanti::ParametroLunghezza} || valore == Valore{&Costanti::ParametroLunghezzaC})
         return true;
     return std::any_of(ClassiSpessore.begin(), ClassiSpessore.end(), [&](const ClasseSpessore& classe) {
-        return valore == Valore{classe.peso} || valore == Valore{classe.parametro} || valore == Valore{classe.parametroC};
+        return valore == Valore{classe.peso} || valore == Valore{classe.parametro} ||
+               valore == Valore{classe.parametroC};
     });
 }
 
@@ -186,8 +187,8 @@ QString titoloCasella(const Casella& casella) {
 // The same with the frame where another box has the same heading and label: "Fino a diametro 6/10 (Circolari)".
 QString nomeCasella(const Casella& casella) {
     const QString titolo = titoloCasella(casella);
-    const auto uguali =
-        std::count_if(std::begin(Caselle), std::end(Caselle), [&](const Casella& c) { return titoloCasella(c) == titolo; });
+    const auto uguali = std::count_if(std::begin(Caselle), std::end(Caselle),
+                                      [&](const Casella& c) { return titoloCasella(c) == titolo; });
     return uguali > 1 ? QStringLiteral("%1 (%2)").arg(titolo, QString::fromUtf8(corniceDi(colonnaDi(casella)).titolo))
                       : titolo;
 }
@@ -270,11 +271,11 @@ bool Form_Parametri::leggiCaselle(FileParametri& parametri) {
         const auto numero = typedNumberOnly(caselle_[i]->text().toStdString());
         if (!ammesso(numero)) {
             const double esempio = valoreIn(inVigore, casella.valore);
-            avvisa(this, QStringLiteral("%1: scrivere un numero%2 in %3%4.\nI parametri non sono stati modificati.")
-                             .arg(nomeCasella(casella), positivo ? QStringLiteral(" maggiore di 0") : QString(),
-                                  QString::fromUtf8(casella.unita),
-                                  ammesso(esempio) ? QStringLiteral(", per esempio ") + testoRegionale(esempio)
-                                                   : QString()));
+            avvisa(this,
+                   QStringLiteral("%1: scrivere un numero%2 in %3%4.\nI parametri non sono stati modificati.")
+                       .arg(nomeCasella(casella), positivo ? QStringLiteral(" maggiore di 0") : QString(),
+                            QString::fromUtf8(casella.unita),
+                            ammesso(esempio) ? QStringLiteral(", per esempio ") + testoRegionale(esempio) : QString()));
             caselle_[i]->setFocus();
             caselle_[i]->selectAll();
             return false;

@@ -2,6 +2,7 @@
 #include "forms/editors/editor_tronco.h"
 
 #include "common/numbers.h"
+#include "computation/elabora.h"
 #include "desktop/testi.h"
 #include "document/programma.h"
 #include "forms/widgets/cornice.h"
@@ -94,16 +95,13 @@ const char* codiceScelto(const std::array<QRadioButton*, 2>& bottoni, const Grup
     return gruppo.opzioni[bottoni[1]->isChecked() ? 1 : 0].codice;
 }
 
-// Lengths are held as whole tenths of a metre.
-double scala(const CasellaMisura& casella) { return casella.misura == Misura::Metri ? 10 : 1; }
-
-QString nomeCasella(const CasellaMisura& casella) { return QString::fromUtf8(casella.testoEtichetta).remove(':'); }
-
-QString fuoriLimiti(const CasellaMisura& casella) {
-    return QStringLiteral("%1: il valore deve essere compreso tra %2 e %3 %4.")
-        .arg(nomeCasella(casella), daTesto(numberText(Int16Min / scala(casella))),
-             daTesto(numberText(Int16Max / scala(casella))),
-             casella.misura == Misura::Metri ? QStringLiteral("m") : QStringLiteral("mm"));
+// A negative length takes a length off the estimate: the user confirms it, told how much it takes off.
+bool confermaLunghezzaNegativa(QWidget* editor, Tronco tronco) {
+    QString quanto;
+    if (!calcolaTronco(tronco, programma().costanti) && tronco.Peso)
+        quanto = QStringLiteral(" di %1 kg").arg(testoRegionale(-*tronco.Peso));
+    return chiedi(editor, QStringLiteral("Lunghezza negativa: il tronco riduce il totale%1. Confermare?").arg(quanto),
+                  Scelte::SiNo, Risposta::No) == Risposta::Si;
 }
 
 } // namespace
@@ -225,15 +223,11 @@ void EditorTronco::carica() {
     const Tronco& dimensioni = nuovo && origine->Tipo == descrizione_.tipoAltraForma ? c.Tronchi[0] : *origine;
 
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
-        const CasellaMisura& casella = descrizione_.caselle[i];
-        const bool metri = casella.misura == Misura::Metri;
-        const std::optional<double>& valore = (metri ? *origine : dimensioni).*casella.campo;
-        if (!valore)
-            continue;
-        // A change shows the length in a form that reads back to the stored value, without the blank in front.
-        caselle_[i]->setText(daTesto(!metri  ? numberText(*valore)
-                                     : nuovo ? strForm(*valore)
-                                             : numberText(*valore, false)));
+        const MisuraTronco& misura = *descrizione_.caselle[i].misura;
+        const std::optional<double>& valore =
+            (misura.campo == &Tronco::Lunghezza ? *origine : dimensioni).*misura.campo;
+        if (valore)
+            caselle_[i]->setText(testoRegionale(*valore));
     }
     scegli(montaggio_, descrizione_.montaggio, origine->Montaggio);
     scegli(isolamento_, descrizione_.isolamento, origine->Isolamento);
@@ -294,8 +288,7 @@ QWidget* EditorTronco::dopoInvio(QWidget* controllo) const {
     return nullptr;
 }
 
-// The dialog has no default and no cancel button: Enter moves on or presses the focused button, Escape does
-// nothing.
+// The dialog has no default button: Enter moves on or presses the focused button; Escape is Annulla.
 void EditorTronco::keyPressEvent(QKeyEvent* event) {
     const bool invio = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
                        !(event->modifiers() & Qt::ControlModifier);
@@ -309,8 +302,10 @@ void EditorTronco::keyPressEvent(QKeyEvent* event) {
             prossimo->setFocus(Qt::OtherFocusReason);
         return;
     }
-    if (event->key() == Qt::Key_Escape)
+    if (event->key() == Qt::Key_Escape) {
+        annulla();
         return;
+    }
     QDialog::keyPressEvent(event);
 }
 
@@ -333,31 +328,26 @@ void EditorTronco::chiudi() {
     calcolo_ = fineModifica(programma().computo, programma().costanti);
 }
 
-// A box reading 0 refuses the OK without a word; a value that its field cannot hold is refused with a message.
+// A value the section cannot take is refused, naming the box and the values it takes; a negative length is asked
+// about.
 void EditorTronco::conferma() {
-    std::vector<double> letture;
-    for (const QLineEdit* casella : caselle_) {
-        letture.push_back(typedNumber(casella->text().toStdString()));
-        if (letture.back() == 0)
-            return;
-    }
-    std::vector<double> valori;
+    Tronco tronco = programma().computo.Tronchi[programma().computo.Indice];
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
-        const CasellaMisura& casella = descrizione_.caselle[i];
-        const std::optional<std::int16_t> intero = toInt16(letture[i] * scala(casella));
-        if (!intero) {
-            avvisa(this, fuoriLimiti(casella));
+        const MisuraTronco& misura = *descrizione_.caselle[i].misura;
+        const auto ammessa = misuraAmmessa(misura, typedNumber(caselle_[i]->text().toStdString()));
+        if (const auto* rifiuto = std::get_if<std::string>(&ammessa)) {
+            avvisa(this, daTesto(*rifiuto) + QLatin1Char('.'));
             caselle_[i]->setFocus(Qt::OtherFocusReason);
             return;
         }
-        valori.push_back(*intero / scala(casella));
+        tronco.*misura.campo = std::get<double>(ammessa);
     }
-
-    Tronco tronco;
-    for (std::size_t i = 0; i < caselle_.size(); ++i)
-        tronco.*descrizione_.caselle[i].campo = valori[i];
     tronco.Montaggio = codiceScelto(montaggio_, descrizione_.montaggio);
     tronco.Isolamento = codiceScelto(isolamento_, descrizione_.isolamento);
+    if (valore(tronco.Lunghezza) < 0 && !confermaLunghezzaNegativa(this, tronco)) {
+        caselle_.back()->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     confermaTronco(programma().computo, tronco);
     accept();
     if (calcolo_ && !calcolo_->ok())

@@ -3,6 +3,7 @@
 
 #include "computation/elabora.h"
 #include "document/computo.h"
+#include "document/misure_tronco.h"
 #include "forms/editors/preview/image_list_anteprima.h"
 #include "forms/widgets/twips.h"
 
@@ -20,9 +21,6 @@ class QRadioButton;
 
 namespace quintavo {
 
-// How a box's number is held: whole millimetres, or metres kept to whole tenths.
-enum class Misura { Millimetri, Metri };
-
 // A dimension box with its label, the section field it edits, and what the preview shows while it has the
 // focus.
 struct CasellaMisura {
@@ -31,9 +29,8 @@ struct CasellaMisura {
     RettangoloTwips posizioneEtichetta;
     const char* nome;
     RettangoloTwips posizione;
-    std::optional<double> Tronco::*campo;
-    Misura misura;
-    const char* tela; // the canvas picture with this dimension's mark
+    const MisuraTronco* misura; // the section field it edits, and the values it takes
+    const char* tela;           // the canvas picture with this dimension's mark
     const char* aiuto;
 };
 

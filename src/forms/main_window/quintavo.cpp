@@ -103,11 +103,12 @@ constexpr const char* ComandiTronchi[] = {"Command_Modifica",    "Command_Elimin
                                           "mnuTroncoModifica",   "mnuFileStampa",      "mnuFileSalva",
                                           "mnuFileSalvaconnome", "mnuTroncoInserisci", "mnuFileEsportaCSV"};
 
-// The percentage box takes at most three characters from the user; the window may show a longer value.
-class AlPiuTreCaratteri : public QValidator {
+// The percentage box takes as many characters as a percentage with decimals needs ("12,5", "100"); the window
+// may show a longer value.
+class AlPiuSeiCaratteri : public QValidator {
 public:
     using QValidator::QValidator;
-    State validate(QString& input, int&) const override { return input.size() <= 3 ? Acceptable : Invalid; }
+    State validate(QString& input, int&) const override { return input.size() <= 6 ? Acceptable : Invalid; }
 };
 
 // The estimate file among the files of a drop: the first one, when it is local and ends in .qtv.
@@ -216,7 +217,7 @@ void Quintavo::creaControlli() {
         casella->setFont(font);
         this->*c.membro = casella;
     }
-    percentuale_->setValidator(new AlPiuTreCaratteri(percentuale_));
+    percentuale_->setValidator(new AlPiuSeiCaratteri(percentuale_));
     percentuale_->setText(QStringLiteral("1"));
     // Any change of the text, typed or written by a new estimate, an open or a refresh, sets the percentage and
     // the supports; writing the text the box already shows is no change.
@@ -322,6 +323,7 @@ void Quintavo::apriFileDato(const QString& percorso) { sessione_->apriFileDato(p
 
 // A new or an opened estimate is shown whole; only an opened one has sections to act on.
 void Quintavo::mostraComputoSostituito(bool aperto) {
+    rigaDaMostrare_ = 0;
     mostraIntestazione();
     mostraComputo();
     abilitaComandiTronchi(aperto);
@@ -397,12 +399,15 @@ void Quintavo::aggiungi(std::string_view tipo) {
                          .arg(MassimoTronchi));
         return;
     }
+    rigaDaMostrare_ = programma().computo.Indice;
     apriEditorTronco();
 }
 
 void Quintavo::modifica() {
-    if (iniziaModifica(programma().computo, griglia_->rigaCorrente()))
-        apriEditorTronco();
+    if (!iniziaModifica(programma().computo, griglia_->rigaCorrente()))
+        return;
+    rigaDaMostrare_ = programma().computo.Indice;
+    apriEditorTronco();
 }
 
 // Opens the section editor that fits the kind of slot Indice; the editor's closing steps end the edit.
@@ -413,8 +418,10 @@ void Quintavo::apriEditorTronco() {
     apriFinestraSecondaria(this, editor, AllaChiusura::AbilitaEPortaDavanti);
 }
 
+// The row that takes the deleted one's place becomes the current one.
 void Quintavo::elimina() {
-    if (const auto problema = eliminaTronco(programma().computo, griglia_->rigaCorrente()))
+    rigaDaMostrare_ = griglia_->rigaCorrente();
+    if (const auto problema = eliminaTronco(programma().computo, rigaDaMostrare_))
         avvisa(this, daTesto(RisultatoCalcolo{{{0, *problema}}}.messaggio()));
     aggiorna();
 }
@@ -445,7 +452,8 @@ void Quintavo::mostraIntestazione() {
     cantiere_->setText(daTesto(c.Cantiere));
 }
 
-// The grid with one row per section, the last one current, and the totals.
+// The grid with one row per section and the totals. The current row is the one the last command acted on (or, when
+// it is gone, the last one), or after an open the last one.
 void Quintavo::mostraComputo() {
     const Computo& c = programma().computo;
     QStringList righe;
@@ -453,12 +461,12 @@ void Quintavo::mostraComputo() {
     for (int n = 1; n <= c.NumTronchi; ++n)
         righe.append(testoRigaTronco(n, c.Tronchi[n]));
     griglia_->impostaRighe(righe);
-    griglia_->impostaRigaCorrente(c.NumTronchi);
+    griglia_->impostaRigaCorrente(rigaDaMostrare_ > 0 ? std::min(rigaDaMostrare_, c.NumTronchi) : c.NumTronchi);
 
     totaleIsolamento_->setText(testoRegionale(c.TotaleIsolamento));
     mostraSupporti();
-    // The box shows the percentage in the form it reads back, with a period as decimal point.
-    percentuale_->setText(daTesto(numberText(c.Percentuale)));
+    // The box shows the percentage in the regional form, which it reads back.
+    percentuale_->setText(testoRegionale(c.Percentuale));
     societa_->setText(daTesto(c.Societa));
 }
 

@@ -70,6 +70,7 @@ private:
     QString cartellaProgramma_;
     SessioneFile* sessione_ = nullptr;
     bool aggiornamentoInAttesa_ = false;
+    int rigaDaMostrare_ = 0; // the row the last section command acted on; 0 for the last one
 
     Grid* griglia_ = nullptr;
     QLineEdit* cliente_ = nullptr;
