@@ -306,5 +306,29 @@ TEST_F(QuintavoExport, HelpExplainsTheOptionsAndTheExitStatuses) {
     }
 }
 
+// Twenty-eight sections of 3.3 kg weigh 92.4 kg, not the 92.3999999999999 of binary fractions: in the file, in the
+// PDF and in the CSV.
+TEST_F(QuintavoExport, TotalsAreTenths) {
+    auto c = std::make_unique<Computo>();
+    Costanti costanti;
+    for (int n = 1; n <= 28; ++n) {
+        Tronco& t = c->Tronchi[n];
+        t.Tipo = "R", t.Larghezza = 500, t.Altezza = 300, t.Lunghezza = 1.5, t.Montaggio = "B", t.Isolamento = "N";
+        t.Spessore = "8/10", t.Peso = 3.3;
+    }
+    c->NumTronchi = 28;
+    sommaTotali(*c);
+    ASSERT_FALSE(staffaggioDaPercentuale(*c));
+    const std::string bytes = scriviFileComputo(*c, costanti, prezzi);
+    EXPECT_NE(bytes.find(",28,92.4,"), std::string::npos);
+    scrivi("ventotto.qtv", bytes);
+
+    const Esito esito =
+        export_({percorso("ventotto.qtv"), "--pdf", percorso("ventotto.pdf"), "--csv", percorso("ventotto.csv")});
+    ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
+    EXPECT_NE(letto("ventotto.csv").find("\"Totale netto (kg)\";92,4\r\n"), std::string::npos);
+    EXPECT_TRUE(testoPagine(percorso("ventotto.pdf")).join("").contains("Totale:92,4")) << "the sections report";
+}
+
 } // namespace
 } // namespace quintavo

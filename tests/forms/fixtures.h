@@ -122,6 +122,13 @@ protected:
         esegui("mnuFileApri");
     }
 
+    // The main window active again, as after another window of the program has closed: it refreshes.
+    void riattivaPrincipale() {
+        finestra->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
+        lasciaScorrereEventi();
+    }
+
     QAction* voce(const char* nome) const { return trova<QAction>(nome); }
     QLineEdit* casella(const char* nome) const { return trova<QLineEdit>(nome); }
     QString testo(const char* nomeCasella) const { return casella(nomeCasella)->text(); }

@@ -112,12 +112,6 @@ protected:
     }
 
     // The window system hands the focus back to the main window once the dialog has gone.
-    void riattivaPrincipale() {
-        finestra->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
-        lasciaScorrereEventi();
-    }
-
     QByteArray contenuto(const char* nome) const {
         QFile file(cartella.percorso(nome));
         EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << nome;

@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -404,31 +405,41 @@ TEST_F(Stampa, WithoutPrinterDecliningThePdfLeavesEverythingAsItWas) {
     chiuso(d);
 }
 
-// Accepting offers a save dialog per report, beside the estimate's file and named after it; ".pdf" is added
-// where the user left it out, and each report becomes a real PDF file.
-TEST_F(Stampa, WithoutPrinterEachReportIsSavedAsAPdfFileOfItsOwn) {
-    risposte << cartella.percorso("Rossi.qtv");
+// The text of a PDF file as poppler's pdftotext lays it out, pages separated by form feeds.
+QString testoPdf(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral(PDFTOTEXT_PROGRAM), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// Accepting offers one save dialog for the chosen reports, beside the estimate's file and named after it; ".pdf"
+// is added where the user left it out, and the reports follow one another in one PDF, each with its own pages.
+TEST_F(Stampa, WithoutPrinterTheChosenReportsAreSavedInOnePdf) {
+    risposte << cartella.percorso("Trattoria Da Nennè.qtv");
     esegui("mnuFileSalvaconnome");
     ASSERT_TRUE(messaggi.isEmpty());
     dialoghi.clear(), percorsiIniziali.clear();
 
     stampanteDisponibile = false;
     risposteDomande << Risposta::Si;
-    risposte << cartella.percorso("tronchi") << cartella.percorso("parametri.PDF");
+    risposte << cartella.percorso("stampe");
     QPointer<Form_Stampa> d = apri();
     scegli(d, false, true, true);
     stampa(d);
 
     EXPECT_EQ(domande, QStringList{"Nessuna stampante disponibile: le stampe non possono essere eseguite.\n"
-                                   "Salvarle in file PDF, una per file?"});
-    EXPECT_EQ(dialoghi, (std::vector<DialogoFile>{DialogoFile::SalvaPdf, DialogoFile::SalvaPdf}));
-    EXPECT_EQ(percorsiIniziali,
-              (QStringList{cartella.percorso("Rossi-Tronchi.pdf"), cartella.percorso("Rossi-Parametri.pdf")}));
-    for (const char* nome : {"tronchi.pdf", "parametri.PDF"}) {
-        const QByteArray pdf = test::contenutoFile(cartella.percorso(nome));
-        EXPECT_TRUE(pdf.startsWith("%PDF-")) << nome;
-        EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF")) << nome;
-    }
+                                   "Salvarle in un file PDF?"});
+    EXPECT_EQ(dialoghi, std::vector<DialogoFile>{DialogoFile::SalvaPdf});
+    EXPECT_EQ(percorsiIniziali, QStringList{cartella.percorso("Trattoria Da Nennè.pdf")});
+    const QByteArray pdf = test::contenutoFile(cartella.percorso("stampe.pdf"));
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(pdf.trimmed().endsWith("%%EOF"));
+    // One page for the sections, one for the parameters, each the first of its report.
+    const QStringList pagine = testoPdf(cartella.percorso("stampe.pdf")).split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+    ASSERT_EQ(pagine.size(), 2);
+    EXPECT_TRUE(pagine[0].contains("IsoEXT")) << pagine[0].toStdString();
+    EXPECT_TRUE(pagine[1].contains("fino a:")) << pagine[1].toStdString();
     EXPECT_TRUE(lavori.empty());
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
     chiuso(d);
@@ -454,26 +465,26 @@ TEST_F(Stampa, WithoutPrinterAnExistingPdfIsReplacedOnlyWhenTheUserSaysSo) {
     chiuso(d);
 }
 
-// A cancelled save dialog skips only its own report; a file that cannot be written is told, not passed off as
-// saved. An estimate without a file of its own proposes its PDF files among the user's documents.
-TEST_F(Stampa, WithoutPrinterACancelSkipsOneReportAndAFailedPdfIsTold) {
+// A cancelled save dialog saves nothing; a file that cannot be written is told, not passed off as saved. An
+// estimate without a file of its own proposes its PDF file among the user's documents.
+TEST_F(Stampa, WithoutPrinterACancelSavesNothingAndAFailedPdfIsTold) {
     stampanteDisponibile = false;
-    risposteDomande << Risposta::Si;
-    const QString irraggiungibile = cartella.percorso("manca/parametri.pdf");
-    risposte << QString() << irraggiungibile;
-    QPointer<Form_Stampa> d = apri();
-    scegli(d, false, true, true);
-    stampa(d);
-
+    const QString irraggiungibile = cartella.percorso("manca/stampe.pdf");
+    for (const QString& risposta : {QString(), irraggiungibile}) {
+        risposteDomande << Risposta::Si;
+        risposte << risposta;
+        QPointer<Form_Stampa> d = apri();
+        scegli(d, false, true, true);
+        stampa(d);
+        chiuso(d);
+    }
     const QDir documenti(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    EXPECT_EQ(percorsiIniziali, (QStringList{documenti.filePath("Senza Nome-Tronchi.pdf"),
-                                             documenti.filePath("Senza Nome-Parametri.pdf")}));
-    EXPECT_EQ(messaggi,
-              QStringList{"Parametri: il file PDF non è stato salvato.\nImpossibile avviare la stampa nel file " +
-                          QDir::toNativeSeparators(irraggiungibile) + "."});
+    EXPECT_EQ(percorsiIniziali, QStringList(2, documenti.filePath("Senza Nome.pdf")));
+    EXPECT_EQ(messaggi, QStringList{"Il file PDF non è stato salvato.\nImpossibile avviare la stampa nel file " +
+                                    QDir::toNativeSeparators(irraggiungibile) + "."});
     EXPECT_FALSE(QFile::exists(irraggiungibile));
+    EXPECT_TRUE(QDir(cartella.path()).entryList({"*.pdf"}).isEmpty());
     EXPECT_TRUE(lavori.empty());
-    chiuso(d);
 }
 
 // What a report prints, as one text on its page of a document: a job's pages follow those of the jobs before it.

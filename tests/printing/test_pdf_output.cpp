@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/numbers.h"
+#include "computation/elabora.h"
 #include "computo_di_prova.h"
+#include "document/misure_tronco.h"
+#include "parameters/parameter_file.h"
 #include "printing/page_cursor.h"
 #include "printing/print_jobs.h"
 #include "printing/stampa_parametri.h"
@@ -8,6 +12,8 @@
 #include "printing/stampa_tronchi.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -123,6 +129,49 @@ TEST_F(PdfOutput, SectionsReportPrintsEveryPageWithItsHeaderAndTheTotals) {
     const QString fonts = run(PDFFONTS_PROGRAM, {pdf});
     EXPECT_TRUE(fonts.contains("LiberationSans")) << fonts.toStdString();
     EXPECT_TRUE(fonts.contains("LiberationMono")) << fonts.toStdString();
+}
+
+// The widest estimate the editors let the user type: 666 sections of the largest size and length. Its totals are
+// whole tenths, short enough for their columns: no text of the totals rows runs into the next one.
+TEST_F(PdfOutput, TheTotalsOfTheWidestEstimateFitTheirColumns) {
+    FileParametri parametri;
+    ASSERT_FALSE(caricaFileParametri(std::filesystem::path(QUINTAVO_TEST_RESOURCES) / NomeFileCostanti, parametri));
+    auto computo = test::computoDiProva();
+    Costanti costanti;
+    applicaParametri(parametri, costanti, *computo);
+    for (int n = 1; n <= MassimoTronchi; ++n) {
+        Tronco& t = computo->Tronchi[n];
+        t.Tipo = "R", t.Larghezza = MisuraLarghezza.massimo, t.Altezza = MisuraAltezza.massimo;
+        t.Lunghezza = MisuraLunghezza.massimo, t.Montaggio = "F", t.Isolamento = "S";
+    }
+    computo->NumTronchi = MassimoTronchi;
+    computo->Indice = 1;
+    ASSERT_TRUE(Elabora(*computo, costanti).ok());
+    ASSERT_EQ(computo->TotaleLordo, roundTenth(computo->TotaleLordo));
+
+    const QString pdf = path("larghi.pdf");
+    ASSERT_FALSE(stampaSuPdf([&](PageSurface& p) { return StampaTronchi(p, *computo, ","); }, pdf));
+    static const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+    const QString pagine = run(PDFTOTEXT_PROGRAM, {"-bbox", pdf, "-"});
+    const QString ultima = pagine.mid(pagine.lastIndexOf("<page "));
+    std::map<double, std::map<double, std::pair<double, QString>>> righe; // by y, then by x: right end and text
+    for (const auto& match : word.globalMatch(ultima))
+        righe[match.captured(2).toDouble()][match.captured(1).toDouble()] = {match.captured(3).toDouble(),
+                                                                             match.captured(4)};
+    // The three rows of totals are the last three of the page; on each, every text ends before the next begins.
+    ASSERT_GE(righe.size(), 3u);
+    int righeTotali = 0;
+    for (auto riga = std::prev(righe.end(), 3); riga != righe.end(); ++riga, ++righeTotali) {
+        const auto& parole = riga->second;
+        for (auto parola = parole.begin(); std::next(parola) != parole.end(); ++parola)
+            EXPECT_LT(parola->second.first, std::next(parola)->first)
+                << parola->second.second.toStdString() << " / " << std::next(parola)->second.second.toStdString();
+        EXPECT_GE(parole.size(), 2u);
+    }
+    EXPECT_EQ(righeTotali, 3);
+    EXPECT_TRUE(ultima.contains(QString::fromStdString(">" + numberText(computo->TotaleLordo)).replace('.', ',')))
+        << computo->TotaleLordo;
 }
 
 TEST_F(PdfOutput, ParameterReportsFitOnePageWithTheValuesLinedUp) {

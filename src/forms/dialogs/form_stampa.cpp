@@ -193,32 +193,41 @@ void Form_Stampa::diErroriAnteprima(QWidget* dove) {
         avvisa(dove, errore);
 }
 
-// One question for all the reports, then a save dialog for each of them: cancelling one skips only that one.
+// One question and one file for all the reports: one PDF holds them in order, each with its own page numbers, as
+// on paper.
 void Form_Stampa::salvaComePdf(const std::vector<Stampa>& stampe) {
     const QString domanda =
         stampe.size() == 1 ? QStringLiteral("Nessuna stampante disponibile: la stampa non può essere eseguita.\n"
                                             "Salvarla in un file PDF?")
                            : QStringLiteral("Nessuna stampante disponibile: le stampe non possono essere eseguite.\n"
-                                            "Salvarle in file PDF, una per file?");
+                                            "Salvarle in un file PDF?");
     if (chiedi(this, domanda) != Risposta::Si)
         return;
-    for (const Stampa& stampa : stampe) {
-        const QString percorso = scegliFilePdf(this, pdfProposto(stampa.nome));
-        if (percorso.isEmpty())
-            continue;
-        if (const auto errore = stampaSuPdf(stampa.report, percorso))
-            avvisa(this,
-                   QStringLiteral("%1: il file PDF non è stato salvato.\n%2").arg(stampa.nome, testoErrore(*errore)));
-    }
+    const QString percorso = scegliFilePdf(this, pdfProposto());
+    if (percorso.isEmpty())
+        return;
+    std::vector<Report> reports;
+    for (const Stampa& stampa : stampe)
+        reports.push_back(stampa.report);
+    const auto errore = stampaSuPdf(
+        [&](PageSurface& pagina) -> std::optional<Errore> {
+            for (auto& errore : stampaInSequenza(pagina, reports))
+                if (errore)
+                    return errore;
+            return std::nullopt;
+        },
+        percorso);
+    if (errore)
+        avvisa(this, QStringLiteral("Il file PDF non è stato salvato.\n%1").arg(testoErrore(*errore)));
 }
 
 // Beside the estimate's file, or among the user's documents while it has none, named after the estimate.
-QString Form_Stampa::pdfProposto(const QString& nome) const {
+QString Form_Stampa::pdfProposto() const {
     const QString cartella = percorsoComputo_.isEmpty()
                                  ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                                  : QFileInfo(percorsoComputo_).absolutePath();
     const QString computo = QFileInfo(QString::fromStdString(programma().computo.NomeFile)).completeBaseName();
-    return QDir(cartella).filePath(computo + QLatin1Char('-') + nome + QStringLiteral(".pdf"));
+    return QDir(cartella).filePath(computo + QStringLiteral(".pdf"));
 }
 
 } // namespace quintavo

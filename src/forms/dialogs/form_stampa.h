@@ -28,7 +28,7 @@ void setStampante(Stampante stampante);
 // The dialog in which the user chooses what to print: the sections, the parameter set in force, the thickness
 // summary and the quote, or the factory parameter set. OK prints every chosen report as a job of its own and closes;
 // Annulla closes without printing; Anteprima shows the chosen reports as they would print, one after the other. Without
-// a printer the user may save the reports as PDF files instead. Every failure is told.
+// a printer the user may save the reports in one PDF file instead. Every failure is told.
 class Form_Stampa : public QDialog {
     Q_OBJECT
 
@@ -42,7 +42,7 @@ protected:
 
 private:
     struct Stampa {
-        QString nome; // names the report in messages and in the proposed PDF file
+        QString nome; // names the report in messages
         Report report;
     };
 
@@ -52,7 +52,7 @@ private:
     void disegnaAnteprima(QPrinter& stampante, const std::vector<Stampa>& stampe);
     void diErroriAnteprima(QWidget* dove);
     void salvaComePdf(const std::vector<Stampa>& stampe);
-    QString pdfProposto(const QString& nome) const;
+    QString pdfProposto() const;
 
     QString cartellaProgramma_;
     QString percorsoComputo_;
