@@ -13,17 +13,18 @@ inline constexpr int MassimoTronchi = 666;
 
 // One slot of the section table. Every field may be unset: 0 in arithmetic, empty as text.
 struct Tronco {
-    std::optional<std::string> Tipo;       // "R" rectangular, "C" circular
-    std::optional<double> Larghezza;       // mm, rectangular
-    std::optional<double> Altezza;         // mm, rectangular
-    std::optional<double> Diametro;        // mm, circular
-    std::optional<double> Lunghezza;       // m, whole tenths
-    std::optional<std::string> Montaggio;  // "B", "F" or "N"
-    std::optional<std::string> Isolamento; // "S" or "N"
-    std::optional<std::string> Spessore;   // thickness class label, set by the computation
-    std::optional<double> Peso;            // kg
-    std::optional<double> IsoInt;          // mq
-    std::optional<double> IsoExt;          // mq
+    std::optional<std::string> Tipo;        // "R" rectangular, "C" circular
+    std::optional<double> Larghezza;        // mm, rectangular
+    std::optional<double> Altezza;          // mm, rectangular
+    std::optional<double> Diametro;         // mm, circular
+    std::optional<double> Lunghezza;        // m, whole tenths
+    std::optional<std::string> Montaggio;   // "B", "F" or "N"
+    std::optional<std::string> Isolamento;  // "S" or "N"
+    std::optional<std::string> Spessore;    // thickness class label, set by the computation
+    std::optional<double> Peso;             // kg
+    std::optional<double> IsoInt;           // mq
+    std::optional<double> IsoExt;           // mq
+    std::optional<std::string> Descrizione; // the user's note on the row: "Cucina", "Tratto A-B"
 
     bool operator==(const Tronco&) const = default;
 };

@@ -44,7 +44,49 @@ void leggiTronco(RecordReader& in, Tronco& t) {
     in.readNumber(t.IsoInt);
 }
 
-// The records of the estimate, then the prices record.
+// The sections' descriptions, one text for each section, in a record of their own after the prices record: a file
+// whose sections have none has no such record and reads as before, and a reader that knows only the sections never
+// sees it.
+constexpr std::string_view SegnoDescrizioni = "Descrizioni";
+
+void scriviDescrizioni(RecordWriter& out, const Computo& computo) {
+    bool qualcuna = false;
+    for (int n = 1; n <= computo.NumTronchi; ++n)
+        qualcuna = qualcuna || !testo(computo.Tronchi[n].Descrizione).empty();
+    if (!qualcuna)
+        return;
+    out.text(SegnoDescrizioni);
+    out.number(computo.NumTronchi);
+    for (int n = 1; n <= computo.NumTronchi; ++n)
+        out.text(testo(computo.Tronchi[n].Descrizione));
+    out.endRecord();
+}
+
+bool recordSegue(const RecordReader& in, std::string_view segno) {
+    return in.unread().starts_with("\"" + std::string(segno) + "\",");
+}
+
+void leggiDescrizioni(RecordReader& in, int record, std::vector<Tronco>& tronchi) {
+    in.beginRecord(record);
+    std::string segno;
+    double numero = 0;
+    in.readText(segno);
+    if (!in.readNumber(numero))
+        return;
+    if (numero != static_cast<double>(tronchi.size())) {
+        in.rejectField("atteso il numero dei tronchi, " + std::to_string(tronchi.size()) + ", trovato " +
+                       numberText(numero));
+        return;
+    }
+    for (Tronco& tronco : tronchi) {
+        std::string descrizione;
+        in.readText(descrizione);
+        if (!descrizione.empty())
+            tronco.Descrizione = std::move(descrizione);
+    }
+}
+
+// The records of the estimate, then the prices record and the descriptions.
 RecordWriter scrittoComputo(const Computo& computo, const Costanti& costanti, const Prezzi& prezzi) {
     RecordWriter out;
     scriviRecordParametri(out, costanti, ricorrentiDi(computo), computo.Percentuale);
@@ -62,6 +104,7 @@ RecordWriter scrittoComputo(const Computo& computo, const Costanti& costanti, co
     for (int n = 1; n <= computo.NumTronchi; ++n)
         scriviTronco(out, computo.Tronchi[n]);
     scriviRecordPrezzi(out, prezzi);
+    scriviDescrizioni(out, computo);
     return out;
 }
 
@@ -109,10 +152,13 @@ std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo,
         in.beginRecord(PrimoRecordTronchi + n);
         leggiTronco(in, tronchi[n]);
     }
-    // Anything else after the sections is left unread, as it always was.
+    // The records after the sections that the program writes; anything else there is left unread, as it always was.
+    int record = PrimoRecordTronchi + numTronchi;
     std::optional<Prezzi> prezziLetti;
     if (recordPrezziSegue(in))
-        leggiRecordPrezzi(in, PrimoRecordTronchi + numTronchi, prezziLetti.emplace());
+        leggiRecordPrezzi(in, record++, prezziLetti.emplace());
+    if (recordSegue(in, SegnoDescrizioni))
+        leggiDescrizioni(in, record++, tronchi);
     if (in.failed())
         return in.error();
 

@@ -212,6 +212,31 @@ TEST_F(EstimateFile, ADamagedPricesRecordFailsTheOpenLikeAnyOther) {
     EXPECT_EQ(test::leggiSoloComputo(sezioni + record, *letto, costantiLette), std::nullopt);
 }
 
+// The descriptions follow the prices in a record of their own, only when a section has one; they read back on their
+// sections, and a damaged record fails the open like any other.
+TEST_F(EstimateFile, DescriptionsReadBackAndADamagedRecordFailsTheOpen) {
+    const std::string senza = scriviFileComputo(*c, costanti, Prezzi{});
+    c->Tronchi[1].Descrizione = "Cucina";
+    c->Tronchi[3].Descrizione = "Tratto A-B";
+    const std::string con = scriviFileComputo(*c, costanti, Prezzi{});
+    EXPECT_EQ(con, senza + "\"Descrizioni\",3,\"Cucina\",\"\",\"Tratto A-B\"\r\n");
+
+    auto letto = test::nuovoComputo();
+    Costanti costantiLette;
+    std::optional<Prezzi> prezzi;
+    ASSERT_EQ(leggiFileComputo(con, *letto, costantiLette, prezzi), std::nullopt);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_EQ(letto->Tronchi[n], c->Tronchi[n]) << n;
+
+    for (const std::string& guasto :
+         {senza + "\"Descrizioni\",2,\"a\",\"b\"\r\n", senza + "\"Descrizioni\",3,\"a\",\"b\"\r\n",
+          senza + "\"Descrizioni\",3,\"a\",\"b\",\"c"}) {
+        auto bersaglio = test::nuovoComputo();
+        EXPECT_TRUE(leggiFileComputo(guasto, *bersaglio, costantiLette, prezzi)) << guasto.substr(senza.size());
+        EXPECT_EQ(bersaglio->NumTronchi, 0);
+    }
+}
+
 // A text as a user could type or paste it: quotes, commas, blanks and line ends, letters windows-1252 has and
 // letters it lacks.
 std::string testoACaso(std::mt19937& caso) {
