@@ -54,6 +54,8 @@ struct Computo {
     int Indice = 0;
     std::string Esito;    // "OK", "Annulla" or empty
     std::string Modalita; // "Nuovo", "Modifica" or empty
+    // The row a new section goes to when it is inserted rather than added at the end; 0 otherwise.
+    int Inserimento = 0;
 };
 
 Ricorrenti ricorrentiDi(const Computo& computo);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The operations that change the estimate, as the windows start and finish them: the only code that writes its
 // sections, its totals, the cursor Indice and the editors' hand-shake Modalita and Esito. Each leaves the estimate
@@ -36,6 +37,11 @@ void impostaIntestazione(Computo& computo, std::string cliente, std::string cant
 // nothing, when the estimate already holds its largest number of sections.
 bool iniziaAggiunta(Computo& computo, std::string_view tipo);
 
+// The same for a section that goes before row riga instead of after the last one: the editor proposes that row's
+// values, and the accepted section takes its place, the rows from there on moving down by one. Returns false,
+// changing nothing, when the estimate is full or riga is no section.
+bool iniziaInserimento(Computo& computo, int riga, std::string_view tipo);
+
 // Points Indice at section riga and sets Modalita to "Modifica". Returns false, changing nothing, when riga is
 // no section of the estimate.
 bool iniziaModifica(Computo& computo, int riga);
@@ -58,6 +64,25 @@ std::optional<RisultatoCalcolo> fineModifica(Computo& computo, const Costanti& c
 // Removes section riga, moving every following section down one slot with all its fields, then recomputes the
 // totals and the supports. Does nothing when riga is no section. The supports' problem, if any, is returned.
 std::optional<std::string> eliminaTronco(Computo& computo, int riga);
+
+// Removes the given sections (any order, each once), as eliminaTronco does for one.
+std::optional<std::string> eliminaTronchi(Computo& computo, std::vector<int> righe);
+
+// How many more sections the estimate can take.
+inline int postiLiberi(const Computo& computo) { return MassimoTronchi - computo.NumTronchi; }
+
+// Copies of the given sections, in their order, right after the last of them; returns their rows. Nothing
+// changes, and nothing is returned, when they do not fit.
+std::vector<int> duplicaTronchi(Computo& computo, std::vector<int> righe);
+
+// Moves the given sections one row up (verso -1) or down (+1), each past its neighbour; returns their new rows.
+// Nothing moves when one of them is already at the top, or at the bottom.
+std::vector<int> spostaTronchi(Computo& computo, std::vector<int> righe, int verso);
+
+// New sections (their kind, dimensions, joint, insulation and description) after row dopo (0: at the top), each
+// computed with the parameter set; returns the computation's problems, or nothing when they do not fit.
+std::optional<RisultatoCalcolo> inserisciTronchi(Computo& computo, const Costanti& costanti, int dopo,
+                                                 const std::vector<Tronco>& nuovi);
 
 // The supports percentage typed by the user, and the supports and gross weight that follow from it; the
 // supports' problem, if any, is returned.
