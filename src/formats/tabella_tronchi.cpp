@@ -20,7 +20,7 @@ using enum ColonnaTronco;
 
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
 
-// In the order they are tried when two find a header line with as many columns.
+// In the order they are tried when two split the same line into as many columns.
 constexpr std::string_view Separatori = "\t;,";
 
 constexpr std::string_view ColonneRichieste = "Lunghezza e Larghezza e Altezza, o Lunghezza e Diametro";
@@ -165,16 +165,17 @@ std::optional<double> misuraDi(const MisuraTronco& misura, std::string_view cell
 
 // A note is one line of the grid: a line end or a tab within it becomes a blank.
 std::optional<std::string> descrizioneDi(std::string_view cella) {
-    if (cella.empty())
-        return std::nullopt;
-    std::string descrizione;
+    std::string riga;
     for (char c : cella) {
         if (c != '\r' && c != '\n' && c != '\t')
-            descrizione += c;
-        else if (!descrizione.ends_with(' '))
-            descrizione += ' ';
+            riga += c;
+        else if (!riga.ends_with(' '))
+            riga += ' ';
     }
-    return descrizione;
+    const std::string_view descrizione = trimmedCell(riga);
+    if (descrizione.empty())
+        return std::nullopt;
+    return std::string(descrizione);
 }
 
 // Every field is read, so that a refused row names everything there is to mend in it.
@@ -216,7 +217,8 @@ char decimaleDi(const std::vector<std::pair<int, CelleRiga>>& righe) {
     return decimalPointOf(numeri);
 }
 
-// The first line of the text that names the columns of a section, with the separator that splits it.
+// The first line of the text that names the columns of a section, with the separator that splits it; the lines
+// below it may hold any text in their cells, even the names of the columns between other separators.
 struct Intestata {
     std::vector<DelimitedRecord> righe;
     std::size_t riga = 0;
@@ -242,7 +244,9 @@ std::optional<Intestata> cercaIntestazione(std::string_view testo, PiuSimile& pi
                 break;
         }
         if (candidata.riga < candidata.righe.size() &&
-            (!trovata || candidata.intestazione.riconosciute() > trovata->intestazione.riconosciute()))
+            (!trovata || candidata.riga < trovata->riga ||
+             (candidata.riga == trovata->riga &&
+              candidata.intestazione.riconosciute() > trovata->intestazione.riconosciute())))
             trovata = std::move(candidata);
     }
     return trovata;

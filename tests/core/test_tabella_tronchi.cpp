@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                         descritto(rettangolare(500, 300, 2, "B", "N"), "Sala \"A\"; piano 2")},
         CasoRigaTabella{"DescrizioneSenzaSpazi", "R;500;300;;2;B;N;  Cucina  ",
                         descritto(rettangolare(500, 300, 2, "B", "N"), "Cucina")},
+        CasoRigaTabella{"DescrizioneSuDueRighe", "R;500;300;;2;B;N;\" Sala\r\nnord\n\"",
+                        descritto(rettangolare(500, 300, 2, "B", "N"), "Sala nord")},
         CasoRigaTabella{"LunghezzaNegativa", "C;;;250;-50;N;N;", circolare(250, -50, "N", "N"),
                         std::string(NotaLunghezzaNegativa)},
         CasoRigaTabella{"TipoSconosciuto", "Q;500;300;;2;B;N;", std::nullopt,
@@ -258,7 +260,7 @@ TEST(TabellaTronchi, CopyIsTheGridWithDescriptions) {
               "1\t500\t300\t1,5\tB\tS\t6/10\t12,3\t2,4\tCucina\n");
 }
 
-// Text above the header line is passed over; a row of empty cells is skipped but counted; a blank line, or a line
+// Text above the first header line is passed over; a row of empty cells is skipped but counted; a blank line, or a line
 // with no dimension and no length (the totals under a table), ends the table.
 TEST(TabellaTronchi, WhereTheTableBeginsAndEnds) {
     const struct {
@@ -271,6 +273,11 @@ TEST(TabellaTronchi, WhereTheTableBeginsAndEnds) {
          "R;600;300;1;\nTotale;;;;123,4\nR;700;300;1;\n",
          {1, 3}},
         {"riga vuota", "Tipo;Larghezza;Altezza;Lunghezza\r\nR;500;300;2\r\n\r\nR;600;300;1\r\n", {1}},
+        // The names of every column in a cell, between semicolons: the header line is the first one.
+        {"nomi in una cella",
+         "Larghezza\tAltezza\tLunghezza\tDescrizione\n500\t300\t2\tTipo;Larghezza;Altezza;Diametro;Lunghezza;Isol\n"
+         "600\t300\t1\t\n",
+         {1, 2}},
         {"senza a capo in fondo", "Tipo;Larghezza;Altezza;Lunghezza\rR;500;300;2\rR;600;300;1", {1, 2}},
     };
     for (const auto& caso : casi) {
