@@ -26,7 +26,7 @@ namespace {
 using test::circolare;
 using test::rettangolare;
 
-Tronco descritto(Tronco tronco, const char* descrizione) {
+Tronco descrittoInTabella(Tronco tronco, const char* descrizione) {
     tronco.Descrizione = descrizione;
     return tronco;
 }
@@ -44,13 +44,13 @@ Tronco campiDellaTabella(const Tronco& t) {
     return campi;
 }
 
-struct RigaAttesa {
+struct RigaTabellaAttesa {
     int riga;
     std::optional<Tronco> tronco;
     std::string motivo;
 };
 
-void confrontaRighe(const TabellaTronchi& letta, const std::vector<RigaAttesa>& attese) {
+void confrontaRigheTabella(const TabellaTronchi& letta, const std::vector<RigaTabellaAttesa>& attese) {
     ASSERT_EQ(letta.errore, std::nullopt);
     ASSERT_EQ(letta.righe.size(), attese.size());
     for (std::size_t i = 0; i < attese.size(); ++i) {
@@ -61,7 +61,7 @@ void confrontaRighe(const TabellaTronchi& letta, const std::vector<RigaAttesa>& 
     }
 }
 
-std::string fileDiProva(const char* nome) {
+std::string fileTabellaDiProva(const char* nome) {
     std::ifstream file(std::filesystem::path(QUINTAVO_TEST_DATA) / "tabelle" / nome, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
@@ -69,27 +69,27 @@ std::string fileDiProva(const char* nome) {
 // tronchi.fods converted by LibreOffice Calc as it copies cells: every value as shown in Italian (1.200, 2,5), and
 // every value as stored with the period (1200, 2.5). Both read the same.
 TEST(TabellaTronchi, RowsCopiedFromCalc) {
-    const std::vector<RigaAttesa> attese = {
-        {1, descritto(rettangolare(500, 300, 2.5, "B", "S"), "Cucina"), ""},
-        {2, descritto(circolare(250, 3, "N", "N"), "Tratto A-B"), ""},
-        {3, descritto(rettangolare(1200, 600, 1.2, "F", "S"), "Sala \"grande\"; piano 1"), ""},
+    const std::vector<RigaTabellaAttesa> attese = {
+        {1, descrittoInTabella(rettangolare(500, 300, 2.5, "B", "S"), "Cucina"), ""},
+        {2, descrittoInTabella(circolare(250, 3, "N", "N"), "Tratto A-B"), ""},
+        {3, descrittoInTabella(rettangolare(1200, 600, 1.2, "F", "S"), "Sala \"grande\"; piano 1"), ""},
         {4, std::nullopt, "Larghezza 0 mm: da 1 a 3000 mm"},
         {5, std::nullopt, "Larghezza \"abc\": non è un numero"},
         {6, std::nullopt, "Larghezza 3500 mm: da 1 a 3000 mm"},
         {7, std::nullopt, "manca il diametro"},
-        {8, descritto(rettangolare(600, 400, -1.5, "F", "S"), "Storno"), std::string(NotaLunghezzaNegativa)},
+        {8, descrittoInTabella(rettangolare(600, 400, -1.5, "F", "S"), "Storno"), std::string(NotaLunghezzaNegativa)},
         {9, circolare(315, 0.5, "F", "N"), ""},
         // Row 10 is blank in the sheet.
         {11, std::nullopt, "Montaggio \"N\": B (baionetta) o F (flangia) per un tronco rettangolare"},
-        {12, descritto(circolare(200, 4, "N", "S"), "Colonna montante"), ""},
+        {12, descrittoInTabella(circolare(200, 4, "N", "S"), "Colonna montante"), ""},
         {13, std::nullopt, "Lunghezza 60 m: da 0,1 a 50 m, o da -50 a -0,1 m per togliere un tratto dal computo"},
     };
     for (const char* nome : {"tronchi_come_mostrati.txt", "tronchi_valori.txt"}) {
         SCOPED_TRACE(nome);
-        const std::string testo = fileDiProva(nome);
+        const std::string testo = fileTabellaDiProva(nome);
         ASSERT_FALSE(testo.empty());
         const TabellaTronchi letta = leggiTabellaTronchi(testo);
-        confrontaRighe(letta, attese);
+        confrontaRigheTabella(letta, attese);
         EXPECT_EQ(letta.colonneIgnorate, std::vector<std::string>{"Note cliente"});
     }
 }
@@ -110,14 +110,14 @@ TEST_P(RigaDiTabella, GivesItsSectionOrWhyNot) {
     const CasoRigaTabella& caso = GetParam();
     const TabellaTronchi letta = leggiTabellaTronchi(
         "Tipo;Larghezza;Altezza;Diametro;Lunghezza;Montaggio;Isolamento;Descrizione\n" + std::string(caso.riga));
-    confrontaRighe(letta, {{1, caso.tronco, caso.motivo}});
+    confrontaRigheTabella(letta, {{1, caso.tronco, caso.motivo}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     TabellaTronchi, RigaDiTabella,
     testing::Values(
         CasoRigaTabella{"ParoleItaliane", "Rettangolare;500;300;;2,5;Baionetta;Sì;Cucina",
-                        descritto(rettangolare(500, 300, 2.5, "B", "S"), "Cucina")},
+                        descrittoInTabella(rettangolare(500, 300, 2.5, "B", "S"), "Cucina")},
         CasoRigaTabella{"ParoleInglesi", "round;;;250;3;nipples;yes;", circolare(250, 3, "N", "S")},
         CasoRigaTabella{"Maiuscole", "TONDO;;;315;1;FLANGIA;VERO;", circolare(315, 1, "F", "S")},
         CasoRigaTabella{"CodiciMinuscoli", "r;500;300;;1;f;s;", rettangolare(500, 300, 1, "F", "S")},
@@ -130,11 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRigaTabella{"SenzaTipoCircolare", ";;;200;2;;;", circolare(200, 2, "N", "N")},
         CasoRigaTabella{"FormaDellaGriglia", ";Diametro;400;;2;F;S;", circolare(400, 2, "F", "S")},
         CasoRigaTabella{"DescrizioneTraVirgolette", "R;500;300;;2;B;N;\"Sala \"\"A\"\"; piano 2\"",
-                        descritto(rettangolare(500, 300, 2, "B", "N"), "Sala \"A\"; piano 2")},
+                        descrittoInTabella(rettangolare(500, 300, 2, "B", "N"), "Sala \"A\"; piano 2")},
         CasoRigaTabella{"DescrizioneSenzaSpazi", "R;500;300;;2;B;N;  Cucina  ",
-                        descritto(rettangolare(500, 300, 2, "B", "N"), "Cucina")},
+                        descrittoInTabella(rettangolare(500, 300, 2, "B", "N"), "Cucina")},
         CasoRigaTabella{"DescrizioneSuDueRighe", "R;500;300;;2;B;N;\" Sala\r\nnord\n\"",
-                        descritto(rettangolare(500, 300, 2, "B", "N"), "Sala nord")},
+                        descrittoInTabella(rettangolare(500, 300, 2, "B", "N"), "Sala nord")},
         CasoRigaTabella{"LunghezzaNegativa", "C;;;250;-50;N;N;", circolare(250, -50, "N", "N"),
                         std::string(NotaLunghezzaNegativa)},
         CasoRigaTabella{"TipoSconosciuto", "Q;500;300;;2;B;N;", std::nullopt,
@@ -167,10 +167,10 @@ TEST(TabellaTronchi, EnglishHeadersAndNumbers) {
                             "rectangular\t1,200\t600\t\t2.5\tflange\tyes\tRoof\r\n"
                             "circular\t\t\t250\t12\tnipple\tfalse\t\r\n"
                             "rect\t800\t400\t\t-3.5\tbayonet\tno\tReturn\r\n");
-    confrontaRighe(
-        letta, {{1, descritto(rettangolare(1200, 600, 2.5, "F", "S"), "Roof"), ""},
-                {2, circolare(250, 12, "N", "N"), ""},
-                {3, descritto(rettangolare(800, 400, -3.5, "B", "N"), "Return"), std::string(NotaLunghezzaNegativa)}});
+    confrontaRigheTabella(letta, {{1, descrittoInTabella(rettangolare(1200, 600, 2.5, "F", "S"), "Roof"), ""},
+                                  {2, circolare(250, 12, "N", "N"), ""},
+                                  {3, descrittoInTabella(rettangolare(800, 400, -3.5, "B", "N"), "Return"),
+                                   std::string(NotaLunghezzaNegativa)}});
     EXPECT_TRUE(letta.colonneIgnorate.empty());
 }
 
@@ -180,11 +180,11 @@ TEST(TabellaTronchi, CommaSeparatedFile) {
     const TabellaTronchi letta = leggiFileTronchi("Type,Width,Height,Diameter,Length,Joint,Insulation,Description\n"
                                                   "R,\"1,200\",300,,2.5,F,yes,\"Hall, east\"\n"
                                                   "round,,,250,0.5,nipples,no,\n");
-    confrontaRighe(letta, {{1, descritto(rettangolare(1200, 300, 2.5, "F", "S"), "Hall, east"), ""},
-                           {2, circolare(250, 0.5, "N", "N"), ""}});
+    confrontaRigheTabella(letta, {{1, descrittoInTabella(rettangolare(1200, 300, 2.5, "F", "S"), "Hall, east"), ""},
+                                  {2, circolare(250, 0.5, "N", "N"), ""}});
 }
 
-std::string modelloCsv(const char* descrizione) {
+std::string modelloCsvTronchi(const char* descrizione) {
     return "Tipo;Larghezza;Altezza;Diametro;Lunghezza;Montaggio;Isolamento;Descrizione\r\n"
            "R;600;400;;2,5;B;S;Sala riunioni\r\n"
            "C;;;315;3;N;N;" +
@@ -201,40 +201,40 @@ TEST(TabellaTronchi, TemplateInEveryEncoding) {
         std::string bytes;
         const char* descrizione;
     } casi[] = {
-        {"UTF-8 con BOM", bom + modelloCsv("Caffè – più grande"), "Caffè – più grande"},
-        {"UTF-8", modelloCsv("Caffè – più grande"), "Caffè – più grande"},
-        {"windows-1252", utf8ToCp1252(modelloCsv("Caffè – più grande")), "Caffè – più grande"},
-        {"windows-1252 come UTF-8", utf8ToCp1252(modelloCsv("À€")), "À€"},
+        {"UTF-8 con BOM", bom + modelloCsvTronchi("Caffè – più grande"), "Caffè – più grande"},
+        {"UTF-8", modelloCsvTronchi("Caffè – più grande"), "Caffè – più grande"},
+        {"windows-1252", utf8ToCp1252(modelloCsvTronchi("Caffè – più grande")), "Caffè – più grande"},
+        {"windows-1252 come UTF-8", utf8ToCp1252(modelloCsvTronchi("À€")), "À€"},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
-        confrontaRighe(leggiFileTronchi(caso.bytes),
-                       {{1, descritto(rettangolare(600, 400, 2.5, "B", "S"), "Sala riunioni"), ""},
-                        {2, descritto(circolare(315, 3, "N", "N"), caso.descrizione), ""}});
+        confrontaRigheTabella(leggiFileTronchi(caso.bytes),
+                              {{1, descrittoInTabella(rettangolare(600, 400, 2.5, "B", "S"), "Sala riunioni"), ""},
+                               {2, descrittoInTabella(circolare(315, 3, "N", "N"), caso.descrizione), ""}});
     }
 }
 
 std::unique_ptr<Computo> computoDaTabella() {
     auto c = test::nuovoComputo();
     c->Cliente = "Rossi; Tipo Larghezza";
-    c->Tronchi[1] = descritto(rettangolare(500, 300, 1.5, "B", "S"), "Cucina");
+    c->Tronchi[1] = descrittoInTabella(rettangolare(500, 300, 1.5, "B", "S"), "Cucina");
     // A circular section whose slot still holds the width of an earlier section.
-    c->Tronchi[2] = descritto(circolare(250, 2, "N", "N"), "Tratto \"A\"; B");
+    c->Tronchi[2] = descrittoInTabella(circolare(250, 2, "N", "N"), "Tratto \"A\"; B");
     c->Tronchi[2].Larghezza = 800;
     c->Tronchi[3] = rettangolare(1200, 600, -2, "F", "N");
-    c->Tronchi[4] = descritto(circolare(2000, 50, "F", "S"), "Colonna – più alta");
+    c->Tronchi[4] = descrittoInTabella(circolare(2000, 50, "F", "S"), "Colonna – più alta");
     c->Tronchi[4].Spessore = "8/10", c->Tronchi[4].Peso = 1234.5, c->Tronchi[4].IsoInt = 12.5;
     c->NumTronchi = 4;
     return c;
 }
 
 void confrontaConIlComputo(const TabellaTronchi& letta, const Computo& computo) {
-    std::vector<RigaAttesa> attese;
+    std::vector<RigaTabellaAttesa> attese;
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& t = computo.Tronchi[n];
         attese.push_back({n, campiDellaTabella(t), *t.Lunghezza < 0 ? std::string(NotaLunghezzaNegativa) : ""});
     }
-    confrontaRighe(letta, attese);
+    confrontaRigheTabella(letta, attese);
     EXPECT_TRUE(letta.colonneIgnorate.empty());
 }
 
