@@ -118,4 +118,19 @@ std::vector<std::string> charactersNotInCp1252(std::string_view text) {
     return lost;
 }
 
+bool isUtf8(std::string_view bytes) {
+    std::size_t i = 0;
+    while (i < bytes.size()) {
+        const std::size_t start = i;
+        char32_t cp;
+        if (!nextCodePoint(bytes, i, cp))
+            return false;
+        const std::size_t length = i - start;
+        const char32_t smallest = length == 1 ? 0 : length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+    }
+    return true;
+}
+
 } // namespace quintavo

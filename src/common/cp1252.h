@@ -18,4 +18,8 @@ std::string utf8ToCp1252(std::string_view text);
 // appear; a malformed byte counts as U+FFFD.
 std::vector<std::string> charactersNotInCp1252(std::string_view text);
 
+// Whether the bytes are well-formed UTF-8: a file that is not is taken for windows-1252. Overlong forms and
+// surrogates count as malformed, so that two code-page letters such as "À€" are never read as one character.
+bool isUtf8(std::string_view bytes);
+
 } // namespace quintavo

@@ -119,7 +119,7 @@ void intestazione(ScrittoreCsv& csv, const Computo& computo) {
 // Only the dimensions of the section's own kind: the others may hold leftovers of an earlier section.
 void tronchi(ScrittoreCsv& csv, const Computo& computo) {
     csv.testi({"Tronco", "Tipo", "Larghezza (mm)", "Altezza (mm)", "Diametro (mm)", "Lunghezza (m)", "Montaggio",
-               "Isolamento", "Spessore (mm)", "Peso (kg)", "IsoINT (mq)", "IsoEXT (mq)"});
+               "Isolamento", "Spessore (mm)", "Peso (kg)", "IsoINT (mq)", "IsoEXT (mq)", "Descrizione"});
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& t = computo.Tronchi[n];
         const bool rettangolare = t.Tipo == "R";
@@ -136,6 +136,7 @@ void tronchi(ScrittoreCsv& csv, const Computo& computo) {
         csv.campo(t.Peso);
         csv.campo(t.IsoInt);
         csv.campo(t.IsoExt);
+        csv.campo(t.Descrizione);
         csv.fineRiga();
     }
 }

@@ -14,8 +14,8 @@ inline constexpr std::string_view EstensioneCsv = ".csv";
 // The estimate as a CSV file that spreadsheets with Italian settings open without asking anything: UTF-8 with a
 // byte order mark, semicolons between fields, CR LF line ends, a decimal comma and no digit grouping, every text
 // in double quotes with its own double quotes doubled. On top the client, the site and the date; then one line
-// for each section, the totals and the thickness summary, each block under its own headings; last the quote with
-// the given prices.
+// for each section with its description last, the totals and the thickness summary, each block under its own
+// headings; last the quote with the given prices.
 std::string esportaCsv(const Computo& computo, const Prezzi& prezzi);
 
 } // namespace quintavo

@@ -21,6 +21,7 @@ TEST(EsportazioneCsv, SmallEstimateByteForByte) {
 
     Tronco& r = c->Tronchi[1] = rettangolare(500, 300, 1.5, "B", "S");
     r.Spessore = "6/10", r.Peso = 12.3, r.IsoInt = 2.4, r.IsoExt = 2.7;
+    r.Descrizione = "Cucina \"nuova\"; piano 1";
     // A circular section whose slot still holds the width of an earlier section: only the diameter is written.
     Tronco& n = c->Tronchi[2] = circolare(250, 2, "N", "N");
     n.Larghezza = 800;
@@ -38,10 +39,11 @@ TEST(EsportazioneCsv, SmallEstimateByteForByte) {
               "\"Data\";\"01/02/2003\"\r\n"
               "\r\n"
               "\"Tronco\";\"Tipo\";\"Larghezza (mm)\";\"Altezza (mm)\";\"Diametro (mm)\";\"Lunghezza (m)\";"
-              "\"Montaggio\";\"Isolamento\";\"Spessore (mm)\";\"Peso (kg)\";\"IsoINT (mq)\";\"IsoEXT (mq)\"\r\n"
-              "1;\"R\";500;300;;1,5;\"B\";\"S\";0,6;12,3;2,4;2,7\r\n"
-              "2;\"C\";;;250;2;\"N\";\"N\";0,8;1234,5;0;0\r\n"
-              "3;\"C\";;;400;0,5;\"F\";\"S\";;;;\r\n"
+              "\"Montaggio\";\"Isolamento\";\"Spessore (mm)\";\"Peso (kg)\";\"IsoINT (mq)\";\"IsoEXT (mq)\";"
+              "\"Descrizione\"\r\n"
+              "1;\"R\";500;300;;1,5;\"B\";\"S\";0,6;12,3;2,4;2,7;\"Cucina \"\"nuova\"\"; piano 1\"\r\n"
+              "2;\"C\";;;250;2;\"N\";\"N\";0,8;1234,5;0;0;\r\n"
+              "3;\"C\";;;400;0,5;\"F\";\"S\";;;;;\r\n"
               "\r\n"
               "\"Totale netto (kg)\";1246,8\r\n"
               "\"Percentuale staffaggio (%)\";2,5\r\n"
@@ -101,7 +103,7 @@ TEST(EsportazioneCsv, SumsToTheTenthAndThicknessesAsMillimetres) {
     for (const char* riga :
          {"\"Totale netto (kg)\";6\r\n", "\"Totale lordo (kg)\";6\r\n", "\"Isolamento interno (mq)\";6\r\n",
           "\"Isolamento esterno (mq)\";6\r\n", "\"Totale\";60;6;6;6;6\r\n",
-          "1;\"R\";100;100;;0,1;\"B\";\"S\";2;0,1;0,1;0,1\r\n", "2;\"R\";100;100;;0,1;\"B\";\"S\";0,9;",
+          "1;\"R\";100;100;;0,1;\"B\";\"S\";2;0,1;0,1;0,1;\r\n", "2;\"R\";100;100;;0,1;\"B\";\"S\";0,9;",
           "3;\"R\";100;100;;0,1;\"B\";\"S\";\"sottile\";", "1,5;57;5,7;5,7;5,7;5,7\r\n",
           "\"altri\";2;0,2;0,2;0,2;0,2\r\n", "2;1;0,1;0,1;0,1;0,1\r\n"})
         EXPECT_NE(csv.find(riga), std::string::npos) << riga;
