@@ -8,7 +8,8 @@
 #include <string_view>
 
 // Any file either fails to open, leaving the estimate alone, or opens; what opened saves and reopens to the
-// same bytes, with the same prices, or the default ones when it had none.
+// same bytes, with the same prices, or the default ones when it had none. A text with characters the file
+// cannot hold reads back with their stand-ins, which save to the same bytes again.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quintavo;
     static auto computo = std::make_unique<Computo>();
@@ -23,7 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string salvato = scriviFileComputo(*computo, costanti, salvati);
     Costanti costantiRilette;
     std::optional<Prezzi> prezziRiletti;
-    if (leggiFileComputo(salvato, *riletto, costantiRilette, prezziRiletti) || prezziRiletti != salvati ||
+    const bool nullaPerso = caratteriPersiFileComputo(*computo, costanti, salvati).empty();
+    if (leggiFileComputo(salvato, *riletto, costantiRilette, prezziRiletti) || !prezziRiletti ||
+        (nullaPerso && *prezziRiletti != salvati) ||
         scriviFileComputo(*riletto, costantiRilette, *prezziRiletti) != salvato)
         std::abort();
     return 0;

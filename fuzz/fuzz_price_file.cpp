@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <string_view>
 
-// A price list that reads writes back to bytes that read to the same prices.
+// A price list that reads writes back to bytes that read to the same prices, or to the stand-ins of the
+// characters the file cannot hold, and write again to the same bytes.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace quintavo;
     Prezzi letti;
@@ -14,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const std::string scritto = scriviFilePrezzi(letti);
     Prezzi riletti;
-    if (leggiFilePrezzi(scritto, riletti) || riletti != letti || scriviFilePrezzi(riletti) != scritto)
+    const bool nullaPerso = caratteriPersiFilePrezzi(letti).empty();
+    if (leggiFilePrezzi(scritto, riletti) || (nullaPerso && riletti != letti) || scriviFilePrezzi(riletti) != scritto)
         std::abort();
     return 0;
 }
