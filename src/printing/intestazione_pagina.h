@@ -12,6 +12,8 @@ inline constexpr double PassoColonne = 1100;
 inline constexpr double PassoRighe = 230;
 inline constexpr double YIntestazioniColonne = 3900;
 inline constexpr double YRigaZero = 4100;
+// Courier New 9 gives every character 0.6 of its 9 points: 108 twips.
+inline constexpr double LarghezzaCarattereTabelle = 108;
 
 inline double xColonna(int colonna) { return PassoColonne * colonna; }
 inline double yRiga(int riga) { return YRigaZero + PassoRighe * riga; }

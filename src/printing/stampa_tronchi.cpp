@@ -27,6 +27,24 @@ void stampaIntestazione(PageSurface& pagina, const Computo& computo, int numeroP
     }
 }
 
+// The row's description goes in the little room right of its last field, in a narrow font, cut where it would run
+// off the page.
+void stampaDescrizione(PageSurface& pagina, const std::string& descrizione, int riga) {
+    constexpr double XDescrizione = PassoColonne * (NumeroColonne - 1) + 8 * LarghezzaCarattereTabelle;
+    constexpr std::size_t CaratteriDescrizione = 9;
+    if (descrizione.empty())
+        return;
+    std::string testo(leadingCharacters(descrizione, CaratteriDescrizione));
+    if (characterCount(descrizione) > CaratteriDescrizione)
+        testo += "\u2026";
+    pagina.setFontName("Arial Narrow");
+    pagina.setFontSize(6);
+    pagina.setPosition(XDescrizione, yRiga(riga) + 40);
+    pagina.printLine(testo);
+    pagina.setFontName("Courier New");
+    pagina.setFontSize(9);
+}
+
 void stampaRigaTronco(PageSurface& pagina, const Tronco& tronco, int numero, int riga, std::string_view separatore) {
     const std::string tipo = testo(tronco.Tipo);
     if (tipo != "R" && tipo != "C")
@@ -48,6 +66,7 @@ void stampaRigaTronco(PageSurface& pagina, const Tronco& tronco, int numero, int
         pagina.setPosition(xColonna(colonna), yRiga(riga));
         pagina.printLine(campi[colonna]);
     }
+    stampaDescrizione(pagina, testo(tronco.Descrizione), riga);
 }
 
 // The totals go on the page of the last section, one empty row below it, even past the 44th row.

@@ -319,7 +319,7 @@ TEST_F(Editor, ClickingAnOptionShowsItsChoiceAtOnce) {
     confrontaAnteprima(anteprima(), FormaCondotto::Rettangolare, "Bianco", "Rettangolare Baionetta Isolamento");
 
     // The box entered next shows its dimension on the new choice.
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 4; ++i)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(fuoco(), "Text_Larghezza");
     confrontaAnteprima(anteprima(), FormaCondotto::Rettangolare, "Larghezza", "Rettangolare Baionetta Isolamento");
@@ -430,26 +430,28 @@ TEST_P(Invio, WalksTheFieldsAndEndsOnOK) {
     EXPECT_EQ(griglia()->righe(), int(caso.tronchi.size()) + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Casi, Invio,
-    ::testing::Values(
-        CasoInvio{"RettangolareBaionettaNo",
-                  {},
-                  NuovoRettangolare,
-                  {"Text_Altezza", "Text_Lunghezza", "Option_Baionetta", "Option_IsolamentoNo", "Command_OK"}},
-        CasoInvio{"RettangolareFlangiaSi",
-                  {rettangolare(600, 400, 1.5, "F", "S")},
-                  NuovoRettangolare,
-                  {"Text_Altezza", "Text_Lunghezza", "Option_Flangia", "Option_IsolamentoSi", "Command_OK"}},
-        CasoInvio{"CircolareFlangiaNo",
-                  {circolare(315, 2.5, "F", "N")},
-                  NuovoCircolare,
-                  {"Text_Lunghezza", "Option_Flangia", "Option_IsolamentoNo", "Command_OK"}},
-        CasoInvio{"CircolareNiplesSi",
-                  {circolare(315, 2.5, "N", "S")},
-                  NuovoCircolare,
-                  {"Text_Lunghezza", "Option_Niples", "Option_IsolamentoSi", "Command_OK"}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casi, Invio,
+                         ::testing::Values(CasoInvio{"RettangolareBaionettaNo",
+                                                     {},
+                                                     NuovoRettangolare,
+                                                     {"Text_Altezza", "Text_Lunghezza", "Option_Baionetta",
+                                                      "Option_IsolamentoNo", "Text_Descrizione", "Command_OK"}},
+                                           CasoInvio{"RettangolareFlangiaSi",
+                                                     {rettangolare(600, 400, 1.5, "F", "S")},
+                                                     NuovoRettangolare,
+                                                     {"Text_Altezza", "Text_Lunghezza", "Option_Flangia",
+                                                      "Option_IsolamentoSi", "Text_Descrizione", "Command_OK"}},
+                                           CasoInvio{"CircolareFlangiaNo",
+                                                     {circolare(315, 2.5, "F", "N")},
+                                                     NuovoCircolare,
+                                                     {"Text_Lunghezza", "Option_Flangia", "Option_IsolamentoNo",
+                                                      "Text_Descrizione", "Command_OK"}},
+                                           CasoInvio{"CircolareNiplesSi",
+                                                     {circolare(315, 2.5, "N", "S")},
+                                                     NuovoCircolare,
+                                                     {"Text_Lunghezza", "Option_Niples", "Option_IsolamentoSi",
+                                                      "Text_Descrizione", "Command_OK"}}),
+                         [](const auto& info) { return std::string(info.param.nome); });
 
 // Tab visits the boxes, the selected option of each group and the two buttons; an arrow key moves focus and
 // selection to the other option of a group.
@@ -508,19 +510,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoTab{"Rettangolare",
                               rettangolare(600, 400, 1.5, "F", "S"),
                               NuovoRettangolare,
-                              {"Text_Altezza", "Text_Lunghezza", "Option_Flangia", "Option_IsolamentoSi", "Command_OK",
-                               "Command_Annulla", "Text_Larghezza"},
+                              {"Text_Altezza", "Text_Lunghezza", "Option_Flangia", "Option_IsolamentoSi",
+                               "Text_Descrizione", "Command_OK", "Command_Annulla", "Text_Larghezza"},
                               "Option_Flangia",
                               "Option_Baionetta",
                               {"Text_Altezza", "Text_Lunghezza", "Option_Baionetta", "Option_IsolamentoSi"}},
                       CasoTab{"Circolare",
                               circolare(315, 2.5, "N", "S"),
                               NuovoCircolare,
-                              {"Text_Lunghezza", "Option_Niples", "Option_IsolamentoSi", "Command_OK",
-                               "Command_Annulla", "Text_Diametro"},
+                              {"Text_Lunghezza", "Option_Niples", "Option_IsolamentoSi", "Text_Descrizione",
+                               "Command_OK", "Command_Annulla", "Text_Diametro"},
                               "Option_IsolamentoSi",
                               "Option_IsolamentoNo",
-                              {"Text_Lunghezza", "Option_Niples", "Option_IsolamentoNo", "Command_OK"}}),
+                              {"Text_Lunghezza", "Option_Niples", "Option_IsolamentoNo", "Text_Descrizione"}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // The rectangular options have access keys; the circular ones have none.

@@ -364,6 +364,8 @@ constexpr Posizione PosizioniRettangolare[] = {
     {"Option_IsolamentoSi", {1560, 360, 735, 195}},
     {"Command_OK", {4320, 3720, 1095, 375}},
     {"Command_Annulla", {5880, 3720, 1095, 375}},
+    {"Label_DescrizioneTronco", {360, 4290, 1095, 255}},
+    {"Text_Descrizione", {1560, 4260, 5415, 285}},
 };
 
 constexpr Posizione PosizioniCircolare[] = {
@@ -374,10 +376,12 @@ constexpr Posizione PosizioniCircolare[] = {
     {"Option_Niples", {240, 360, 1095, 195}},          {"Option_Flangia", {1560, 360, 855, 195}},
     {"Frame_Isolamento", {4320, 2760, 2655, 735}},     {"Option_IsolamentoNo", {240, 360, 735, 195}},
     {"Option_IsolamentoSi", {1560, 360, 735, 195}},    {"Command_OK", {4320, 3720, 1095, 375}},
-    {"Command_Annulla", {5880, 3720, 1095, 375}},
+    {"Command_Annulla", {5880, 3720, 1095, 375}},      {"Label_DescrizioneTronco", {360, 4290, 1095, 255}},
+    {"Text_Descrizione", {1560, 4260, 5415, 285}},
 };
 
-// Places, the blue title, and every text the editors show, help texts included, whole.
+// Places, the blue title, and every text the editors show, help texts included, whole. The row's description has
+// a line of its own under the designed dialog, which is that much taller.
 TEST_F(Disposizione, SectionEditorsStandAtTheirTwipsAndShowTheirTextsWhole) {
     TroncoRettangolare rettangolare;
     TroncoCircolare circolare;
@@ -385,7 +389,7 @@ TEST_F(Disposizione, SectionEditorsStandAtTheirTwipsAndShowTheirTextsWhole) {
                                                                        {&circolare, PosizioniCircolare}};
     for (auto [editor, posizioni] : editori) {
         SCOPED_TRACE(editor->objectName().toStdString());
-        EXPECT_EQ(editor->size(), inPixel({0, 0, 7332, 4320}).size());
+        EXPECT_EQ(editor->size(), inPixel({0, 0, 7332, 4800}).size());
         for (const Posizione& p : posizioni) {
             const QWidget* controllo = editor->findChild<QWidget*>(p.nome);
             ASSERT_NE(controllo, nullptr) << p.nome;

@@ -60,6 +60,7 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
         return voci;
     };
     EXPECT_EQ(vociDi(finestra->menuBar()), (Voci{{"mnuFile", "&File"},
+                                                 {"mnuModifica", "&Modifica"},
                                                  {"mnuTronco", "&Tronco"},
                                                  {"mnuParamentri", "&Parametri"},
                                                  {"mnuPreventivo", "Pre&ventivo"},
@@ -70,6 +71,7 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
                                                      {"mnuFileSalva", "&Salva"},
                                                      {"mnuFileSalvaconnome", "Sa&lva con nome..."},
                                                      {"mnuFileEsportaCSV", "Es&porta CSV..."},
+                                                     {"mnuFileImportaCSV", "&Importa tronchi da CSV..."},
                                                      {"mnuFileSepara3", ""},
                                                      {"mnuFileStampa", "S&tampa"},
                                                      {"mnuFileSepara2", ""},
@@ -83,6 +85,18 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
         EXPECT_EQ(vociDi(trova<QMenu>(sottomenu)),
                   (Voci{{prefisso + "Rettangolare", "&Rettangolare"}, {prefisso + "Circolare", "&Circolare"}}));
     }
+    // The history's own menu, which leaves the others as they are.
+    EXPECT_EQ(vociDi(trova<QMenu>("mnuModifica")), (Voci{{"mnuModificaAnnulla", "&Annulla"},
+                                                         {"mnuModificaRipeti", "&Ripeti"},
+                                                         {"mnuModificaSepara1", ""},
+                                                         {"mnuModificaCopia", "&Copia"},
+                                                         {"mnuModificaIncolla", "I&ncolla"},
+                                                         {"mnuModificaDuplica", "&Duplica"},
+                                                         {"mnuModificaSepara2", ""},
+                                                         {"mnuModificaSpostaSu", "Sposta &su"},
+                                                         {"mnuModificaSpostaGiu", "Sposta &giù"},
+                                                         {"mnuModificaSepara3", ""},
+                                                         {"mnuModificaSelezionaTutto", "Seleziona &tutto"}}));
     EXPECT_EQ(vociDi(trova<QMenu>("mnuPreventivo")), (Voci{{"mnuPreventivoPrezzi", "&Prezzi..."}}));
     EXPECT_EQ(vociDi(trova<QMenu>("mnuI")), (Voci{{"mnuIInformazionisu", "&Infornazioni su..."}}));
 
@@ -112,9 +126,9 @@ TEST_F(FinestraQuintavo, StandardShortcutsReachTheirCommands) {
     EXPECT_EQ(domande, QStringList{"Il computo è stato modificato. Salvare le modifiche?"});
 }
 
-TEST_F(FinestraQuintavo, GridHasTheNineCaptionsOfItsFormat) {
-    const QStringList attese{"Tronco n.", "Larghezza", "Altezza", "Lunghezza",  "Mont.",
-                             "Isol.",     "Spessore",  "Peso",    "Isolam.  mq"};
+TEST_F(FinestraQuintavo, GridHasTheTenCaptionsOfItsFormat) {
+    const QStringList attese{"Tronco n.", "Larghezza", "Altezza", "Lunghezza",   "Mont.",
+                             "Isol.",     "Spessore",  "Peso",    "Isolam.  mq", "Descrizione"};
     ASSERT_EQ(griglia()->model()->columnCount(), attese.size());
     for (int colonna = 0; colonna < attese.size(); ++colonna)
         EXPECT_EQ(griglia()->testo(0, colonna), attese[colonna]);
@@ -233,19 +247,55 @@ TEST_F(FinestraQuintavo, NewEstimateAnsweredNoDiscardsEverything) {
     EXPECT_TRUE(messaggi.isEmpty());
 }
 
-TEST_F(FinestraQuintavo, InsertCommandsDoNothing) {
+// "Inserisci" opens the editor of a new section that goes before the chosen row: the menu items of their kind,
+// the button of the chosen row's kind. OK puts it there, the rows after it moving down; Annulla changes nothing.
+TEST_F(FinestraQuintavo, InsertPutsANewSectionBeforeTheChosenRow) {
     aggiungiTronco(rettangolare(500, 300, 1.5, "B", "N"));
-    const auto prima = std::make_unique<Computo>(programma().computo);
-    trova<QPushButton>("Command_Inserisci")->click();
-    esegui("mnuTroncoInserisciRettangolare");
-    esegui("mnuTroncoInserisciCircolare");
-    lasciaScorrereEventi();
-    EXPECT_EQ(programma().computo.NumTronchi, prima->NumTronchi);
-    EXPECT_EQ(programma().computo.Indice, prima->Indice);
-    EXPECT_EQ(programma().computo.Tronchi, prima->Tronchi);
-    EXPECT_TRUE(finestra->isEnabled());
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_TRUE(w == finestra.get() || !w->isVisible()) << w->metaObject()->className();
+    aggiungiTronco(circolare(250, 2, "N", "S"));
+    aggiungiTronco(rettangolare(800, 400, 3, "F", "S"));
+    const struct {
+        const char* comando;
+        int riga;
+        const char* editore;
+        bool ok;
+    } casi[] = {
+        {"Command_Inserisci", 2, "TroncoCircolare", true},
+        {"mnuTroncoInserisciRettangolare", 1, "TroncoRettangolare", true},
+        {"mnuTroncoInserisciCircolare", 5, "TroncoCircolare", true},
+        {"Command_Inserisci", 2, "TroncoRettangolare", false},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.comando);
+        const auto prima = std::make_unique<Computo>(programma().computo);
+        griglia()->scegliRighe({caso.riga});
+        if (std::string(caso.comando) == "Command_Inserisci")
+            trova<QPushButton>(caso.comando)->click();
+        else
+            esegui(caso.comando);
+        lasciaScorrereEventi();
+        QDialog* editore = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == caso.editore && w->isVisible())
+                editore = qobject_cast<QDialog*>(w);
+        ASSERT_NE(editore, nullptr);
+        EXPECT_TRUE(editore->windowTitle().endsWith(QStringLiteral("Tronco n.  %1").arg(caso.riga)))
+            << editore->windowTitle().toStdString();
+        editore->findChild<QPushButton*>(caso.ok ? "Command_OK" : "Command_Annulla")->click();
+        lasciaScorrereEventi();
+        riattivaPrincipale();
+        const Computo& c = programma().computo;
+        if (!caso.ok) {
+            EXPECT_EQ(c.NumTronchi, prima->NumTronchi);
+            for (int n = 1; n <= c.NumTronchi; ++n)
+                EXPECT_EQ(c.Tronchi[n], prima->Tronchi[n]) << n;
+            continue;
+        }
+        EXPECT_EQ(c.NumTronchi, prima->NumTronchi + 1);
+        EXPECT_EQ(c.Tronchi[caso.riga + 1], prima->Tronchi[caso.riga]);
+        EXPECT_EQ(c.Tronchi[c.NumTronchi], prima->Tronchi[prima->NumTronchi]);
+        EXPECT_EQ(griglia()->rigaCorrente(), caso.riga);
+        EXPECT_EQ(c.Indice, c.NumTronchi);
+    }
     EXPECT_TRUE(messaggi.isEmpty());
 }
 

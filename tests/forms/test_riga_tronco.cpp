@@ -40,7 +40,7 @@ struct CasoRiga {
 
 class RigaTronco : public ::testing::TestWithParam<CasoRiga> {};
 
-TEST_P(RigaTronco, NineFieldsSeparatedByTabs) {
+TEST_P(RigaTronco, TenFieldsSeparatedByTabs) {
     EXPECT_EQ(testoRigaTronco(GetParam().n, GetParam().tronco), QString::fromUtf8(GetParam().riga));
 }
 
@@ -58,13 +58,22 @@ Tronco circolare() {
     return t;
 }
 
+Tronco descritto(const char* descrizione) {
+    Tronco t = rettangolare();
+    t.Descrizione = descrizione;
+    return t;
+}
+
 INSTANTIATE_TEST_SUITE_P(Casi, RigaTronco,
                          ::testing::Values(CasoRiga{1, calcolato(rettangolare(), "8/10", 12.3, 4.5),
-                                                    "1\t500\t300\t1,5\tF\tS\t8/10\t12,3\t4,5"},
+                                                    "1\t500\t300\t1,5\tF\tS\t8/10\t12,3\t4,5\t"},
                                            CasoRiga{666, calcolato(circolare(), "6/10", 1234.5, 0),
-                                                    "666\tDiametro\t300\t2\tN\tN\t6/10\t1234,5\t0"},
+                                                    "666\tDiametro\t300\t2\tN\tN\t6/10\t1234,5\t0\t"},
                                            // A section that could not be computed has no thickness, weight or area.
-                                           CasoRiga{2, rettangolare(), "2\t500\t300\t1,5\tF\tS\t\t\t"}));
+                                           CasoRiga{2, rettangolare(), "2\t500\t300\t1,5\tF\tS\t\t\t\t"},
+                                           // The description last, on one line whatever blanks it holds.
+                                           CasoRiga{3, descritto(" Cucina\tpiano\n terra "),
+                                                    "3\t500\t300\t1,5\tF\tS\t\t\t\tCucina piano terra"}));
 
 } // namespace
 } // namespace quintavo

@@ -25,7 +25,11 @@ namespace quintavo {
 
 namespace {
 
-constexpr RettangoloTwips Finestra{0, 0, 7332, 4320};
+// The row's description takes a line of its own under the designed dialog.
+constexpr RettangoloTwips Finestra{0, 0, 7332, 4800};
+constexpr RettangoloTwips PosizioneEtichettaDescrizione{360, 4290, 1095, 255};
+constexpr RettangoloTwips PosizioneNota{1560, 4260, 5415, 285};
+constexpr const char* AiutoNota = "Una nota facoltativa per la riga: il locale, il tratto (per esempio \"Cucina\").";
 constexpr RettangoloTwips PosizioneAnteprima{360, 480, 3465, 2175};
 constexpr RettangoloTwips PosizioneDescrizione{360, 2880, 3495, 615};
 constexpr RettangoloTwips PosizioneCanale{360, 3600, 3615, 495};
@@ -187,6 +191,13 @@ void EditorTronco::creaControlli() {
         coppia[0]->accoppia(coppia[1]);
     }
 
+    aggiungiEtichetta(this, QStringLiteral("Label_DescrizioneTronco"), "Descrizione:", PosizioneEtichettaDescrizione);
+    nota_ = new QLineEdit(this);
+    nota_->setObjectName(QStringLiteral("Text_Descrizione"));
+    posiziona(nota_, PosizioneNota);
+    nota_->installEventFilter(this);
+    ordineTab.push_back(nota_);
+
     // Neither button is the dialog's default: Enter presses a button only when it has the focus.
     for (auto [pulsante, testo, nome, posizione, azione] :
          {std::tuple{&ok_, "OK", "Command_OK", PosizioneOK, &EditorTronco::conferma},
@@ -202,16 +213,20 @@ void EditorTronco::creaControlli() {
         setTabOrder(ordineTab[i - 1], ordineTab[i]);
 }
 
-// Fills the boxes and selects the options from the previous section (a new one) or the section itself (a
-// change). A previous section of the other shape proposes only its length, since the length is the one
-// dimension that both shapes share; the others come from the defaults in slot 0.
+// Fills the boxes and selects the options from the previous section (a new one), the section it goes before (an
+// inserted one) or the section itself (a change). A section of the other shape proposes only its length, since the
+// length is the one dimension that both shapes share; the others come from the defaults in slot 0. A change shows
+// the section's description; a new section has none yet.
 void EditorTronco::carica() {
     immagini_.setMaskColor(colorFromNumber(ColoreMaschera));
     const Computo& c = programma().computo;
     const bool nuovo = c.Modalita == ModalitaNuovo;
     static const Tronco Vuoto;
     const Tronco* origine = &Vuoto;
-    if (nuovo) {
+    if (nuovo && c.Inserimento > 0) {
+        setWindowTitle(QString::fromUtf8(descrizione_.titoloNuovo) + daTesto(strForm(c.Inserimento)));
+        origine = &c.Tronchi[c.Inserimento];
+    } else if (nuovo) {
         setWindowTitle(QString::fromUtf8(descrizione_.titoloNuovo) + daTesto(strForm(c.Indice)));
         origine = &c.Tronchi[std::max(c.Indice - 1, 0)];
     } else if (c.Modalita == ModalitaModifica) {
@@ -231,6 +246,8 @@ void EditorTronco::carica() {
     }
     scegli(montaggio_, descrizione_.montaggio, origine->Montaggio);
     scegli(isolamento_, descrizione_.isolamento, origine->Isolamento);
+    if (!nuovo)
+        nota_->setText(daTesto(testo(origine->Descrizione)));
 }
 
 void EditorTronco::mostraAnteprima(const QString& tela, bool flangia, bool isolato, const char* aiuto) {
@@ -255,6 +272,8 @@ void EditorTronco::regolaFuoco(QObject* controllo) {
             return;
         }
     }
+    if (controllo == nota_)
+        return mostraAnteprima(TelaBianca, flangia, isolato, AiutoNota);
     for (std::size_t i = 0; i < 2; ++i) {
         if (controllo == montaggio_[i])
             mostraAnteprima(TelaBianca, i == 1, isolato, descrizione_.montaggio.opzioni[i].aiuto);
@@ -274,7 +293,8 @@ bool EditorTronco::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// Enter walks the fields in order, landing on the selected button of each group, and ends on OK.
+// Enter walks the fields in order, landing on the selected button of each group, then the description, and ends
+// on OK.
 QWidget* EditorTronco::dopoInvio(QWidget* controllo) const {
     for (std::size_t i = 0; i + 1 < caselle_.size(); ++i)
         if (controllo == caselle_[i])
@@ -284,6 +304,8 @@ QWidget* EditorTronco::dopoInvio(QWidget* controllo) const {
     if (controllo == montaggio_[0] || controllo == montaggio_[1])
         return scelto(isolamento_);
     if (controllo == isolamento_[0] || controllo == isolamento_[1])
+        return nota_;
+    if (controllo == nota_)
         return ok_;
     return nullptr;
 }
@@ -344,6 +366,8 @@ void EditorTronco::conferma() {
     }
     tronco.Montaggio = codiceScelto(montaggio_, descrizione_.montaggio);
     tronco.Isolamento = codiceScelto(isolamento_, descrizione_.isolamento);
+    const QString nota = nota_->text().simplified();
+    tronco.Descrizione = nota.isEmpty() ? std::nullopt : std::optional<std::string>(nota.toStdString());
     if (valore(tronco.Lunghezza) < 0 && !confermaLunghezzaNegativa(this, tronco)) {
         caselle_.back()->setFocus(Qt::OtherFocusReason);
         return;

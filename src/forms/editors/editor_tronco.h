@@ -108,6 +108,7 @@ private:
     QLabel* anteprima_ = nullptr;
     QLabel* aiuto_ = nullptr;
     std::vector<QLineEdit*> caselle_;
+    QLineEdit* nota_ = nullptr; // the row's description
     std::array<QRadioButton*, 2> montaggio_{};
     std::array<QRadioButton*, 2> isolamento_{};
     QPushButton* ok_ = nullptr;

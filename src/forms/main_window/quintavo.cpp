@@ -13,11 +13,11 @@
 #include "forms/dialogs/form_prezzi.h"
 #include "forms/dialogs/form_stampa.h"
 #include "forms/dialogs/frm_informazioni.h"
-#include "forms/editors/tronco_circolare.h"
-#include "forms/editors/tronco_rettangolare.h"
+#include "forms/main_window/comandi_tronchi.h"
 #include "forms/main_window/file_recenti.h"
 #include "forms/main_window/riga_tronco.h"
 #include "forms/main_window/sessione_file.h"
+#include "forms/main_window/storia_computo.h"
 #include "forms/widgets/file_dialogs.h"
 #include "forms/widgets/grid.h"
 #include "forms/widgets/identita.h"
@@ -40,6 +40,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QUndoStack>
 #include <QUrl>
 #include <QValidator>
 #include <span>
@@ -47,8 +49,6 @@
 namespace quintavo {
 
 namespace {
-
-using Comando = void (Quintavo::*)();
 
 struct Etichetta {
     const char* nome;
@@ -68,7 +68,7 @@ struct Pulsante {
     const char* nome;
     const char* testo;
     RettangoloTwips posizione;
-    Comando azione; // nullptr: the button does nothing
+    void (*azione)(Quintavo&);
 };
 
 struct Voce {
@@ -99,9 +99,10 @@ constexpr const char* SeguonoBordoInferiore[] = {"Text_Società",     "Label1", 
                                                  "Text_Preventivo"};
 
 // The section, save and print commands, enabled together while the estimate holds sections.
-constexpr const char* ComandiTronchi[] = {"Command_Modifica",    "Command_Elimina",    "mnuTroncoElimina",
-                                          "mnuTroncoModifica",   "mnuFileStampa",      "mnuFileSalva",
-                                          "mnuFileSalvaconnome", "mnuTroncoInserisci", "mnuFileEsportaCSV"};
+constexpr const char* ComandiConTronchi[] = {
+    "Command_Modifica",   "Command_Elimina",     "mnuTroncoElimina",     "mnuTroncoModifica",        "mnuFileStampa",
+    "mnuFileSalva",       "mnuFileSalvaconnome", "mnuTroncoInserisci",   "mnuFileEsportaCSV",        "mnuModificaCopia",
+    "mnuModificaDuplica", "mnuModificaSpostaSu", "mnuModificaSpostaGiu", "mnuModificaSelezionaTutto"};
 
 // The percentage box takes as many characters as a percentage with decimals needs ("12,5", "100"); the window
 // may show a longer value.
@@ -155,15 +156,18 @@ Quintavo::Quintavo(const QString& cartellaProgramma, QWidget* parent)
         this, cartellaProgramma, [this] { return statoAttuale(); }, [this] { leggiIntestazione(); });
     connect(sessione_, &SessioneFile::computoSostituito, this, &Quintavo::mostraComputoSostituito);
     connect(sessione_, &SessioneFile::fileRecentiCambiati, this, &Quintavo::aggiornaFileRecenti);
+    storia_ = new StoriaComputo(this);
+    connect(storia_, &StoriaComputo::ripristinato, this, &Quintavo::mostraRipristinato);
     creaControlli();
+    comandi_ = new ComandiTronchi(this, griglia_, storia_, [this] { aggiorna(); });
     creaMenu();
-    for (const char* nome : ComandiTronchi) {
+    for (const char* nome : ComandiConTronchi) {
         if (auto* voce = findChild<QAction*>(QString::fromUtf8(nome)))
             vociTronchi_.push_back(voce);
         else
             pulsantiTronchi_.push_back(findChild<QPushButton*>(QString::fromUtf8(nome)));
     }
-    connect(griglia_, &Grid::rigaAperta, this, &Quintavo::modifica);
+    connect(griglia_, &Grid::rigaAperta, comandi_, &ComandiTronchi::modifica);
     setAcceptDrops(true);
     aggiornaFileRecenti();
     resize(inPixel(Finestra).size());
@@ -220,22 +224,33 @@ void Quintavo::creaControlli() {
     percentuale_->setValidator(new AlPiuSeiCaratteri(percentuale_));
     percentuale_->setText(QStringLiteral("1"));
     // Any change of the text, typed or written by a new estimate, an open or a refresh, sets the percentage and
-    // the supports; writing the text the box already shows is no change.
+    // the supports; writing the text the box already shows is no change. What is typed goes into the history once
+    // the typing is done.
     connect(percentuale_, &QLineEdit::textChanged, this, &Quintavo::percentualeCambiata);
+    for (QLineEdit* casella : {cliente_, cantiere_, percentuale_})
+        connect(casella, &QLineEdit::editingFinished, this, &Quintavo::registraTesti);
 
     static constexpr Pulsante pulsanti[] = {
-        {"Command_NuovoRettangolare", "Rettangolare", {9600, 2160, 1215, 375}, &Quintavo::aggiungiRettangolare},
-        {"Command_NuovoCircolare", "Circolare", {9600, 2640, 1215, 375}, &Quintavo::aggiungiCircolare},
-        {"Command_Modifica", "Modifica", {9600, 3840, 1215, 375}, &Quintavo::modifica},
-        {"Command_Elimina", "Elimina", {9600, 4320, 1215, 375}, &Quintavo::elimina},
-        {"Command_Inserisci", "Inserisci", {9600, 4800, 1215, 375}, nullptr},
+        {"Command_NuovoRettangolare",
+         "Rettangolare",
+         {9600, 2160, 1215, 375},
+         [](Quintavo& q) { q.comandi_->aggiungi("R"); }},
+        {"Command_NuovoCircolare",
+         "Circolare",
+         {9600, 2640, 1215, 375},
+         [](Quintavo& q) { q.comandi_->aggiungi("C"); }},
+        {"Command_Modifica", "Modifica", {9600, 3840, 1215, 375}, [](Quintavo& q) { q.comandi_->modifica(); }},
+        {"Command_Elimina", "Elimina", {9600, 4320, 1215, 375}, [](Quintavo& q) { q.comandi_->elimina(); }},
+        {"Command_Inserisci",
+         "Inserisci",
+         {9600, 4800, 1215, 375},
+         [](Quintavo& q) { q.comandi_->inserisciComeRiga(); }},
     };
     for (const Pulsante& p : pulsanti) {
         auto* pulsante = new QPushButton(QString::fromUtf8(p.testo), area);
         pulsante->setObjectName(QString::fromUtf8(p.nome));
         posiziona(pulsante, p.posizione);
-        if (p.azione)
-            connect(pulsante, &QPushButton::clicked, this, p.azione);
+        connect(pulsante, &QPushButton::clicked, this, [this, azione = p.azione] { azione(*this); });
     }
 
     griglia_ = new Grid(FormatoGrigliaTronchi, area);
@@ -286,6 +301,8 @@ void Quintavo::creaMenu() {
                      {"mnuFileSalvaconnome", "Sa&lva con nome...", [](Quintavo& q) { q.sessione_->salvaConNome(); },
                       "Ctrl+Shift+S"},
                      {"mnuFileEsportaCSV", "Es&porta CSV...", &Quintavo::esportaCsv},
+                     {"mnuFileImportaCSV", "&Importa tronchi da CSV...",
+                      [](Quintavo& q) { q.comandi_->importa(QFileInfo(q.sessione_->percorsoCorrente()).path()); }},
                      {"mnuFileSepara3", nullptr, nullptr},
                      {"mnuFileStampa", "S&tampa", &Quintavo::stampa, "Ctrl+P"},
                      {"mnuFileSepara2", nullptr, nullptr},
@@ -295,21 +312,24 @@ void Quintavo::creaMenu() {
     // The recent estimates' full paths show as the items' tips: the window has no status bar.
     menuFile_->setToolTipsVisible(true);
 
+    creaMenuModifica();
+
     QMenu* tronco = aggiungiMenu(barra, "mnuTronco", "&Tronco");
     aggiungiVoci(this, aggiungiMenu(tronco, "mnuTroncoAggiungi", "A&ggiungi"),
                  {
-                     {"mnuTroncoAggiungiRettangolare", "&Rettangolare", &Quintavo::aggiungiRettangolare},
-                     {"mnuTroncoAggiungiCircolare", "&Circolare", &Quintavo::aggiungiCircolare},
+                     {"mnuTroncoAggiungiRettangolare", "&Rettangolare", [](Quintavo& q) { q.comandi_->aggiungi("R"); }},
+                     {"mnuTroncoAggiungiCircolare", "&Circolare", [](Quintavo& q) { q.comandi_->aggiungi("C"); }},
                  });
-    aggiungiVoci(this, aggiungiMenu(tronco, "mnuTroncoInserisci", "&Inserisci"),
-                 {
-                     {"mnuTroncoInserisciRettangolare", "&Rettangolare", nullptr},
-                     {"mnuTroncoInserisciCircolare", "&Circolare", nullptr},
-                 });
+    aggiungiVoci(
+        this, aggiungiMenu(tronco, "mnuTroncoInserisci", "&Inserisci"),
+        {
+            {"mnuTroncoInserisciRettangolare", "&Rettangolare", [](Quintavo& q) { q.comandi_->inserisci("R"); }},
+            {"mnuTroncoInserisciCircolare", "&Circolare", [](Quintavo& q) { q.comandi_->inserisci("C"); }},
+        });
     aggiungiVoci(this, tronco,
                  {
-                     {"mnuTroncoModifica", "&Modifica", &Quintavo::modifica},
-                     {"mnuTroncoElimina", "E&limina", &Quintavo::elimina},
+                     {"mnuTroncoModifica", "&Modifica", [](Quintavo& q) { q.comandi_->modifica(); }},
+                     {"mnuTroncoElimina", "E&limina", [](Quintavo& q) { q.comandi_->elimina(); }},
                  });
 
     aggiungiVoci(this, barra, {{"mnuParamentri", "&Parametri", &Quintavo::parametri}});
@@ -319,14 +339,54 @@ void Quintavo::creaMenu() {
                  {{"mnuIInformazionisu", "&Infornazioni su...", &Quintavo::informazioni}});
 }
 
+// The history's own menu, between "&File" and "&Tronco": undo and redo, and the commands on chosen rows.
+void Quintavo::creaMenuModifica() {
+    QMenu* menu = aggiungiMenu(menuBar(), "mnuModifica", "&Modifica");
+    QAction* annulla = storia_->pila()->createUndoAction(menu, QStringLiteral("&Annulla"));
+    annulla->setObjectName(QStringLiteral("mnuModificaAnnulla"));
+    annulla->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+    QAction* ripeti = storia_->pila()->createRedoAction(menu, QStringLiteral("&Ripeti"));
+    ripeti->setObjectName(QStringLiteral("mnuModificaRipeti"));
+    ripeti->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
+    // Text typed in a box not yet recorded goes into the history first, as a step of its own.
+    connect(menu, &QMenu::aboutToShow, this, &Quintavo::registraTesti);
+    menu->addActions({annulla, ripeti});
+    aggiungiVoci(
+        this, menu,
+        {
+            {"mnuModificaSepara1", nullptr, nullptr},
+            {"mnuModificaCopia", "&Copia", [](Quintavo& q) { q.comandi_->copia(); }, "Ctrl+C"},
+            {"mnuModificaIncolla", "I&ncolla", [](Quintavo& q) { q.comandi_->incolla(); }, "Ctrl+V"},
+            {"mnuModificaDuplica", "&Duplica", [](Quintavo& q) { q.comandi_->duplica(); }, "Ctrl+D"},
+            {"mnuModificaSepara2", nullptr, nullptr},
+            {"mnuModificaSpostaSu", "Sposta &su", [](Quintavo& q) { q.comandi_->sposta(-1); }, "Alt+Up"},
+            {"mnuModificaSpostaGiu", "Sposta &giù", [](Quintavo& q) { q.comandi_->sposta(+1); }, "Alt+Down"},
+            {"mnuModificaSepara3", nullptr, nullptr},
+            {"mnuModificaSelezionaTutto", "Seleziona &tutto", [](Quintavo& q) { q.griglia_->selectAll(); }, "Ctrl+A"},
+        });
+}
+
 void Quintavo::apriFileDato(const QString& percorso) { sessione_->apriFileDato(percorso); }
 
-// A new or an opened estimate is shown whole; only an opened one has sections to act on.
+// A new or an opened estimate is shown whole, with a history of its own; only an opened one has sections to act on.
 void Quintavo::mostraComputoSostituito(bool aperto) {
-    rigaDaMostrare_ = 0;
+    comandi_->mostraRighe({});
     mostraIntestazione();
     mostraComputo();
     abilitaComandiTronchi(aperto);
+    storia_->ricomincia();
+}
+
+// A step undone or done again: the estimate as it was, the rows it put back chosen. The percentage shown changes
+// without recomputing the supports, which the step brought back as they were.
+void Quintavo::mostraRipristinato(int riga, int quante) {
+    const QSignalBlocker blocco(percentuale_);
+    std::vector<int> righe;
+    for (int i = 0; i < quante; ++i)
+        righe.push_back(riga + i);
+    comandi_->mostraRighe(righe.empty() ? std::vector<int>{riga} : righe);
+    mostraIntestazione();
+    aggiorna();
 }
 
 // The estimate as its file would hold it, with the client and the site as they stand in their boxes.
@@ -392,45 +452,15 @@ void Quintavo::stampa() {
 
 void Quintavo::esci() { close(); }
 
-void Quintavo::aggiungi(std::string_view tipo) {
-    if (!iniziaAggiunta(programma().computo, tipo)) {
-        avvisa(this, QStringLiteral("Il computo contiene già %1 tronchi, il numero massimo: non se ne possono "
-                                    "aggiungere altri.")
-                         .arg(MassimoTronchi));
-        return;
-    }
-    rigaDaMostrare_ = programma().computo.Indice;
-    apriEditorTronco();
-}
-
-void Quintavo::modifica() {
-    if (!iniziaModifica(programma().computo, griglia_->rigaCorrente()))
-        return;
-    rigaDaMostrare_ = programma().computo.Indice;
-    apriEditorTronco();
-}
-
-// Opens the section editor that fits the kind of slot Indice; the editor's closing steps end the edit.
-void Quintavo::apriEditorTronco() {
-    const Computo& c = programma().computo;
-    QWidget* editor = c.Tronchi[c.Indice].Tipo == "R" ? static_cast<QWidget*>(new TroncoRettangolare(this))
-                                                      : new TroncoCircolare(this);
-    apriFinestraSecondaria(this, editor, AllaChiusura::AbilitaEPortaDavanti);
-}
-
-// The row that takes the deleted one's place becomes the current one.
-void Quintavo::elimina() {
-    rigaDaMostrare_ = griglia_->rigaCorrente();
-    if (const auto problema = eliminaTronco(programma().computo, rigaDaMostrare_))
-        avvisa(this, daTesto(RisultatoCalcolo{{{0, *problema}}}.messaggio()));
-    aggiorna();
-}
-
 void Quintavo::parametri() {
+    registraTesti();
+    comandi_->inSospeso(QStringLiteral("Parametri"));
     apriFinestraSecondaria(this, new Form_Parametri(cartellaProgramma_), AllaChiusura::Abilita);
 }
 
 void Quintavo::prezzi() {
+    registraTesti();
+    comandi_->inSospeso(QStringLiteral("Prezzi"));
     apriFinestraSecondaria(this, new Form_Prezzi(cartellaProgramma_), AllaChiusura::AbilitaEPortaDavanti);
 }
 
@@ -442,8 +472,20 @@ void Quintavo::percentualeCambiata(const QString& testo) {
     mostraSupporti();
 }
 
-void Quintavo::leggiIntestazione() {
-    impostaIntestazione(programma().computo, cliente_->text().toStdString(), cantiere_->text().toStdString());
+// The client and the site as typed go into the estimate before it is saved, printed or exported.
+void Quintavo::leggiIntestazione() { registraTesti(); }
+
+// What has been typed into the client, site and percentage boxes since the last step of the history becomes a step
+// of its own for each box: the percentage is in the estimate as soon as it is typed, the client and the site from
+// here on.
+void Quintavo::registraTesti() {
+    storia_->registra(QStringLiteral("Percentuale"));
+    Computo& c = programma().computo;
+    const std::string cantiere = c.Cantiere;
+    impostaIntestazione(c, cliente_->text().toStdString(), cantiere);
+    storia_->registra(QStringLiteral("Cliente"));
+    impostaIntestazione(c, c.Cliente, cantiere_->text().toStdString());
+    storia_->registra(QStringLiteral("Cantiere"));
 }
 
 void Quintavo::mostraIntestazione() {
@@ -461,7 +503,16 @@ void Quintavo::mostraComputo() {
     for (int n = 1; n <= c.NumTronchi; ++n)
         righe.append(testoRigaTronco(n, c.Tronchi[n]));
     griglia_->impostaRighe(righe);
-    griglia_->impostaRigaCorrente(rigaDaMostrare_ > 0 ? std::min(rigaDaMostrare_, c.NumTronchi) : c.NumTronchi);
+    std::vector<int> scelte;
+    for (int riga : comandi_->righeDaMostrare())
+        if (riga <= c.NumTronchi)
+            scelte.push_back(riga);
+    if (scelte.empty() && !comandi_->righeDaMostrare().empty())
+        scelte.push_back(c.NumTronchi);
+    if (scelte.empty())
+        griglia_->impostaRigaCorrente(c.NumTronchi);
+    else
+        griglia_->scegliRighe(scelte);
 
     totaleIsolamento_->setText(testoRegionale(c.TotaleIsolamento));
     mostraSupporti();
@@ -494,6 +545,7 @@ void Quintavo::aggiorna() {
 void Quintavo::aggiornaSeAttiva() {
     if (aggiornamentoInAttesa_ && isEnabled() && isActiveWindow()) {
         aggiornamentoInAttesa_ = false;
+        comandi_->registraInSospeso();
         aggiorna();
     }
 }

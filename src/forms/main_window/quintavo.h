@@ -11,8 +11,10 @@ class QLineEdit;
 
 namespace quintavo {
 
+class ComandiTronchi;
 class Grid;
 class SessioneFile;
+class StoriaComputo;
 
 // The main window: shows the one estimate and starts every command on it. Every other window of the program is
 // opened from here through apriFinestraSecondaria, which keeps this window disabled while it is open; when such
@@ -39,27 +41,24 @@ protected:
 private:
     void creaControlli();
     void creaMenu();
+    void creaMenuModifica();
     void aggiornaFileRecenti();
     void disponi();
 
-    // Commands; the file commands are the session's.
+    // Commands; the file commands are the session's, those on the sections the section commands'.
     void esportaCsv();
     void stampa();
     void esci();
-    void aggiungiRettangolare() { aggiungi("R"); }
-    void aggiungiCircolare() { aggiungi("C"); }
-    void aggiungi(std::string_view tipo);
-    void modifica();
-    void elimina();
     void parametri();
     void prezzi();
     void informazioni();
     void percentualeCambiata(const QString& testo);
 
     std::string statoAttuale() const;
-    void apriEditorTronco();
     void mostraComputoSostituito(bool aperto);
+    void mostraRipristinato(int riga, int quante);
     void leggiIntestazione();
+    void registraTesti();
     void mostraIntestazione();
     void mostraComputo();
     void mostraSupporti();
@@ -69,8 +68,9 @@ private:
 
     QString cartellaProgramma_;
     SessioneFile* sessione_ = nullptr;
+    StoriaComputo* storia_ = nullptr;
+    ComandiTronchi* comandi_ = nullptr;
     bool aggiornamentoInAttesa_ = false;
-    int rigaDaMostrare_ = 0; // the row the last section command acted on; 0 for the last one
 
     Grid* griglia_ = nullptr;
     QLineEdit* cliente_ = nullptr;

@@ -20,6 +20,8 @@ QString testoRigaTronco(int n, const Tronco& t) {
         codice(t.Spessore),
         testoRegionale(t.Peso),
         testoRegionale(t.IsoInt),
+        // On one line, whatever blanks it holds: a tab would end its field.
+        codice(t.Descrizione).simplified(),
     }
         .join(QLatin1Char('\t'));
 }

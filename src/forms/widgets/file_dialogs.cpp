@@ -86,6 +86,14 @@ QString scegliFileCsv(QWidget* parent, const QString& percorsoIniziale) {
     return scegliFileDaScrivere(parent, DialogoFile::EsportaCsv, percorsoIniziale);
 }
 
+QString scegliFileDaImportare(QWidget* parent, const QString& cartella) {
+    if (chooser())
+        return chooser()(parent, DialogoFile::ImportaCsv, cartella);
+    QString filtro = FiltroCsv;
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Importa tronchi da CSV"), cartella,
+                                        FiltroCsv + QStringLiteral(";;Tutti i file (*)"), &filtro);
+}
+
 void setFileChooser(FileChooser c) { chooser() = std::move(c); }
 
 } // namespace quintavo

@@ -10,7 +10,7 @@ class QWidget;
 // that tests can hand in file names.
 namespace quintavo {
 
-enum class DialogoFile { Apri, Salva, SalvaPdf, EsportaCsv };
+enum class DialogoFile { Apri, Salva, SalvaPdf, EsportaCsv, ImportaCsv };
 
 inline const QString FiltroComputi = QStringLiteral("File Quintavo (*.qtv)");
 inline const QString FiltroPdf = QStringLiteral("File PDF (*.pdf)");
@@ -23,6 +23,9 @@ QString scegliFileComputo(QWidget* parent, DialogoFile dialogo, const QString& p
 // The full path of the PDF file to write, starting from percorsoProposto, always ending in .pdf; empty when the
 // dialog was cancelled.
 QString scegliFilePdf(QWidget* parent, const QString& percorsoProposto);
+
+// The full path of a CSV file of sections to import, starting in cartella; empty when the dialog was cancelled.
+QString scegliFileDaImportare(QWidget* parent, const QString& cartella);
 
 // The full path of the CSV file to write, always ending in .csv, so that an export never replaces an estimate
 // file; empty when the dialog was cancelled.

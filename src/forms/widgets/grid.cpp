@@ -54,7 +54,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
 Grid::Grid(const QString& formato, QWidget* parent) : QTableView(parent), model_(new GridModel(formato, this)) {
     setModel(model_);
     setSelectionBehavior(SelectRows);
-    setSelectionMode(SingleSelection);
+    setSelectionMode(ExtendedSelection);
     setEditTriggers(NoEditTriggers);
     setWordWrap(false);
     verticalHeader()->hide();
@@ -91,6 +91,27 @@ void Grid::impostaRigaCorrente(int riga) {
     const QModelIndex indice = model_->index(riga - 1, 0);
     setCurrentIndex(indice);
     scrollTo(indice);
+}
+
+std::vector<int> Grid::righeScelte() const {
+    std::vector<int> righe;
+    for (const QModelIndex& indice : selectionModel()->selectedRows())
+        righe.push_back(indice.row() + 1);
+    std::sort(righe.begin(), righe.end());
+    if (righe.empty() && rigaCorrente() > 0)
+        righe.push_back(rigaCorrente());
+    return righe;
+}
+
+void Grid::scegliRighe(const std::vector<int>& righe) {
+    if (righe.empty())
+        return;
+    impostaRigaCorrente(righe.front());
+    QItemSelection scelta;
+    for (int riga : righe)
+        if (riga >= 1 && riga <= this->righe())
+            scelta.select(model_->index(riga - 1, 0), model_->index(riga - 1, model_->columnCount() - 1));
+    selectionModel()->select(scelta, QItemSelectionModel::ClearAndSelect);
 }
 
 void Grid::riempiLarghezza(bool riempi) {

@@ -45,6 +45,11 @@ public:
     int rigaCorrente() const;
     void impostaRigaCorrente(int riga);
 
+    // The rows chosen with the mouse and the keyboard (Shift, Ctrl, Ctrl+A), in order; the current row when none is.
+    std::vector<int> righeScelte() const;
+    // Chooses the given rows, the first of them current and in sight.
+    void scegliRighe(const std::vector<int>& righe);
+
     // Whether the last column takes the width the others leave, when the grid is wider than its columns.
     void riempiLarghezza(bool riempi);
     // The height of the header and of the given number of whole rows, frame included.

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "formats/tabella_tronchi.h"
+
+#include <QDialog>
+#include <QPointer>
+
+namespace quintavo {
+
+// The rows read from the clipboard or a CSV file, before anything is added: each accepted with the section it
+// gives, or refused with the reason, and the columns left out. OK adds the accepted rows after row dopo and
+// computes them; Annulla adds nothing.
+//
+// Opened through apriFinestraSecondaria; principale is the window over which a failed computation is reported.
+class Form_RigheLette : public QDialog {
+    Q_OBJECT
+
+public:
+    Form_RigheLette(const QString& titolo, TabellaTronchi tabella, int dopo, QWidget* principale);
+
+private:
+    void ok();
+
+    TabellaTronchi tabella_;
+    int dopo_;
+    QPointer<QWidget> principale_;
+};
+
+// A section as the list shows it: "Rettangolare 500 × 300 mm, 1,5 m, Flangia, isolato – Cucina".
+QString descriviTronco(const Tronco& tronco);
+
+} // namespace quintavo

@@ -1,0 +1,187 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "forms/main_window/comandi_tronchi.h"
+
+#include "common/files.h"
+#include "desktop/disk_files.h"
+#include "desktop/testi.h"
+#include "document/programma.h"
+#include "formats/tabella_tronchi.h"
+#include "forms/dialogs/form_righe_lette.h"
+#include "forms/editors/tronco_circolare.h"
+#include "forms/editors/tronco_rettangolare.h"
+#include "forms/main_window/storia_computo.h"
+#include "forms/widgets/file_dialogs.h"
+#include "forms/widgets/grid.h"
+#include "forms/widgets/messages.h"
+#include "forms/widgets/secondary_window.h"
+#include "operations/operazioni.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileInfo>
+
+namespace quintavo {
+
+namespace {
+
+// The rows the grid shows from the first on, quante of them.
+std::vector<int> righeDa(int prima, int quante) {
+    std::vector<int> righe;
+    for (int i = 0; i < quante; ++i)
+        righe.push_back(prima + i);
+    return righe;
+}
+
+} // namespace
+
+QString nomeRighe(const std::vector<int>& righe) {
+    if (righe.size() == 1)
+        return QStringLiteral("tronco %1").arg(righe.front());
+    const bool contigue = !righe.empty() && righe.back() - righe.front() + 1 == static_cast<int>(righe.size());
+    return contigue ? QStringLiteral("tronchi %1\u2013%2").arg(righe.front()).arg(righe.back())
+                    : QStringLiteral("%1 tronchi").arg(righe.size());
+}
+
+ComandiTronchi::ComandiTronchi(QWidget* finestra, Grid* griglia, StoriaComputo* storia, std::function<void()> aggiorna)
+    : QObject(finestra), finestra_(finestra), griglia_(griglia), storia_(storia), aggiorna_(std::move(aggiorna)) {}
+
+void ComandiTronchi::aggiungi(std::string_view tipo) {
+    Computo& c = programma().computo;
+    if (!iniziaAggiunta(c, tipo)) {
+        avvisa(finestra_, QStringLiteral("Il computo contiene già %1 tronchi, il numero massimo: non se ne possono "
+                                         "aggiungere altri.")
+                              .arg(MassimoTronchi));
+        return;
+    }
+    apriEditor(QStringLiteral("Aggiungi tronco %1").arg(c.Indice));
+}
+
+void ComandiTronchi::inserisci(std::string_view tipo) {
+    const int riga = griglia_->rigaCorrente();
+    if (riga == 0)
+        return aggiungi(tipo);
+    Computo& c = programma().computo;
+    if (!iniziaInserimento(c, riga, tipo)) {
+        entrano(1);
+        return;
+    }
+    apriEditor(QStringLiteral("Inserisci tronco %1").arg(riga));
+}
+
+// The "Inserisci" button inserts a section of the chosen row's kind.
+void ComandiTronchi::inserisciComeRiga() {
+    const int riga = griglia_->rigaCorrente();
+    const Computo& c = programma().computo;
+    inserisci(riga > 0 && c.Tronchi[riga].Tipo == "C" ? "C" : "R");
+}
+
+void ComandiTronchi::modifica() {
+    Computo& c = programma().computo;
+    if (iniziaModifica(c, griglia_->rigaCorrente()))
+        apriEditor(QStringLiteral("Modifica tronco %1").arg(c.Indice));
+}
+
+// Opens the section editor that fits the kind of slot Indice; the editor's closing steps end the edit, and the
+// history records it once the main window is back.
+void ComandiTronchi::apriEditor(const QString& nome) {
+    const Computo& c = programma().computo;
+    righeDaMostrare_ = {c.Inserimento > 0 ? c.Inserimento : c.Indice};
+    inSospeso_ = nome;
+    QWidget* editor = c.Tronchi[c.Indice].Tipo == "R" ? static_cast<QWidget*>(new TroncoRettangolare(finestra_))
+                                                      : new TroncoCircolare(finestra_);
+    apriFinestraSecondaria(finestra_, editor, AllaChiusura::AbilitaEPortaDavanti);
+}
+
+void ComandiTronchi::registraInSospeso() { storia_->registra(std::exchange(inSospeso_, QString())); }
+
+void ComandiTronchi::fatto(const QString& nome, std::vector<int> righe) {
+    storia_->registra(nome);
+    righeDaMostrare_ = std::move(righe);
+    aggiorna_();
+}
+
+// The row that takes the first deleted one's place becomes the current one.
+void ComandiTronchi::elimina() {
+    const std::vector<int> righe = griglia_->righeScelte();
+    if (righe.empty())
+        return;
+    if (const auto problema = eliminaTronchi(programma().computo, righe))
+        avvisa(finestra_, daTesto(RisultatoCalcolo{{{0, *problema}}}.messaggio()));
+    fatto(QStringLiteral("Elimina ") + nomeRighe(righe), {righe.front()});
+}
+
+// Tells the user, when quante rows do not fit, how many do.
+bool ComandiTronchi::entrano(int quante) {
+    const int posti = postiLiberi(programma().computo);
+    if (quante <= posti)
+        return true;
+    avvisa(finestra_, QStringLiteral("Il computo può contenere al più %1 tronchi: c'è posto ancora per %2, non per %3. "
+                                     "Non è stato aggiunto nulla.")
+                          .arg(MassimoTronchi)
+                          .arg(posti)
+                          .arg(quante));
+    return false;
+}
+
+void ComandiTronchi::duplica() {
+    const std::vector<int> righe = griglia_->righeScelte();
+    if (righe.empty() || !entrano(static_cast<int>(righe.size())))
+        return;
+    fatto(QStringLiteral("Duplica ") + nomeRighe(righe), duplicaTronchi(programma().computo, righe));
+}
+
+void ComandiTronchi::sposta(int verso) {
+    const std::vector<int> righe = griglia_->righeScelte();
+    if (righe.empty())
+        return;
+    const std::vector<int> spostate = spostaTronchi(programma().computo, righe, verso);
+    fatto((verso < 0 ? QStringLiteral("Sposta su ") : QStringLiteral("Sposta giù ")) + nomeRighe(righe), spostate);
+}
+
+// As a spreadsheet takes it: a header line, then a line per row, tab-separated.
+void ComandiTronchi::copia() {
+    const std::vector<int> righe = griglia_->righeScelte();
+    if (!righe.empty())
+        QApplication::clipboard()->setText(daTesto(copiaTronchi(programma().computo, righe)));
+}
+
+void ComandiTronchi::incolla() {
+    const TabellaTronchi tabella = leggiTabellaTronchi(QApplication::clipboard()->text().toStdString());
+    aggiungiRighe(tabella, QStringLiteral("Incolla tronchi"), QStringLiteral("Incolla"));
+}
+
+void ComandiTronchi::importa(const QString& cartella) {
+    const QString percorso = scegliFileDaImportare(finestra_, cartella);
+    if (percorso.isEmpty())
+        return;
+    std::string bytes;
+    if (const auto errore = leggiFile(percorsoFile(percorso), bytes)) {
+        avvisa(finestra_, daTesto(errore->messaggio));
+        return;
+    }
+    aggiungiRighe(leggiFileTronchi(bytes), QStringLiteral("Importa tronchi da %1").arg(QFileInfo(percorso).fileName()),
+                  QStringLiteral("Importa"));
+}
+
+// Every row read is shown, accepted or refused with its reason, before anything is added; the accepted ones go after
+// the chosen row, or after the last one, as one step of the history.
+void ComandiTronchi::aggiungiRighe(const TabellaTronchi& tabella, const QString& titolo, const QString& nome) {
+    if (tabella.errore) {
+        avvisa(finestra_, daTesto(*tabella.errore));
+        return;
+    }
+    int accettate = 0;
+    for (const RigaTabella& riga : tabella.righe)
+        accettate += riga.tronco.has_value();
+    if (!entrano(accettate))
+        return;
+    const std::vector<int> scelte = griglia_->righeScelte();
+    const int dopo = scelte.empty() ? programma().computo.NumTronchi : scelte.back();
+    inSospeso_ = QStringLiteral("%1 %2").arg(nome, accettate == 1 ? QStringLiteral("1 tronco")
+                                                                  : QStringLiteral("%1 tronchi").arg(accettate));
+    righeDaMostrare_ = righeDa(dopo + 1, accettate);
+    apriFinestraSecondaria(finestra_, new Form_RigheLette(titolo, tabella, dopo, finestra_),
+                           AllaChiusura::AbilitaEPortaDavanti);
+}
+
+} // namespace quintavo
