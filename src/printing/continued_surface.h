@@ -16,6 +16,8 @@ public:
     void setFontSize(double points) override { target_.setFontSize(points); }
     void setPosition(double x, double y) override { target_.setPosition(x, y); }
     void printLine(std::string_view text) override { target_.printLine(text); }
+    double textWidth(std::string_view text) override { return target_.textWidth(text); }
+    double printableWidth() const override { return target_.printableWidth(); }
     void newPage() override { target_.newPage(); }
     std::optional<Errore> endDocument() override {
         target_.newPage();

@@ -3,10 +3,11 @@
 
 namespace quintavo {
 
-// The page of our PDF files, which the recording surface copies: A4 (16838 twips high) with a quarter-inch
+// The page of our PDF files, which the recording surface copies: A4 (11906 × 16838 twips) with a quarter-inch
 // margin all round, about what an office printer cannot reach anyway.
 inline constexpr double PageMarginTwips = 360;
 inline constexpr double A4PrintableHeightTwips = 16838 - 2 * PageMarginTwips;
+inline constexpr double A4PrintableWidthTwips = 11906 - 2 * PageMarginTwips;
 
 // Where the next text goes on a surface, in twips, and on which page. A text reached by text flow (the line
 // after a previous print) that would run below the printable area goes to the top of a new page, as a printer

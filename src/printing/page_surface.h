@@ -26,6 +26,11 @@ public:
     // lower. An empty text only moves.
     virtual void printLine(std::string_view text) = 0;
 
+    // How wide a UTF-8 text prints in the current font, and how wide the printable area is, in twips: for a
+    // report that fits a text into the room left on a line.
+    virtual double textWidth(std::string_view text) = 0;
+    virtual double printableWidth() const = 0;
+
     // Ends the current page; the position returns to the top-left corner.
     virtual void newPage() = 0;
 

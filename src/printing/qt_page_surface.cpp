@@ -77,6 +77,14 @@ void QtPageSurface::printLine(std::string_view text) {
     cursor_.lineDone(altezzaRiga_);
 }
 
+double QtPageSurface::textWidth(std::string_view text) {
+    const QFontMetricsF metrics(font_, &device_);
+    return metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))) /
+           unitaPerTwipX_;
+}
+
+double QtPageSurface::printableWidth() const { return device_.width() / unitaPerTwipX_; }
+
 void QtPageSurface::newPage() {
     if (avvia() && paginaNuova())
         cursor_.newPage();

@@ -25,6 +25,8 @@ public:
     void setFontSize(double points) override;
     void setPosition(double x, double y) override;
     void printLine(std::string_view text) override;
+    double textWidth(std::string_view text) override;
+    double printableWidth() const override;
     void newPage() override;
     std::optional<Errore> endDocument() override;
 

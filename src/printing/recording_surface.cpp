@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/recording_surface.h"
 
+#include "printing/report_texts.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -30,6 +32,10 @@ void RecordingSurface::printLine(std::string_view text) {
     cursor_.breakBeforeLine(height);
     record(Kind::Text, std::string(text));
     cursor_.lineDone(height);
+}
+
+double RecordingSurface::textWidth(std::string_view text) {
+    return static_cast<double>(characterCount(text)) * fontSize_ * 10;
 }
 
 void RecordingSurface::newPage() {

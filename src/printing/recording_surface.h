@@ -34,6 +34,9 @@ public:
     void setFontSize(double points) override;
     void setPosition(double x, double y) override;
     void printLine(std::string_view text) override;
+    // Half the font size a character, about the average of a proportional font.
+    double textWidth(std::string_view text) override;
+    double printableWidth() const override { return A4PrintableWidthTwips; }
     void newPage() override;
     std::optional<Errore> endDocument() override;
 

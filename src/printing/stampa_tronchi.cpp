@@ -27,20 +27,22 @@ void stampaIntestazione(PageSurface& pagina, const Computo& computo, int numeroP
     }
 }
 
-// The row's description goes in the little room right of its last field, in a narrow font, cut where it would run
-// off the page.
+// The row's description goes in the little room right of its last field, in a narrow font: as many of its first
+// characters as fit before the edge of the printable area, with "…" when some are left out.
 void stampaDescrizione(PageSurface& pagina, const std::string& descrizione, int riga) {
     constexpr double XDescrizione = PassoColonne * (NumeroColonne - 1) + 8 * LarghezzaCarattereTabelle;
-    constexpr std::size_t CaratteriDescrizione = 9;
     if (descrizione.empty())
         return;
-    std::string testo(leadingCharacters(descrizione, CaratteriDescrizione));
-    if (characterCount(descrizione) > CaratteriDescrizione)
-        testo += "\u2026";
     pagina.setFontName("Arial Narrow");
     pagina.setFontSize(6);
-    pagina.setPosition(XDescrizione, yRiga(riga) + 40);
-    pagina.printLine(testo);
+    const double spazio = pagina.printableWidth() - XDescrizione;
+    std::string testo = descrizione;
+    for (std::size_t n = characterCount(descrizione); n > 0 && pagina.textWidth(testo) > spazio;)
+        testo = std::string(leadingCharacters(descrizione, --n)) + "\u2026";
+    if (pagina.textWidth(testo) <= spazio) {
+        pagina.setPosition(XDescrizione, yRiga(riga) + 40);
+        pagina.printLine(testo);
+    }
     pagina.setFontName("Courier New");
     pagina.setFontSize(9);
 }

@@ -191,6 +191,33 @@ TEST(StampaTronchi, ValuesWiderThanTheirFieldsKeepTheirRightmostCharacters) {
     EXPECT_EQ(row[8].text, "00000.0");
 }
 
+// A description goes right of the row's last field in a narrow font, cut with "…" where it would run past the
+// printable area; the rows after it print as before.
+TEST(StampaTronchi, DescriptionsFollowTheRowInANarrowFont) {
+    auto computo = computoConTronchi(3);
+    computo->Tronchi[1].Descrizione = "Cucina";
+    computo->Tronchi[3].Descrizione = "Tratto àèìòù A-B";
+    const auto surface = stampa(*computo);
+    const auto riga = [&](int slot) {
+        std::vector<Operation> narrow;
+        for (const auto& text : surface.texts())
+            if (text.page == 1 && text.y == yOfSlot(slot) + 40)
+                narrow.push_back(text);
+        return narrow;
+    };
+    ASSERT_EQ(riga(1).size(), 1u);
+    EXPECT_EQ(riga(1)[0].text, "Cucina");
+    EXPECT_EQ(riga(1)[0].fontName, "Arial Narrow");
+    EXPECT_EQ(riga(1)[0].fontSize, 6);
+    EXPECT_GT(riga(1)[0].x, textsOnRow(surface, 1, yOfSlot(1)).back().x);
+    EXPECT_TRUE(riga(2).empty());
+    ASSERT_EQ(riga(3).size(), 1u);
+    EXPECT_EQ(riga(3)[0].text, "Tratto…"); // seven characters of half six points: 420 twips of 422
+    EXPECT_EQ(riga(3)[0].x + 422, A4PrintableWidthTwips);
+    EXPECT_EQ(textsOnRow(surface, 1, yOfSlot(3)).size(), 10u);
+    EXPECT_EQ(textsOnRow(surface, 1, yOfSlot(3))[0].fontName, "Courier New");
+}
+
 TEST(StampaTronchi, SectionOfUnknownKindTakesItsSlotAndPrintsNothing) {
     auto computo = computoConTronchi(3);
     computo->Tronchi[2].Tipo.reset();
