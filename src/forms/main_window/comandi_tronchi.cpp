@@ -86,13 +86,17 @@ void ComandiTronchi::modifica() {
 void ComandiTronchi::apriEditor(const QString& nome) {
     const Computo& c = programma().computo;
     righeDaMostrare_ = {c.Inserimento > 0 ? c.Inserimento : c.Indice};
+    righeSeCambia_ = righeDaMostrare_;
     inSospeso_ = nome;
     QWidget* editor = c.Tronchi[c.Indice].Tipo == "R" ? static_cast<QWidget*>(new TroncoRettangolare(finestra_))
                                                       : new TroncoCircolare(finestra_);
     apriFinestraSecondaria(finestra_, editor, AllaChiusura::AbilitaEPortaDavanti);
 }
 
-void ComandiTronchi::registraInSospeso() { storia_->registra(std::exchange(inSospeso_, QString())); }
+void ComandiTronchi::registraInSospeso() {
+    if (storia_->registra(std::exchange(inSospeso_, QString())))
+        righeDaMostrare_ = righeSeCambia_;
+}
 
 void ComandiTronchi::fatto(const QString& nome, std::vector<int> righe) {
     storia_->registra(nome);
@@ -179,7 +183,8 @@ void ComandiTronchi::aggiungiRighe(const TabellaTronchi& tabella, const QString&
     const int dopo = scelte.empty() ? programma().computo.NumTronchi : scelte.back();
     inSospeso_ = QStringLiteral("%1 %2").arg(nome, accettate == 1 ? QStringLiteral("1 tronco")
                                                                   : QStringLiteral("%1 tronchi").arg(accettate));
-    righeDaMostrare_ = righeDa(dopo + 1, accettate);
+    righeDaMostrare_ = scelte;
+    righeSeCambia_ = righeDa(dopo + 1, accettate);
     apriFinestraSecondaria(finestra_, new Form_RigheLette(titolo, tabella, dopo, finestra_),
                            AllaChiusura::AbilitaEPortaDavanti);
 }

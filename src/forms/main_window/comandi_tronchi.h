@@ -38,10 +38,14 @@ public:
     void incolla();
     void importa(const QString& cartella);
 
-    // A window another command opened has closed: what it changed goes into the history under that command's name.
+    // A window another command opened has closed: what it changed goes into the history under that command's name,
+    // and the rows it added or changed are the ones to show.
     void registraInSospeso();
     // The history of windows that change the estimate but are not the sections': the parameters and the prices.
-    void inSospeso(const QString& nome) { inSospeso_ = nome; }
+    void inSospeso(const QString& nome) {
+        inSospeso_ = nome;
+        righeSeCambia_ = righeDaMostrare_;
+    }
 
     // The rows the last command acted on, for the grid to choose; empty for the last row.
     const std::vector<int>& righeDaMostrare() const { return righeDaMostrare_; }
@@ -59,6 +63,7 @@ private:
     std::function<void()> aggiorna_;
     QString inSospeso_;
     std::vector<int> righeDaMostrare_;
+    std::vector<int> righeSeCambia_; // to show when the window a command opened has changed the estimate
 };
 
 // How the history names the rows of a step: "tronco 5", "tronchi 4–6", "3 tronchi".

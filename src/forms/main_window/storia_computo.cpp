@@ -43,12 +43,13 @@ StoriaComputo::StoriaComputo(QObject* parent)
 
 StoriaComputo::~StoriaComputo() = default;
 
-void StoriaComputo::registra(const QString& nome) {
+bool StoriaComputo::registra(const QString& nome) {
     Modifica modifica = differenza(*registrato_, programma());
     if (modifica.vuota())
-        return;
+        return false;
     *registrato_ = programma();
     pila_->push(new Passo(*this, nome, std::move(modifica)));
+    return true;
 }
 
 void StoriaComputo::ricomincia() {

@@ -24,7 +24,8 @@ public:
     QUndoStack* pila() const { return pila_; }
 
     // Records whatever changed since the last record as one step named nome; nothing when nothing changed.
-    void registra(const QString& nome);
+    // Returns whether there was a step to record.
+    bool registra(const QString& nome);
     // Forgets every step, for a new estimate or an opened one.
     void ricomincia();
 
