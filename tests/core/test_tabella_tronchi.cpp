@@ -191,7 +191,7 @@ std::string modelloCsvTronchi(const char* descrizione) {
            std::string(descrizione) + "\r\n";
 }
 
-// The template of docs/importa-tronchi.md as a spreadsheet saves it: UTF-8 with or without a byte order mark, or
+// The template of the README as a spreadsheet saves it: UTF-8 with or without a byte order mark, or
 // the Windows code page, which is told from UTF-8 even where its bytes look like a UTF-8 lead byte and a
 // continuation byte ("À€").
 TEST(TabellaTronchi, TemplateInEveryEncoding) {
