@@ -2,10 +2,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QPointF>
 #include <QString>
 
-// The canvas pictures: white, with at most one blue dimension mark.
+// The canvas pictures: white, with at most one blue dimension mark; the fitting pictures carry several.
 namespace quintavo::previews {
 
 // A dimension between two points of a duct: two extension lines leave the points in the outward direction, a
@@ -22,5 +23,8 @@ struct DimensionMark {
 
 QImage blankCanvas();
 QImage markedCanvas(const DimensionMark& mark);
+
+// The mark over whatever the picture already holds.
+void drawDimensionMark(QPainter& painter, const DimensionMark& mark);
 
 } // namespace quintavo::previews

@@ -4,10 +4,11 @@
 //
 //     ninja -C build draw_previews && build/bin/draw_previews src/resources/anteprime
 //
-// It writes rettangolare/*.png, circolare/*.png and anteprime.qrc into the given folder.
+// It writes rettangolare/*.png, circolare/*.png, pezzi/*.png and anteprime.qrc into the given folder.
 
 #include "dimension_mark.h"
 #include "ducts.h"
+#include "fittings.h"
 #include "indexed_picture.h"
 #include "marks.h"
 
@@ -20,11 +21,12 @@
 
 namespace {
 
+using namespace quintavo;
 using namespace quintavo::previews;
 
 struct Picture {
-    const char* key;
-    const char* file;
+    QString key;
+    QString file;
     bool duct;
     std::function<QImage()> draw;
 };
@@ -33,6 +35,15 @@ struct PictureSet {
     const char* folder;
     std::vector<Picture> pictures; // in the order the picture list stores them
 };
+
+// The fitting editors name each kind's picture after the kind.
+PictureSet fittingPictures() {
+    PictureSet set{"pezzi", {}};
+    for (const DescrizioneTipo& kind : TipiPezzo)
+        set.pictures.push_back({QString::fromUtf8(kind.nome.data(), qsizetype(kind.nome.size())),
+                                fittingFile(kind.tipo), false, [tipo = kind.tipo] { return fittingPicture(tipo); }});
+    return set;
+}
 
 std::vector<PictureSet> pictureSets() {
     return {
@@ -59,6 +70,7 @@ std::vector<PictureSet> pictureSets() {
              {"Circolare Niples", "niples.png", true, [] { return circularDuct(false, false); }},
              {"Circolare Niples Isolamento", "niples_isolamento.png", true, [] { return circularDuct(false, true); }},
          }},
+        fittingPictures(),
     };
 }
 
@@ -80,7 +92,7 @@ bool writeResourceFile(const QDir& target, const std::vector<PictureSet>& sets) 
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
         return false;
     QTextStream out(&file);
-    out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n";
+    out << "<!-- SPDX-License-Identifier: GPL-3.0-or-later -->\n<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n";
     for (const PictureSet& set : sets) {
         out << "    <qresource prefix=\"/anteprime/" << set.folder << "\">\n";
         for (const Picture& picture : set.pictures)
