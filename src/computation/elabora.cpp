@@ -3,6 +3,7 @@
 
 #include "common/decimali.h"
 #include "common/numbers.h"
+#include "computation/pezzi_speciali.h"
 
 #include <cmath>
 
@@ -127,9 +128,43 @@ std::optional<std::string> circolare(const Tronco& t, const Costanti& c, Risulta
     return std::nullopt;
 }
 
+void cancellaRisultati(Tronco& tronco) {
+    tronco.Spessore.reset();
+    tronco.Peso.reset();
+    tronco.IsoInt.reset();
+    tronco.IsoExt.reset();
+}
+
+// A fitting's row, with the joint and insulation the row holds.
+std::optional<std::string> calcolaRigaPezzo(Tronco& tronco, const Costanti& costanti) {
+    Pezzo pezzo = *tronco.PezzoSpeciale;
+    pezzo.montaggio = testo(tronco.Montaggio);
+    pezzo.isolamento = testo(tronco.Isolamento);
+    RisultatoPezzo r = calcolaPezzo(pezzo, costanti);
+    if (r.problema) {
+        cancellaRisultati(tronco);
+        return r.problema;
+    }
+    tronco.Spessore = std::move(r.spessore);
+    tronco.Peso = r.peso;
+    tronco.IsoInt = r.isoInt;
+    tronco.IsoExt = r.isoExt;
+    return std::nullopt;
+}
+
 } // namespace
 
 void derivaIsoExt(Tronco& tronco) {
+    if (tipoDaCodice(testo(tronco.Tipo))) {
+        const Bocca maggiore{.W = valore(tronco.Larghezza), .H = valore(tronco.Altezza), .D = valore(tronco.Diametro)};
+        if (tronco.Isolamento != "S")
+            tronco.IsoExt = 0;
+        else if (tronco.PezzoSpeciale)
+            tronco.IsoExt = isolamentoEsterno(*tronco.PezzoSpeciale);
+        else
+            tronco.IsoExt = isolamentoEsterno(valore(tronco.IsoInt), maggiore);
+        return;
+    }
     if (tronco.Tipo != "R" && tronco.Tipo != "C")
         return;
     double interna = 0, esterna = 0;
@@ -146,14 +181,13 @@ std::optional<std::string> calcolaTronco(Tronco& tronco, const Costanti& costant
         problema = rettangolare(tronco, costanti, r);
     else if (tronco.Tipo == "C")
         problema = circolare(tronco, costanti, r);
+    else if (tronco.PezzoSpeciale && tipoDaCodice(testo(tronco.Tipo)))
+        return calcolaRigaPezzo(tronco, costanti);
     else
         return std::nullopt;
 
     if (problema) {
-        tronco.Spessore.reset();
-        tronco.Peso.reset();
-        tronco.IsoInt.reset();
-        tronco.IsoExt.reset();
+        cancellaRisultati(tronco);
         return problema;
     }
     tronco.Spessore = std::string(r.spessore);

@@ -340,6 +340,34 @@ std::optional<std::string> controllaPezzo(const Pezzo& pezzo) {
     return std::nullopt;
 }
 
+std::optional<double> isolamentoEsterno(const Pezzo& pezzo) {
+    double esterna = 0;
+    if (!riga(areaLamiera(pezzo) * fattoreIsolamentoEsterno(boccaMaggiore(pezzo)), pezzo.quantita, esterna))
+        return std::nullopt;
+    return esterna;
+}
+
+std::optional<double> isolamentoEsterno(double isoInt, const Bocca& maggiore) {
+    double esterna = 0;
+    if (!riga(isoInt * fattoreIsolamentoEsterno(maggiore), 1, esterna))
+        return std::nullopt;
+    return esterna;
+}
+
+void impostaPezzo(Tronco& tronco, const Pezzo& pezzo) {
+    const Bocca maggiore = boccaMaggiore(pezzo);
+    tronco.Tipo = std::string(1, descrizione(pezzo.tipo).codice);
+    tronco.Larghezza = tronco.Altezza = tronco.Diametro = std::nullopt;
+    if (maggiore.circolare())
+        tronco.Diametro = maggiore.D;
+    else
+        tronco.Larghezza = maggiore.W, tronco.Altezza = maggiore.H;
+    tronco.Lunghezza = roundHalfEven(10 * lunghezzaAsse(pezzo)) / 10;
+    tronco.Montaggio = pezzo.montaggio;
+    tronco.Isolamento = pezzo.isolamento;
+    tronco.PezzoSpeciale = pezzo;
+}
+
 double Bocca::perimetro() const { return circolare() ? Pi * D : 2 * (W + H); }
 
 std::vector<Bocca> bocche(const Pezzo& p) {
@@ -413,9 +441,12 @@ RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
     RisultatoPezzo r;
     if (!riga(peso, pezzo.quantita, r.peso))
         return fallito("il peso è troppo grande");
-    if (pezzo.isolamento == "S" && !(riga(area, pezzo.quantita, r.isoInt) &&
-                                     riga(area * fattoreIsolamentoEsterno(maggiore), pezzo.quantita, r.isoExt)))
-        return fallito("l'area dell'isolamento è troppo grande");
+    if (pezzo.isolamento == "S") {
+        const std::optional<double> esterna = isolamentoEsterno(pezzo);
+        if (!riga(area, pezzo.quantita, r.isoInt) || !esterna)
+            return fallito("l'area dell'isolamento è troppo grande");
+        r.isoExt = *esterna;
+    }
     r.spessore = std::string(ClassiSpessore[classe].etichetta);
     return r;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/pezzo.h"
 #include "parameters/parameter_file.h"
 
 #include <array>
@@ -25,6 +26,9 @@ struct Tronco {
     std::optional<double> IsoInt;           // mq
     std::optional<double> IsoExt;           // mq
     std::optional<std::string> Descrizione; // the user's note on the row: "Cucina", "Tratto A-B"
+    // A fitting's row: Tipo holds its kind's letter, the sizes its largest mouth, Lunghezza its axis, and the
+    // joint and insulation are the fitting's own.
+    std::optional<Pezzo> PezzoSpeciale;
 
     bool operator==(const Tronco&) const = default;
 };

@@ -6,9 +6,14 @@
 #include "common/numbers.h"
 #include "common/record_format.h"
 #include "computation/elabora.h"
+#include "computation/pezzi_speciali.h"
 #include "parameters/parameter_file.h"
 #include "parameters/prezzi.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace quintavo {
@@ -86,7 +91,78 @@ void leggiDescrizioni(RecordReader& in, int record, std::vector<Tronco>& tronchi
     }
 }
 
-// The records of the estimate, then the prices record and the descriptions.
+// A fitting's whole shape, in a record of its own after the descriptions, one for each fitting in the order of
+// the rows: its row holds its kind's letter, its largest mouth, its axis and its results, so a reader that knows
+// only the sections gets the same totals.
+constexpr std::string_view SegnoPezzo = "Pezzo";
+
+constexpr std::array<double Pezzo::*, 14> MisurePezzo = {&Pezzo::W, &Pezzo::H, &Pezzo::D,  &Pezzo::w,  &Pezzo::h,
+                                                         &Pezzo::d, &Pezzo::L, &Pezzo::Ri, &Pezzo::Rc, &Pezzo::angolo,
+                                                         &Pezzo::e, &Pezzo::m, &Pezzo::s,  &Pezzo::a};
+
+constexpr std::array<std::pair<Direzione, std::string_view>, 3> Direzioni = {
+    {{Direzione::Centrata, "C"}, {Direzione::Altezza, "A"}, {Direzione::Larghezza, "L"}}};
+
+void scriviPezzi(RecordWriter& out, const Computo& computo) {
+    for (int n = 1; n <= computo.NumTronchi; ++n) {
+        const Tronco& t = computo.Tronchi[n];
+        if (!t.PezzoSpeciale || !tipoDaCodice(testo(t.Tipo)))
+            continue;
+        const Pezzo& p = *t.PezzoSpeciale;
+        out.text(SegnoPezzo);
+        out.number(n);
+        for (double Pezzo::*misura : MisurePezzo)
+            out.number(p.*misura);
+        out.number(p.segmenti);
+        out.text(std::ranges::find(Direzioni, p.direzione, &std::pair<Direzione, std::string_view>::first)->second);
+        out.number(p.quantita);
+        out.endRecord();
+    }
+}
+
+bool intero(double x) { return x == std::floor(x); }
+
+// The fitting of the row that the record names, which must be a fitting's row after the last one read.
+void leggiPezzo(RecordReader& in, int record, std::vector<Tronco>& tronchi, int& ultimaRiga) {
+    in.beginRecord(record);
+    std::string segno;
+    double riga = 0;
+    in.readText(segno);
+    if (!in.readNumber(riga))
+        return;
+    if (!intero(riga) || riga <= ultimaRiga || riga > static_cast<double>(tronchi.size()))
+        return static_cast<void>(in.rejectField("atteso il numero di una riga dopo la " + std::to_string(ultimaRiga) +
+                                                ", fino a " + std::to_string(tronchi.size()) + ", trovato " +
+                                                numberText(riga)));
+    ultimaRiga = static_cast<int>(riga);
+    Tronco& t = tronchi[ultimaRiga - 1];
+    const DescrizioneTipo* tipo = tipoDaCodice(testo(t.Tipo));
+    if (!tipo)
+        return static_cast<void>(in.rejectField("la riga " + std::to_string(ultimaRiga) +
+                                                " non è un pezzo speciale (tipo \"" + testo(t.Tipo) + "\")"));
+    Pezzo p{.tipo = tipo->tipo, .montaggio = testo(t.Montaggio), .isolamento = testo(t.Isolamento)};
+    for (double Pezzo::*misura : MisurePezzo)
+        in.readNumber(p.*misura);
+    double segmenti = 0, quantita = 0;
+    std::string direzione;
+    in.readNumber(segmenti);
+    in.readText(direzione);
+    if (!in.readNumber(quantita))
+        return;
+    const auto scelta = std::ranges::find(Direzioni, direzione, &std::pair<Direzione, std::string_view>::second);
+    if (scelta == Direzioni.end())
+        return static_cast<void>(in.rejectField("attesa la direzione C, A o L, trovato \"" + direzione + "\""));
+    if (!intero(segmenti) || !intero(quantita) || std::fabs(segmenti) > 1e6 || std::fabs(quantita) > 1e6)
+        return static_cast<void>(in.rejectField("segmenti e quantità devono essere numeri interi"));
+    p.direzione = scelta->first;
+    p.segmenti = static_cast<int>(segmenti);
+    p.quantita = static_cast<int>(quantita);
+    if (auto problema = controllaPezzo(p))
+        return static_cast<void>(in.rejectField(*problema));
+    t.PezzoSpeciale = std::move(p);
+}
+
+// The records of the estimate, then the prices record, the descriptions and the fittings.
 RecordWriter scrittoComputo(const Computo& computo, const Costanti& costanti, const Prezzi& prezzi) {
     RecordWriter out;
     scriviRecordParametri(out, costanti, ricorrentiDi(computo), computo.Percentuale);
@@ -105,6 +181,7 @@ RecordWriter scrittoComputo(const Computo& computo, const Costanti& costanti, co
         scriviTronco(out, computo.Tronchi[n]);
     scriviRecordPrezzi(out, prezzi);
     scriviDescrizioni(out, computo);
+    scriviPezzi(out, computo);
     return out;
 }
 
@@ -159,6 +236,8 @@ std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo,
         leggiRecordPrezzi(in, record++, prezziLetti.emplace());
     if (recordSegue(in, SegnoDescrizioni))
         leggiDescrizioni(in, record++, tronchi);
+    for (int ultimaRiga = 0; !in.failed() && recordSegue(in, SegnoPezzo);)
+        leggiPezzo(in, record++, tronchi, ultimaRiga);
     if (in.failed())
         return in.error();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "operations/operazioni.h"
 
+#include "computation/pezzi_speciali.h"
 #include "formats/estimate_file.h"
 
 #include <algorithm>
@@ -49,7 +50,9 @@ bool iniziaAggiunta(Computo& computo, std::string_view tipo) {
     if (computo.NumTronchi >= MassimoTronchi)
         return false;
     computo.Indice = computo.NumTronchi + 1;
-    computo.Tronchi[computo.Indice].Tipo = std::string(tipo);
+    Tronco& tronco = computo.Tronchi[computo.Indice];
+    tronco.Tipo = std::string(tipo);
+    tronco.PezzoSpeciale.reset(); // a fitting's editor gives its own
     computo.Modalita = ModalitaNuovo;
     return true;
 }
@@ -77,6 +80,13 @@ void confermaTronco(Computo& computo, const Tronco& valori) {
     tronco.Montaggio = valori.Montaggio;
     tronco.Isolamento = valori.Isolamento;
     tronco.Descrizione = valori.Descrizione;
+    computo.Esito = EsitoOK;
+}
+
+void confermaPezzo(Computo& computo, const Pezzo& pezzo, std::optional<std::string> descrizione) {
+    Tronco& tronco = computo.Tronchi[computo.Indice];
+    impostaPezzo(tronco, pezzo);
+    tronco.Descrizione = std::move(descrizione);
     computo.Esito = EsitoOK;
 }
 

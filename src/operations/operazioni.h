@@ -50,6 +50,9 @@ bool iniziaModifica(Computo& computo, int riga);
 // into slot Indice, and Esito becomes "OK". The edit ends when the editor closes.
 void confermaTronco(Computo& computo, const Tronco& valori);
 
+// A fitting editor's OK: slot Indice becomes the row of pezzo, with the description, and Esito becomes "OK".
+void confermaPezzo(Computo& computo, const Pezzo& pezzo, std::optional<std::string> descrizione);
+
 // A section editor's Annulla: Esito becomes "Annulla".
 void annullaTronco(Computo& computo);
 

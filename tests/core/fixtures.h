@@ -44,11 +44,12 @@ inline Tronco circolare(double d, double l, const char* montaggio, const char* i
 // An estimate is large (667 slots); tests keep it on the heap.
 inline std::unique_ptr<Computo> nuovoComputo() { return std::make_unique<Computo>(); }
 
-// An estimate file as the program wrote it before it kept prices with the estimate: its records end with the
-// last section.
+// An estimate file as the program wrote it before it kept prices with the estimate: the same records without the
+// prices record.
 inline std::string fileSenzaPrezzi(const Computo& computo, const Costanti& costanti) {
     std::string bytes = scriviFileComputo(computo, costanti, Prezzi{});
-    bytes.erase(bytes.rfind("\r\n", bytes.size() - 3) + 2);
+    const std::size_t prezzi = bytes.find("\r\n\"Prezzi\",") + 2;
+    bytes.erase(prezzi, bytes.find("\r\n", prezzi) + 2 - prezzi);
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/cp1252.h"
 #include "common/record_format.h"
+#include "computation/pezzi_speciali.h"
 #include "fixtures.h"
 #include "formats/estimate_file.h"
 #include "operations/operazioni.h"
@@ -233,6 +234,83 @@ TEST_F(EstimateFile, DescriptionsReadBackAndADamagedRecordFailsTheOpen) {
           senza + "\"Descrizioni\",3,\"a\",\"b\",\"c"}) {
         auto bersaglio = test::nuovoComputo();
         EXPECT_TRUE(leggiFileComputo(guasto, *bersaglio, costantiLette, prezzi)) << guasto.substr(senza.size());
+        EXPECT_EQ(bersaglio->NumTronchi, 0);
+    }
+}
+
+// Fittings take rows like sections, their whole shape in a record each after the descriptions. The file reads back
+// to the same rows; without those records, as a reader that knows only sections sees it, it shows the same totals.
+TEST_F(EstimateFile, FittingsReadBackAndWithoutTheirRecordsKeepTheTotals) {
+    const Pezzo curva{
+        .tipo = TipoPezzo::CurvaRettangolare, .W = 500, .H = 300, .Ri = 100, .montaggio = "B", .isolamento = "S"};
+    const Pezzo braga{.tipo = TipoPezzo::BragaCircolare,
+                      .D = 400,
+                      .d = 250,
+                      .L = 500,
+                      .m = 100,
+                      .quantita = 2,
+                      .montaggio = "N",
+                      .isolamento = "S"};
+    impostaPezzo(c->Tronchi[2], curva);
+    impostaPezzo(c->Tronchi[4], braga);
+    c->NumTronchi = 4;
+    c->Indice = 1;
+    ASSERT_TRUE(Elabora(*c, costanti).ok());
+    EXPECT_EQ(c->Tronchi[2].Tipo, "A");
+    EXPECT_EQ(c->Tronchi[2].Lunghezza, 0.5); // the axis: (100 + 250) × π/2 = 550 mm
+    EXPECT_EQ(c->Tronchi[4].Diametro, 400);
+
+    const std::string bytes = test::fileSenzaPrezzi(*c, costanti);
+    const std::size_t primo = bytes.find("\"Pezzo\",");
+    ASSERT_NE(primo, std::string::npos);
+    EXPECT_EQ(bytes.substr(primo), "\"Pezzo\",2,500,300,0,0,0,0,0,100,0,90,0,0,0,50,0,\"C\",1\r\n"
+                                   "\"Pezzo\",4,0,0,400,0,0,250,500,0,0,90,0,100,0,50,0,\"C\",2\r\n");
+    auto letto = test::nuovoComputo();
+    Costanti costantiLette;
+    ASSERT_EQ(test::leggiSoloComputo(bytes, *letto, costantiLette), std::nullopt);
+    for (int n = 1; n <= 4; ++n)
+        EXPECT_EQ(letto->Tronchi[n], c->Tronchi[n]) << n;
+    EXPECT_EQ(letto->TotaleIsoExt, c->TotaleIsoExt);
+
+    auto senzaPezzi = test::nuovoComputo();
+    ASSERT_EQ(test::leggiSoloComputo(bytes.substr(0, primo), *senzaPezzi, costantiLette), std::nullopt);
+    EXPECT_FALSE(senzaPezzi->Tronchi[2].PezzoSpeciale);
+    for (double Computo::*totale :
+         {&Computo::Totale, &Computo::TotaleIsolamento, &Computo::Staffaggio, &Computo::TotaleLordo})
+        EXPECT_EQ(senzaPezzi.get()->*totale, c.get()->*totale);
+    EXPECT_NEAR(senzaPezzi->TotaleIsoExt, c->TotaleIsoExt, 0.2);
+    EXPECT_EQ(test::fileSenzaPrezzi(*senzaPezzi, costantiLette), bytes.substr(0, primo));
+}
+
+// A fitting's record that does not describe a fitting of its row fails the open.
+TEST_F(EstimateFile, DamagedFittingRecordsFailTheOpen) {
+    impostaPezzo(c->Tronchi[2],
+                 {.tipo = TipoPezzo::TappoCircolare, .D = 250, .s = 40, .montaggio = "N", .isolamento = "N"});
+    Elabora(*c, costanti);
+    const std::string bytes = test::fileSenzaPrezzi(*c, costanti);
+    const std::string sezioni = bytes.substr(0, bytes.find("\"Pezzo\","));
+    const std::string buono = "\"Pezzo\",2,0,0,250,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",1\r\n";
+    ASSERT_EQ(sezioni + buono, bytes);
+    const struct {
+        const char* nome;
+        std::string record;
+        const char* errore;
+    } casi[] = {
+        {"a section's row", "\"Pezzo\",1,0,0,250,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",1\r\n", "non è un pezzo speciale"},
+        {"no such row", "\"Pezzo\",4,0,0,250,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",1\r\n", "atteso il numero di una riga"},
+        {"the same row twice", buono + buono, "atteso il numero di una riga dopo la 2"},
+        {"a size of nothing", "\"Pezzo\",2,0,0,0,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",1\r\n", "Diametro"},
+        {"half a fitting", "\"Pezzo\",2,0,0,250,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",1.5\r\n", "numeri interi"},
+        {"no such direction", "\"Pezzo\",2,0,0,250,0,0,0,0,0,0,90,0,0,40,50,0,\"X\",1\r\n", "direzione"},
+        {"cut short", "\"Pezzo\",2,0,0,250,0,0", "record"},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        auto bersaglio = test::nuovoComputo();
+        Costanti costantiLette;
+        const auto errore = test::leggiSoloComputo(sezioni + caso.record, *bersaglio, costantiLette);
+        ASSERT_TRUE(errore.has_value());
+        EXPECT_NE(errore->messaggio.find(caso.errore), std::string::npos) << errore->messaggio;
         EXPECT_EQ(bersaglio->NumTronchi, 0);
     }
 }
