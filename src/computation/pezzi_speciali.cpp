@@ -28,36 +28,9 @@ constexpr double SormontoFlangia = 9.5493; // mm of diameter: 30 mm of girth, ro
 constexpr double SormontoNiples = 0.03;    // m of girth, round with nipples
 constexpr double Isolante = 2 * 12;        // mm
 
-struct NomeCampo {
-    std::string_view nome;
-    double Pezzo::*valore; // nothing for the fields that are not a size
-    bool secondaBocca;
-};
-
-// Indexed by Campo.
-constexpr std::array<NomeCampo, 16> NomiCampi = {{
-    {"Larghezza", &Pezzo::W, false},
-    {"Altezza", &Pezzo::H, false},
-    {"Diametro", &Pezzo::D, false},
-    {"Larghezza", &Pezzo::w, true},
-    {"Altezza", &Pezzo::h, true},
-    {"Diametro", &Pezzo::d, true},
-    {"Lunghezza", &Pezzo::L, false},
-    {"Raggio interno", &Pezzo::Ri, false},
-    {"Raggio", &Pezzo::Rc, false},
-    {"Angolo", &Pezzo::angolo, false},
-    {"Segmenti", nullptr, false},
-    {"Spostamento", &Pezzo::e, false},
-    {"Direzione dello spostamento", nullptr, false},
-    {"Lunghezza", &Pezzo::m, true},
-    {"Bordo", &Pezzo::s, false},
-    {"Collare", &Pezzo::a, false},
-}};
-static_assert(NomiCampi.size() == static_cast<std::size_t>(Campo::Collare) + 1);
-
 // The comparisons are written so that a value that is not a number fails them.
 std::optional<std::string> controllaCampo(const Pezzo& p, Campo campo) {
-    const NomeCampo& c = NomiCampi[static_cast<std::size_t>(campo)];
+    const DescrizioneCampo& c = descrizione(campo);
     const std::string nome =
         std::string(c.nome) + std::string(c.secondaBocca ? descrizione(p.tipo).secondaBocca : std::string_view());
     const auto problema = [&nome](std::string_view cosa) { return nome + ": " + std::string(cosa); };
@@ -114,11 +87,6 @@ std::optional<std::string> controllaDerivazione(const Pezzo& p) {
     default:
         return std::nullopt;
     }
-}
-
-// The kinds that start from a round duct are joined as round ducts are; a transition as its rectangular end.
-bool montaggioCircolare(TipoPezzo tipo) {
-    return std::ranges::find(descrizione(tipo).campi, Campo::Diametro) != descrizione(tipo).campi.end();
 }
 
 double radianti(double gradi) { return gradi * Pi / 180; }

@@ -158,6 +158,39 @@ inline constexpr std::array<DescrizioneTipo, 12> TipiPezzo = {{
 
 inline const DescrizioneTipo& descrizione(TipoPezzo tipo) { return TipiPezzo[static_cast<std::size_t>(tipo)]; }
 
+struct DescrizioneCampo {
+    std::string_view nome; // as messages name it, followed by the kind's secondaBocca for a second mouth's size
+    double Pezzo::*valore; // nothing for the fields that are not a size
+    bool secondaBocca;
+};
+
+// Indexed by Campo.
+inline constexpr std::array<DescrizioneCampo, 16> CampiPezzo = {{
+    {"Larghezza", &Pezzo::W, false},
+    {"Altezza", &Pezzo::H, false},
+    {"Diametro", &Pezzo::D, false},
+    {"Larghezza", &Pezzo::w, true},
+    {"Altezza", &Pezzo::h, true},
+    {"Diametro", &Pezzo::d, true},
+    {"Lunghezza", &Pezzo::L, false},
+    {"Raggio interno", &Pezzo::Ri, false},
+    {"Raggio", &Pezzo::Rc, false},
+    {"Angolo", &Pezzo::angolo, false},
+    {"Segmenti", nullptr, false},
+    {"Spostamento", &Pezzo::e, false},
+    {"Direzione dello spostamento", nullptr, false},
+    {"Lunghezza", &Pezzo::m, true},
+    {"Bordo", &Pezzo::s, false},
+    {"Collare", &Pezzo::a, false},
+}};
+static_assert(CampiPezzo.size() == static_cast<std::size_t>(Campo::Collare) + 1);
+
+inline const DescrizioneCampo& descrizione(Campo campo) { return CampiPezzo[static_cast<std::size_t>(campo)]; }
+
+// The kinds that start from a round duct are joined as round ducts are, N or F; the others as rectangular ones,
+// B or F, a transition as its rectangular end.
+bool montaggioCircolare(TipoPezzo tipo);
+
 // The kind whose letter is codice, the one a fitting's row holds as its kind; nothing for "R", "C" or any other.
 const DescrizioneTipo* tipoDaCodice(std::string_view codice);
 

@@ -42,7 +42,8 @@ TEST_F(FinestraQuintavo, StartsWithAnEmptyEstimateFromTheParameterFile) {
     EXPECT_EQ(trova<QLabel>("Text_Società")->text(), "Arvenno - Canalizzazioni in lamiera");
 
     EXPECT_EQ(statoComandiTronchi(), TuttiDisattivi);
-    for (const char* nome : {"Command_NuovoRettangolare", "Command_NuovoCircolare", "Command_Inserisci"})
+    for (const char* nome :
+         {"Command_NuovoRettangolare", "Command_NuovoCircolare", "Command_PezzoSpeciale", "Command_Inserisci"})
         EXPECT_TRUE(trova<QPushButton>(nome)->isEnabled()) << nome;
     for (const char* nome :
          {"munFileNuovo", "mnuFileApri", "mnuFileEsci", "mnuTroncoAggiungi", "mnuParamentri", "mnuIInformazionisu"})
@@ -80,11 +81,11 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
                                                        {"mnuTroncoInserisci", "&Inserisci"},
                                                        {"mnuTroncoModifica", "&Modifica"},
                                                        {"mnuTroncoElimina", "E&limina"}}));
-    for (const char* sottomenu : {"mnuTroncoAggiungi", "mnuTroncoInserisci"}) {
-        const QString prefisso = QString::fromUtf8(sottomenu);
-        EXPECT_EQ(vociDi(trova<QMenu>(sottomenu)),
-                  (Voci{{prefisso + "Rettangolare", "&Rettangolare"}, {prefisso + "Circolare", "&Circolare"}}));
-    }
+    EXPECT_EQ(vociDi(trova<QMenu>("mnuTroncoAggiungi")), (Voci{{"mnuTroncoAggiungiRettangolare", "&Rettangolare"},
+                                                               {"mnuTroncoAggiungiCircolare", "&Circolare"},
+                                                               {"mnuTroncoAggiungiPezzo", "&Pezzo speciale..."}}));
+    EXPECT_EQ(vociDi(trova<QMenu>("mnuTroncoInserisci")), (Voci{{"mnuTroncoInserisciRettangolare", "&Rettangolare"},
+                                                                {"mnuTroncoInserisciCircolare", "&Circolare"}}));
     // The history's own menu, which leaves the others as they are.
     EXPECT_EQ(vociDi(trova<QMenu>("mnuModifica")), (Voci{{"mnuModificaAnnulla", "&Annulla"},
                                                          {"mnuModificaRipeti", "&Ripeti"},

@@ -7,6 +7,8 @@
 #include "document/programma.h"
 #include "formats/tabella_tronchi.h"
 #include "forms/dialogs/form_righe_lette.h"
+#include "forms/editors/editor_pezzo.h"
+#include "forms/editors/scelta_pezzo.h"
 #include "forms/editors/tronco_circolare.h"
 #include "forms/editors/tronco_rettangolare.h"
 #include "forms/main_window/storia_computo.h"
@@ -56,6 +58,11 @@ void ComandiTronchi::aggiungi(std::string_view tipo) {
     apriEditor(QStringLiteral("Aggiungi tronco %1").arg(c.Indice));
 }
 
+void ComandiTronchi::aggiungiPezzo() {
+    if (const auto tipo = scegliTipoPezzo(finestra_))
+        aggiungi(std::string(1, descrizione(*tipo).codice));
+}
+
 void ComandiTronchi::inserisci(std::string_view tipo) {
     const int riga = griglia_->rigaCorrente();
     if (riga == 0)
@@ -68,16 +75,25 @@ void ComandiTronchi::inserisci(std::string_view tipo) {
     apriEditor(QStringLiteral("Inserisci tronco %1").arg(riga));
 }
 
-// The "Inserisci" button inserts a section of the chosen row's kind.
+// The "Inserisci" button inserts a section, or a fitting, of the chosen row's kind.
 void ComandiTronchi::inserisciComeRiga() {
     const int riga = griglia_->rigaCorrente();
-    const Computo& c = programma().computo;
-    inserisci(riga > 0 && c.Tronchi[riga].Tipo == "C" ? "C" : "R");
+    const Tronco& t = programma().computo.Tronchi[riga];
+    inserisci(riga > 0 && (t.Tipo == "C" || t.PezzoSpeciale) ? testo(t.Tipo) : "R");
 }
 
+// A fitting whose shape the file did not hold keeps its results but cannot be changed.
 void ComandiTronchi::modifica() {
     Computo& c = programma().computo;
-    if (iniziaModifica(c, griglia_->rigaCorrente()))
+    const int riga = griglia_->rigaCorrente();
+    const Tronco& t = c.Tronchi[riga];
+    if (riga > 0 && tipoDaCodice(testo(t.Tipo)) && !t.PezzoSpeciale) {
+        avvisa(finestra_, QStringLiteral("Il file non contiene le misure del pezzo speciale n. %1: il pezzo non si può "
+                                         "modificare, solo eliminare e rifare.")
+                              .arg(riga));
+        return;
+    }
+    if (iniziaModifica(c, riga))
         apriEditor(QStringLiteral("Modifica tronco %1").arg(c.Indice));
 }
 
@@ -88,8 +104,14 @@ void ComandiTronchi::apriEditor(const QString& nome) {
     righeDaMostrare_ = {c.Inserimento > 0 ? c.Inserimento : c.Indice};
     righeSeCambia_ = righeDaMostrare_;
     inSospeso_ = nome;
-    QWidget* editor = c.Tronchi[c.Indice].Tipo == "R" ? static_cast<QWidget*>(new TroncoRettangolare(finestra_))
-                                                      : new TroncoCircolare(finestra_);
+    const std::string tipo = testo(c.Tronchi[c.Indice].Tipo);
+    QWidget* editor = nullptr;
+    if (const DescrizioneTipo* pezzo = tipoDaCodice(tipo))
+        editor = new EditorPezzo(pezzo->tipo, finestra_);
+    else if (tipo == "R")
+        editor = new TroncoRettangolare(finestra_);
+    else
+        editor = new TroncoCircolare(finestra_);
     apriFinestraSecondaria(finestra_, editor, AllaChiusura::AbilitaEPortaDavanti);
 }
 

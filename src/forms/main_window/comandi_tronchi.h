@@ -26,7 +26,10 @@ public:
     // aggiorna shows the estimate again on the main window, after a command that changed it at once.
     ComandiTronchi(QWidget* finestra, Grid* griglia, StoriaComputo* storia, std::function<void()> aggiorna);
 
+    // A section of kind "R" or "C", or a fitting of the kind whose letter tipo is.
     void aggiungi(std::string_view tipo);
+    // A fitting of the kind the user chooses.
+    void aggiungiPezzo();
     // Before the chosen row, a section of the given kind, or of the chosen row's kind.
     void inserisci(std::string_view tipo);
     void inserisciComeRiga();

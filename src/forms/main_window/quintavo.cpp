@@ -88,6 +88,7 @@ constexpr RettangoloTwips PosizioneGriglia{480, 1560, 7455, 3735};
 constexpr const char* SeguonoBordoDestro[] = {"Label4",
                                               "Command_NuovoRettangolare",
                                               "Command_NuovoCircolare",
+                                              "Command_PezzoSpeciale",
                                               "Command_Modifica",
                                               "Command_Elimina",
                                               "Command_Inserisci",
@@ -239,6 +240,10 @@ void Quintavo::creaControlli() {
          "Circolare",
          {9600, 2640, 1215, 375},
          [](Quintavo& q) { q.comandi_->aggiungi("C"); }},
+        {"Command_PezzoSpeciale",
+         "Speciale...",
+         {9600, 3120, 1215, 375},
+         [](Quintavo& q) { q.comandi_->aggiungiPezzo(); }},
         {"Command_Modifica", "Modifica", {9600, 3840, 1215, 375}, [](Quintavo& q) { q.comandi_->modifica(); }},
         {"Command_Elimina", "Elimina", {9600, 4320, 1215, 375}, [](Quintavo& q) { q.comandi_->elimina(); }},
         {"Command_Inserisci",
@@ -319,6 +324,7 @@ void Quintavo::creaMenu() {
                  {
                      {"mnuTroncoAggiungiRettangolare", "&Rettangolare", [](Quintavo& q) { q.comandi_->aggiungi("R"); }},
                      {"mnuTroncoAggiungiCircolare", "&Circolare", [](Quintavo& q) { q.comandi_->aggiungi("C"); }},
+                     {"mnuTroncoAggiungiPezzo", "&Pezzo speciale...", [](Quintavo& q) { q.comandi_->aggiungiPezzo(); }},
                  });
     aggiungiVoci(
         this, aggiungiMenu(tronco, "mnuTroncoInserisci", "&Inserisci"),

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "computation/elabora.h"
+#include "document/pezzo.h"
+
+#include <array>
+#include <optional>
+#include <QDialog>
+#include <QPointer>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace quintavo {
+
+// The dialog in which one fitting is entered or changed, in the look of the section editors: the kind's picture
+// with the letters of its sizes, a box for each size the kind is made from, the quantity, the joint, the insulation
+// and the row's description. It edits slot Indice of the program's estimate; OK refuses values that make no
+// fitting, naming the field, and otherwise stores the fitting, which is computed once the dialog has closed.
+class EditorPezzo : public QDialog {
+    Q_OBJECT
+
+public:
+    // principale is the window over which a failed computation is reported; it is no parent of the dialog.
+    EditorPezzo(TipoPezzo tipo, QWidget* principale);
+    ~EditorPezzo() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    enum class Fase { Caricato, Aperto, Chiuso };
+
+    struct Casella {
+        Campo campo;
+        QWidget* controllo; // a box, or the list of directions
+    };
+
+    void creaControlli();
+    void carica();
+    std::optional<Pezzo> letto();
+    void conferma();
+    void annulla();
+    void chiudi();
+
+    const DescrizioneTipo& tipo_;
+    QPointer<QWidget> principale_;
+    QLabel* aiuto_ = nullptr;
+    std::vector<Casella> caselle_;
+    QLineEdit* quantita_ = nullptr;
+    QLineEdit* nota_ = nullptr;
+    std::array<QRadioButton*, 2> montaggio_{};
+    std::array<QRadioButton*, 2> isolamento_{};
+    Fase fase_ = Fase::Caricato;
+    std::optional<RisultatoCalcolo> calcolo_;
+};
+
+} // namespace quintavo

@@ -1,0 +1,170 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "computation/pezzi_speciali.h"
+#include "fixtures.h"
+#include "forms/editors/editor_pezzo.h"
+#include "forms/editors/scelta_pezzo.h"
+#include "forms/main_window/riga_tronco.h"
+#include "forms/widgets/grid.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace quintavo {
+namespace {
+
+using test::lasciaScorrereEventi;
+
+// The chooser answers with the kind each case asks for.
+class PezziFinestra : public test::FinestraPrincipale {
+protected:
+    void SetUp() override {
+        FinestraPrincipale::SetUp();
+        setSceltaPezzo([this](QWidget*) { return sceltaPezzo; });
+    }
+    void TearDown() override {
+        if (EditorPezzo* aperto = editor())
+            aperto->close();
+        lasciaScorrereEventi();
+        setSceltaPezzo({});
+        FinestraPrincipale::TearDown();
+    }
+
+    static EditorPezzo* editor() {
+        lasciaScorrereEventi();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* e = qobject_cast<EditorPezzo*>(w); e && e->isVisible())
+                return e;
+        return nullptr;
+    }
+    static void scrivi(EditorPezzo* e, const char* casella, const char* testo) {
+        e->findChild<QLineEdit*>(casella)->setText(QString::fromUtf8(testo));
+    }
+    void ok(EditorPezzo* e) {
+        QTest::mouseClick(e->findChild<QPushButton*>("Command_OK"), Qt::LeftButton);
+        lasciaScorrereEventi();
+    }
+    // A fitting added through the button and its editor, with the boxes written as given.
+    void aggiungi(TipoPezzo tipo, std::initializer_list<std::pair<const char*, const char*>> caselle) {
+        sceltaPezzo = tipo;
+        trova<QPushButton>("Command_PezzoSpeciale")->click();
+        EditorPezzo* e = editor();
+        ASSERT_NE(e, nullptr);
+        for (const auto& [casella, testo] : caselle)
+            scrivi(e, casella, testo);
+        ok(e);
+        riattivaPrincipale();
+    }
+
+    std::optional<TipoPezzo> sceltaPezzo;
+};
+
+// The button and the chooser open the kind's editor; OK adds the row, computed as the computation gives it, shown in
+// the grid by its kind and largest mouth, one step of the history.
+TEST_F(PezziFinestra, AFittingIsAddedShownAndUndoneLikeASection) {
+    aggiungi(
+        TipoPezzo::CurvaRettangolare,
+        {{"Text_Larghezza", "500"}, {"Text_Altezza", "300"}, {"Text_RaggioInterno", "100"}, {"Text_Quantita", "2"}});
+    const Computo& c = programma().computo;
+    ASSERT_EQ(c.NumTronchi, 1);
+    const Tronco& riga = c.Tronchi[1];
+    const Pezzo atteso{.tipo = TipoPezzo::CurvaRettangolare,
+                       .W = 500,
+                       .H = 300,
+                       .Ri = 100,
+                       .quantita = 2,
+                       .montaggio = "B",
+                       .isolamento = "N"};
+    ASSERT_TRUE(riga.PezzoSpeciale);
+    EXPECT_EQ(*riga.PezzoSpeciale, atteso);
+    EXPECT_EQ(riga.Tipo, "A");
+    EXPECT_EQ(riga.Peso, calcolaPezzo(atteso, programma().costanti).peso);
+    EXPECT_EQ(c.Totale, *riga.Peso);
+    const QStringList celle = testoRigaTronco(1, riga).split(QLatin1Char('\t'));
+    EXPECT_EQ(celle[1], QStringLiteral("Curva 90° ×2"));
+    EXPECT_EQ(celle[2], QStringLiteral("500×300"));
+    EXPECT_EQ(voce("mnuModificaAnnulla")->text(), QStringLiteral("&Annulla Aggiungi tronco 1"));
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+
+    // The next fitting of the kind proposes the sizes of this one; Modifica opens the fitting's own editor.
+    sceltaPezzo = TipoPezzo::CurvaRettangolare;
+    trova<QPushButton>("Command_PezzoSpeciale")->click();
+    EditorPezzo* e = editor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("Text_Larghezza")->text(), QStringLiteral("500"));
+    EXPECT_EQ(e->findChild<QLineEdit*>("Text_Angolo")->text(), QStringLiteral("90"));
+    QTest::keyClick(e, Qt::Key_Escape);
+    riattivaPrincipale();
+    EXPECT_EQ(c.NumTronchi, 1);
+
+    griglia()->scegliRighe({1});
+    esegui("mnuTroncoModifica");
+    e = editor();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->findChild<QLineEdit*>("Text_Quantita")->text(), QStringLiteral("2"));
+    scrivi(e, "Text_Angolo", "45");
+    ok(e);
+    riattivaPrincipale();
+    EXPECT_EQ(c.Tronchi[1].PezzoSpeciale->angolo, 45);
+    voce("mnuModificaAnnulla")->trigger();
+    lasciaScorrereEventi();
+    EXPECT_EQ(c.Tronchi[1].PezzoSpeciale->angolo, 90);
+}
+
+// Values that make no fitting are refused with the field's name; the editor stays open and nothing is added.
+TEST_F(PezziFinestra, ValuesThatMakeNoFittingAreRefused) {
+    const struct {
+        const char* nome;
+        TipoPezzo tipo;
+        std::vector<std::pair<const char*, const char*>> caselle;
+        const char* messaggio;
+    } casi[] = {
+        {"no number",
+         TipoPezzo::CurvaRettangolare,
+         {{"Text_Larghezza", "abc"}, {"Text_Altezza", "300"}},
+         "Larghezza: scrivere un numero."},
+        {"angle",
+         TipoPezzo::CurvaRettangolare,
+         {{"Text_Larghezza", "500"}, {"Text_Altezza", "300"}, {"Text_Angolo", "0"}},
+         "Angolo: da 1 a 180 gradi."},
+        {"negative radius",
+         TipoPezzo::CurvaRettangolare,
+         {{"Text_Larghezza", "500"}, {"Text_Altezza", "300"}, {"Text_RaggioInterno", "-5"}},
+         "Raggio interno: non può essere negativo."},
+        {"zero size",
+         TipoPezzo::TappoCircolare,
+         {{"Text_Diametro", "0"}, {"Text_Bordo", "50"}},
+         "Diametro: deve essere maggiore di 0 mm."},
+        {"branch wider than its duct",
+         TipoPezzo::StaccoRettangolare,
+         {{"Text_Larghezza", "300"},
+          {"Text_Altezza", "200"},
+          {"Text_Larghezza2", "400"},
+          {"Text_Altezza2", "100"},
+          {"Text_Stacco", "100"}},
+         "Larghezza dello stacco: non può superare la larghezza del condotto."},
+        {"half a fitting",
+         TipoPezzo::TappoCircolare,
+         {{"Text_Diametro", "250"}, {"Text_Bordo", "50"}, {"Text_Quantita", "1,5"}},
+         "Quantità: scrivere un numero intero da 1 a 9999."},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        messaggi.clear();
+        sceltaPezzo = caso.tipo;
+        trova<QPushButton>("Command_PezzoSpeciale")->click();
+        EditorPezzo* e = editor();
+        ASSERT_NE(e, nullptr);
+        for (const auto& [casella, testo] : caso.caselle)
+            scrivi(e, casella, testo);
+        ok(e);
+        EXPECT_EQ(messaggi, QStringList{QString::fromUtf8(caso.messaggio)});
+        EXPECT_EQ(editor(), e);
+        QTest::keyClick(e, Qt::Key_Escape);
+        riattivaPrincipale();
+        EXPECT_EQ(programma().computo.NumTronchi, 0);
+    }
+}
+
+} // namespace
+} // namespace quintavo
