@@ -48,6 +48,30 @@ struct Somme {
 
 } // namespace
 
+std::vector<RigaPezzi> riepilogoPezzi(const Computo& computo) {
+    std::array<RigaPezzi, TipiPezzo.size()> righe;
+    std::array<SommaDecimale, TipiPezzo.size()> pesi, aree;
+    for (int n = 1; n <= computo.NumTronchi; ++n) {
+        const Tronco& t = computo.Tronchi[n];
+        if (!t.PezzoSpeciale || !tipoDaCodice(testo(t.Tipo)))
+            continue;
+        const auto k = static_cast<std::size_t>(t.PezzoSpeciale->tipo);
+        righe[k].pezzi += t.PezzoSpeciale->quantita;
+        pesi[k].aggiungi(valore(t.Peso));
+        aree[k].aggiungi(valore(t.IsoInt));
+    }
+    std::vector<RigaPezzi> usate;
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        if (righe[k].pezzi == 0)
+            continue;
+        righe[k].tipo = TipiPezzo[k].nome;
+        righe[k].peso = pesi[k].valore();
+        righe[k].isoInt = aree[k].valore();
+        usate.push_back(righe[k]);
+    }
+    return usate;
+}
+
 RiepilogoSpessori riepilogoSpessori(const Computo& computo) {
     std::array<Somme, NumeroClassi + 2> righe;
     for (int k = 0; k < NumeroClassi; ++k)

@@ -38,4 +38,18 @@ struct RiepilogoSpessori {
 
 RiepilogoSpessori riepilogoSpessori(const Computo& computo);
 
+// What the fittings of one kind add up to: how many pieces (a row of many counts them all), their weight and their
+// inner insulation.
+struct RigaPezzi {
+    std::string tipo; // the kind's name
+    int pezzi = 0;
+    double peso = 0;   // kg
+    double isoInt = 0; // mq
+
+    bool operator==(const RigaPezzi&) const = default;
+};
+
+// One row for each kind of fitting in the estimate, in the order of the kinds; empty without fittings.
+std::vector<RigaPezzi> riepilogoPezzi(const Computo& computo);
+
 } // namespace quintavo

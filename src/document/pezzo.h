@@ -162,34 +162,45 @@ struct DescrizioneCampo {
     std::string_view nome; // as messages name it, followed by the kind's secondaBocca for a second mouth's size
     double Pezzo::*valore; // nothing for the fields that are not a size
     bool secondaBocca;
+    std::string_view lettera; // the one the pictures mark it with
 };
 
 // Indexed by Campo.
 inline constexpr std::array<DescrizioneCampo, 16> CampiPezzo = {{
-    {"Larghezza", &Pezzo::W, false},
-    {"Altezza", &Pezzo::H, false},
-    {"Diametro", &Pezzo::D, false},
-    {"Larghezza", &Pezzo::w, true},
-    {"Altezza", &Pezzo::h, true},
-    {"Diametro", &Pezzo::d, true},
-    {"Lunghezza", &Pezzo::L, false},
-    {"Raggio interno", &Pezzo::Ri, false},
-    {"Raggio", &Pezzo::Rc, false},
-    {"Angolo", &Pezzo::angolo, false},
-    {"Segmenti", nullptr, false},
-    {"Spostamento", &Pezzo::e, false},
-    {"Direzione dello spostamento", nullptr, false},
-    {"Lunghezza", &Pezzo::m, true},
-    {"Bordo", &Pezzo::s, false},
-    {"Collare", &Pezzo::a, false},
+    {"Larghezza", &Pezzo::W, false, "W"},
+    {"Altezza", &Pezzo::H, false, "H"},
+    {"Diametro", &Pezzo::D, false, "D"},
+    {"Larghezza", &Pezzo::w, true, "w"},
+    {"Altezza", &Pezzo::h, true, "h"},
+    {"Diametro", &Pezzo::d, true, "d"},
+    {"Lunghezza", &Pezzo::L, false, "L"},
+    {"Raggio interno", &Pezzo::Ri, false, "Ri"},
+    {"Raggio", &Pezzo::Rc, false, "Rc"},
+    {"Angolo", &Pezzo::angolo, false, "\u03B8"},
+    {"Segmenti", nullptr, false, "n"},
+    {"Spostamento", &Pezzo::e, false, "e"},
+    {"Direzione dello spostamento", nullptr, false, ""},
+    {"Lunghezza", &Pezzo::m, true, "m"},
+    {"Bordo", &Pezzo::s, false, "s"},
+    {"Collare", &Pezzo::a, false, "a"},
 }};
 static_assert(CampiPezzo.size() == static_cast<std::size_t>(Campo::Collare) + 1);
 
 inline const DescrizioneCampo& descrizione(Campo campo) { return CampiPezzo[static_cast<std::size_t>(campo)]; }
 
+// Indexed by Direzione, as the windows and the files say it.
+inline constexpr std::array<std::string_view, 3> NomiDirezioni = {"centrata", "in altezza", "in larghezza"};
+
+inline std::string_view nome(Direzione direzione) { return NomiDirezioni[static_cast<std::size_t>(direzione)]; }
+
 // The kinds that start from a round duct are joined as round ducts are, N or F; the others as rectangular ones,
 // B or F, a transition as its rectangular end.
 bool montaggioCircolare(TipoPezzo tipo);
+
+// The sizes of a fitting as a report lists them, each after its letter, in the order its editor asks for them,
+// then the count of a row of many: "W 500, H 300, Ri 100, θ 90°, a 50, quantità 2". Numbers take the given decimal
+// separator.
+std::string misurePezzo(const Pezzo& pezzo, std::string_view separatoreDecimale);
 
 // The kind whose letter is codice, the one a fitting's row holds as its kind; nothing for "R", "C" or any other.
 const DescrizioneTipo* tipoDaCodice(std::string_view codice);

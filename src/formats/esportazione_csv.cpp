@@ -6,6 +6,7 @@
 #include "computation/preventivo.h"
 #include "computation/riepilogo.h"
 
+#include <algorithm>
 #include <charconv>
 #include <initializer_list>
 #include <optional>
@@ -122,8 +123,10 @@ void tronchi(ScrittoreCsv& csv, const Computo& computo) {
                "Isolamento", "Spessore (mm)", "Peso (kg)", "IsoINT (mq)", "IsoEXT (mq)", "Descrizione"});
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& t = computo.Tronchi[n];
-        const bool rettangolare = t.Tipo == "R";
-        const bool circolare = t.Tipo == "C";
+        // A fitting as the section of its largest mouth; its whole shape follows in a table of its own.
+        const bool pezzo = tipoDaCodice(testo(t.Tipo)) != nullptr;
+        const bool rettangolare = t.Tipo == "R" || (pezzo && t.Larghezza);
+        const bool circolare = t.Tipo == "C" || (pezzo && !t.Larghezza);
         csv.numero(n);
         csv.campo(t.Tipo);
         csv.campo(rettangolare ? t.Larghezza : std::nullopt);
@@ -153,6 +156,36 @@ void totali(ScrittoreCsv& csv, const Computo& computo) {
           {"Isolamento esterno (mq)", roundTenth(computo.TotaleIsoExt)}}) {
         csv.testo(etichetta);
         csv.numero(valore);
+        csv.fineRiga();
+    }
+}
+
+// Every fitting with each of its sizes in a column of its own, empty where its kind has no such size.
+void pezzi(ScrittoreCsv& csv, const Computo& computo) {
+    csv.testi({"Pezzi speciali"});
+    csv.testi({"Tronco", "Tipo", "W (mm)", "H (mm)", "D (mm)", "w (mm)", "h (mm)", "d (mm)", "L (mm)", "Ri (mm)",
+               "Rc (mm)", "Angolo (\u00B0)", "Segmenti", "e (mm)", "Direzione", "m (mm)", "s (mm)", "a (mm)",
+               "Quantit\u00E0"});
+    for (int n = 1; n <= computo.NumTronchi; ++n) {
+        const Tronco& t = computo.Tronchi[n];
+        if (!t.PezzoSpeciale || !tipoDaCodice(testo(t.Tipo)))
+            continue;
+        const Pezzo& p = *t.PezzoSpeciale;
+        const ElencoCampi& campi = descrizione(p.tipo).campi;
+        csv.numero(n);
+        csv.testo(descrizione(p.tipo).nome);
+        for (std::size_t k = 0; k < CampiPezzo.size(); ++k) {
+            const auto campo = static_cast<Campo>(k);
+            if (std::ranges::find(campi, campo) == campi.end())
+                csv.vuoto();
+            else if (campo == Campo::Segmenti)
+                csv.numero(p.segmenti);
+            else if (campo == Campo::Direzione)
+                csv.testo(nome(p.direzione));
+            else
+                csv.numero(p.*CampiPezzo[k].valore);
+        }
+        csv.numero(p.quantita);
         csv.fineRiga();
     }
 }
@@ -223,6 +256,10 @@ std::string esportaCsv(const Computo& computo, const Prezzi& prezzi) {
     csv.fineRiga();
     riepilogo(csv, computo);
     csv.fineRiga();
+    if (!riepilogoPezzi(computo).empty()) {
+        pezzi(csv, computo);
+        csv.fineRiga();
+    }
     preventivo(csv, computo, prezzi);
     return std::move(csv).bytes();
 }

@@ -61,6 +61,21 @@ std::optional<Errore> StampaRiepilogo(PageSurface& pagina, const Computo& comput
     for (const RigaRiepilogo& spessore : riepilogo.righe)
         stampaRiga(pagina, riga++, campi(spessore, separatoreDecimale));
     stampaRiga(pagina, riga + 1, campi(riepilogo.totale, separatoreDecimale));
+
+    // The fittings by kind under it: at most the twelve kinds, which still fit the page.
+    const std::vector<RigaPezzi> pezzi = riepilogoPezzi(computo);
+    if (pezzi.empty())
+        return pagina.endDocument();
+    riga += 4;
+    pagina.setPosition(0, yRiga(riga++));
+    pagina.printLine("Pezzi speciali");
+    stampaRiga(pagina, riga++, {"Tipo", "", allineato("Pezzi"), allineato("Peso"), allineato("IsoINT"), ""});
+    stampaRiga(pagina, riga++, {"", "", "", allineato("kg"), allineato("mq"), ""});
+    for (const RigaPezzi& tipo : pezzi)
+        stampaRiga(pagina, riga++,
+                   {tipo.tipo, "", allineato(std::to_string(tipo.pezzi)),
+                    allineato(fixedForm(tipo.peso, separatoreDecimale)),
+                    allineato(fixedForm(tipo.isoInt, separatoreDecimale)), ""});
     return pagina.endDocument();
 }
 

@@ -47,11 +47,26 @@ void stampaDescrizione(PageSurface& pagina, const std::string& descrizione, int 
     pagina.setFontSize(9);
 }
 
+// The slots a row takes: a fitting lists its kind and sizes on a second line.
+int righeOccupate(const Tronco& tronco) { return tronco.PezzoSpeciale && tipoDaCodice(testo(tronco.Tipo)) ? 2 : 1; }
+
+void stampaMisurePezzo(PageSurface& pagina, const Pezzo& pezzo, int riga, std::string_view separatore) {
+    pagina.setFontName("Arial");
+    pagina.setFontSize(8);
+    pagina.setPosition(xColonna(1), yRiga(riga));
+    pagina.printLine(std::string(descrizione(pezzo.tipo).nome) + ": " + misurePezzo(pezzo, separatore));
+    pagina.setFontName("Courier New");
+    pagina.setFontSize(9);
+}
+
+// A section on its row; a fitting as the section of its largest mouth, its axis as length, then its kind and
+// sizes on the next row.
 void stampaRigaTronco(PageSurface& pagina, const Tronco& tronco, int numero, int riga, std::string_view separatore) {
     const std::string tipo = testo(tronco.Tipo);
-    if (tipo != "R" && tipo != "C")
+    const bool pezzo = tipoDaCodice(tipo) != nullptr;
+    if (tipo != "R" && tipo != "C" && !pezzo)
         return;
-    const bool circolare = tipo == "C";
+    const bool circolare = tipo == "C" || (pezzo && !tronco.Larghezza);
     const std::array<std::string, NumeroColonne> campi = {
         rightAligned(strForm(numero), 4),
         circolare ? std::string("Diametro") : rightAligned(strForm(valore(tronco.Larghezza)), 5),
@@ -69,6 +84,8 @@ void stampaRigaTronco(PageSurface& pagina, const Tronco& tronco, int numero, int
         pagina.printLine(campi[colonna]);
     }
     stampaDescrizione(pagina, testo(tronco.Descrizione), riga);
+    if (pezzo && tronco.PezzoSpeciale)
+        stampaMisurePezzo(pagina, *tronco.PezzoSpeciale, riga + 1, separatore);
 }
 
 // The totals go on the page of the last section, one empty row below it, even past the 44th row.
@@ -103,12 +120,15 @@ std::optional<Errore> StampaTronchi(PageSurface& pagina, Computo& computo, std::
     int riga = 0;
     stampaIntestazione(pagina, computo, numeroPagina);
     while (++computo.Indice <= computo.NumTronchi) {
-        if (++riga > RighePerPagina) {
+        const Tronco& tronco = computo.Tronchi[computo.Indice];
+        const int righe = righeOccupate(tronco);
+        if (riga + righe > RighePerPagina) {
             pagina.newPage();
             stampaIntestazione(pagina, computo, ++numeroPagina);
-            riga = 1;
+            riga = 0;
         }
-        stampaRigaTronco(pagina, computo.Tronchi[computo.Indice], computo.Indice, riga, separatoreDecimale);
+        stampaRigaTronco(pagina, tronco, computo.Indice, riga + 1, separatoreDecimale);
+        riga += righe;
     }
     stampaTotali(pagina, computo, riga, separatoreDecimale);
     return pagina.endDocument();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
 #include "computation/elabora.h"
+#include "computation/pezzi_speciali.h"
 #include "fixtures.h"
 #include "formats/esportazione_csv.h"
 
@@ -75,6 +76,39 @@ TEST(EsportazioneCsv, SmallEstimateByteForByte) {
 }
 
 // Large weights keep every digit with no grouping; negative values keep their sign and their zero.
+// A fitting's row gives its largest mouth in the sections table, and its whole shape in a table of its own after the
+// summary, every size in its column.
+TEST(EsportazioneCsv, FittingsInATableOfTheirOwn) {
+    auto c = test::nuovoComputo();
+    impostaPezzo(c->Tronchi[1], {.tipo = TipoPezzo::RiduzioneRettangolare,
+                                 .W = 800,
+                                 .H = 400,
+                                 .w = 400,
+                                 .h = 300,
+                                 .L = 400,
+                                 .direzione = Direzione::Altezza,
+                                 .quantita = 3,
+                                 .montaggio = "F",
+                                 .isolamento = "N"});
+    impostaPezzo(c->Tronchi[2],
+                 {.tipo = TipoPezzo::TappoCircolare, .D = 250, .s = 40, .montaggio = "N", .isolamento = "N"});
+    c->NumTronchi = 2;
+    c->Indice = 1;
+    ASSERT_TRUE(Elabora(*c, test::costantiEsempio()).ok());
+    const std::string csv = esportaCsv(*c, {});
+    EXPECT_NE(csv.find("1;\"D\";800;400;;0,4;\"F\";\"N\";"), std::string::npos);
+    EXPECT_NE(csv.find("2;\"M\";;;250;0;\"N\";\"N\";"), std::string::npos);
+    EXPECT_NE(
+        csv.find("\"Pezzi speciali\"\r\n"
+                 "\"Tronco\";\"Tipo\";\"W (mm)\";\"H (mm)\";\"D (mm)\";\"w (mm)\";\"h (mm)\";\"d (mm)\";\"L (mm)\";"
+                 "\"Ri (mm)\";\"Rc (mm)\";\"Angolo (°)\";\"Segmenti\";\"e (mm)\";\"Direzione\";\"m (mm)\";"
+                 "\"s (mm)\";\"a (mm)\";\"Quantità\"\r\n"
+                 "1;\"Riduzione rettangolare\";800;400;;400;300;;400;;;;;;\"in altezza\";;;50;3\r\n"
+                 "2;\"Tappo circolare\";;;250;;;;;;;;;;;;40;;1\r\n\r\n"),
+        std::string::npos)
+        << csv;
+}
+
 TEST(EsportazioneCsv, NumbersHaveNoGroupingAndKeepTheirSign) {
     auto c = test::nuovoComputo();
     c->Totale = 1234567.8;

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "computation/elabora.h"
+#include "computation/pezzi_speciali.h"
 #include "computo_di_prova.h"
 #include "printing/continued_surface.h"
+#include "printing/intestazione_pagina.h"
 #include "printing/recording_surface.h"
+#include "printing/report_texts.h"
 #include "printing/stampa_riepilogo.h"
 #include "printing/stampa_tronchi.h"
 #include "report_rows.h"
@@ -132,6 +136,38 @@ TEST(StampaRiepilogo, WideTotalsKeepEveryDigit) {
                {3300, "123456789.5"},
                {4400, "      4.8"},
                {5500, "      4.9"}});
+}
+
+// Under the thickness table, the fittings by kind: how many pieces, their weight and their inner insulation.
+TEST(StampaRiepilogo, FittingsByKindUnderTheTable) {
+    auto computo = computoMisto();
+    const Pezzo curva{
+        .tipo = TipoPezzo::CurvaCircolare, .D = 250, .Rc = 250, .quantita = 4, .montaggio = "N", .isolamento = "S"};
+    for (int n : {5, 7})
+        impostaPezzo(computo->Tronchi[n], curva);
+    impostaPezzo(computo->Tronchi[6],
+                 {.tipo = TipoPezzo::TappoCircolare, .D = 250, .s = 40, .montaggio = "N", .isolamento = "N"});
+    computo->NumTronchi = 7;
+    computo->Indice = 5;
+    ASSERT_TRUE(Elabora(*computo, test::costantiEsempio()).ok());
+    const double pesoCurva = *computo->Tronchi[5].Peso, isoCurva = *computo->Tronchi[5].IsoInt;
+    RecordingSurface surface;
+    ASSERT_FALSE(StampaRiepilogo(surface, *computo, "."));
+    const auto testi = surface.texts();
+    const auto titolo = std::ranges::find(testi, std::string("Pezzi speciali"), &Operation::text);
+    ASSERT_NE(titolo, testi.end());
+    const double y = titolo->y;
+    expectRow(surface, y + PassoRighe, {{0, "Tipo"}, {2200, "    Pezzi"}, {3300, "     Peso"}, {4400, "   IsoINT"}});
+    expectRow(surface, y + 3 * PassoRighe,
+              {{0, "Curva circolare"},
+               {2200, "        8"},
+               {3300, rightAligned(fixedForm(2 * pesoCurva, "."), 9)},
+               {4400, rightAligned(fixedForm(2 * isoCurva, "."), 9)}});
+    expectRow(surface, y + 4 * PassoRighe,
+              {{0, "Tappo circolare"},
+               {2200, "        1"},
+               {3300, rightAligned(fixedForm(*computo->Tronchi[6].Peso, "."), 9)},
+               {4400, "      0.0"}});
 }
 
 TEST(StampaRiepilogo, EmptyEstimatePrintsTheTableWithAZeroTotal) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
+#include "computation/pezzi_speciali.h"
 #include "computo_di_prova.h"
 #include "printing/recording_surface.h"
 #include "printing/report_texts.h"
@@ -216,6 +217,43 @@ TEST(StampaTronchi, DescriptionsFollowTheRowInANarrowFont) {
     EXPECT_EQ(riga(3)[0].x + 422, A4PrintableWidthTwips);
     EXPECT_EQ(textsOnRow(surface, 1, yOfSlot(3)).size(), 10u);
     EXPECT_EQ(textsOnRow(surface, 1, yOfSlot(3))[0].fontName, "Courier New");
+}
+
+// A fitting prints as the section of its largest mouth, its axis as length, and lists its kind and sizes on the next
+// row; the two rows stay on one page.
+TEST(StampaTronchi, AFittingTakesTwoRowsOnOnePage) {
+    constexpr int RighePerPagina = 44;
+    auto computo = computoConTronchi(RighePerPagina + 1);
+    Tronco& pezzo = computo->Tronchi[RighePerPagina];
+    impostaPezzo(pezzo, {.tipo = TipoPezzo::CurvaRettangolare,
+                         .W = 500,
+                         .H = 300,
+                         .Ri = 100,
+                         .quantita = 2,
+                         .montaggio = "B",
+                         .isolamento = "S"});
+    pezzo.Spessore = "8/10", pezzo.Peso = 17.8, pezzo.IsoInt = 2, pezzo.IsoExt = 2.2;
+    const auto surface = stampa(*computo);
+    EXPECT_EQ(textsOnRow(surface, 1, yOfSlot(RighePerPagina - 1))[0].text, "  43");
+    EXPECT_TRUE(textsOnRow(surface, 1, yOfSlot(RighePerPagina)).empty());
+    expectRow(surface, 2, yOfSlot(1),
+              {{0, "  44"},
+               {1100, "  500"},
+               {2200, "  300"},
+               {3300, "  0.5"},
+               {4400, "   B"},
+               {5500, "   S"},
+               {6600, " 8/10"},
+               {7700, "   17.8"},
+               {8800, "    2.0"},
+               {9900, "    2.2"}});
+    const auto seconda = textsOnRow(surface, 2, yOfSlot(2));
+    ASSERT_EQ(seconda.size(), 1u);
+    EXPECT_EQ(seconda[0].x, 1100);
+    EXPECT_EQ(seconda[0].text, "Curva rettangolare: W 500, H 300, Ri 100, \u03B8 90\u00B0, a 50, quantit\u00E0 2");
+    EXPECT_EQ(seconda[0].fontName, "Arial");
+    EXPECT_EQ(textsOnRow(surface, 2, yOfSlot(3))[0].text, "  45");
+    EXPECT_EQ(textsOnRow(surface, 2, yOfSlot(5))[0].text, "Totale:");
 }
 
 TEST(StampaTronchi, SectionOfUnknownKindTakesItsSlotAndPrintsNothing) {

@@ -84,13 +84,10 @@ bool vuotoSeZero(Campo campo) {
 }
 
 // The directions a kind offers: an offset must move one way or the other.
-std::vector<std::pair<Direzione, const char*>> direzioni(TipoPezzo tipo) {
-    std::vector<std::pair<Direzione, const char*>> scelte;
-    if (tipo != TipoPezzo::Salto)
-        scelte.emplace_back(Direzione::Centrata, "centrata");
-    scelte.emplace_back(Direzione::Altezza, "in altezza");
-    scelte.emplace_back(Direzione::Larghezza, "in larghezza");
-    return scelte;
+std::vector<Direzione> direzioni(TipoPezzo tipo) {
+    if (tipo == TipoPezzo::Salto)
+        return {Direzione::Altezza, Direzione::Larghezza};
+    return {Direzione::Centrata, Direzione::Altezza, Direzione::Larghezza};
 }
 
 std::array<std::pair<const char*, const char*>, 2> opzioniMontaggio(TipoPezzo tipo) {
@@ -169,8 +166,8 @@ void EditorPezzo::creaControlli() {
         QWidget* controllo = nullptr;
         if (campo == Campo::Direzione) {
             auto* elenco = new QComboBox(this);
-            for (const auto& [direzione, testo] : direzioni(tipo_.tipo))
-                elenco->addItem(QString::fromUtf8(testo), static_cast<int>(direzione));
+            for (Direzione direzione : direzioni(tipo_.tipo))
+                elenco->addItem(daTesto(std::string(quintavo::nome(direzione))), static_cast<int>(direzione));
             controllo = elenco;
         } else {
             controllo = new QLineEdit(this);
