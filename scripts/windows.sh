@@ -175,7 +175,8 @@ pdf_readers=(PdfOutput.SectionsReportPrintsEveryPageWithItsHeaderAndTheTotals
     PdfOutput.ParameterReportsFitOnePageWithTheValuesLinedUp PdfOutput.ThicknessSummaryLinesUpUnderItsHeadings
     PdfOutput.QuoteLinesUpItsAmountsUnderTheirHeadings PdfOutput.TextFlowContinuesOnANewPage
     QuintavoExport.GoodFileGivesTheSectionsReportAndTheCsv QuintavoExport.ParametersFollowTheSectionsInTheSamePdf
-    QuintavoExport.TheQuoteFollowsTheOtherReportsInTheSamePdf)
+    QuintavoExport.TheQuoteFollowsTheOtherReportsInTheSamePdf PdfOutput.TheTotalsOfTheWidestEstimateFitTheirColumns
+    Stampa.WithoutPrinterTheChosenReportsAreSavedInOnePdf QuintavoExport.TotalsAreTenths)
 for suite in quintavo_core_tests quintavo_reports_tests quintavo_printing_tests quintavo_preview_tests \
     quintavo_forms_tests quintavo_export_tests; do
     run_suite "$suite" "${pdf_readers[@]}"

@@ -88,8 +88,9 @@ void Grid::impostaRigaCorrente(int riga) {
         clearSelection();
         return;
     }
+    // The row alone, whatever keys the system reports as held: a program's choice is no Shift+click.
     const QModelIndex indice = model_->index(riga - 1, 0);
-    setCurrentIndex(indice);
+    selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(indice);
 }
 
