@@ -73,6 +73,9 @@ public:
     // The bytes not read yet, as the file holds them: a caller may look at them to decide whether to read on.
     std::string_view unread() const { return bytes_.substr(pos_); }
 
+    // Whether the field just read ended with a comma: another field of the same record follows.
+    bool fieldFollows() const { return afterComma_ && !error_; }
+
     bool failed() const { return error_.has_value(); }
     const std::optional<Errore>& error() const { return error_; }
 

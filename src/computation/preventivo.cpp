@@ -70,14 +70,34 @@ std::optional<std::int64_t> prezzoLamiera(const Prezzi& prezzi, const std::strin
     return std::nullopt;
 }
 
+// A fitting's sheet costs the sheet price of its class with the price list's surcharge, to the ten-thousandth.
+std::optional<std::int64_t> prezzoPezzi(const Prezzi& prezzi, const std::string& spessore) {
+    const auto prezzo = prezzoLamiera(prezzi, spessore);
+    if (!prezzo)
+        return std::nullopt;
+    return arrotonda(static_cast<Prodotto>(*prezzo) * (100 * UnitaPrezzi + prezzi.MaggiorazionePezzi),
+                     100 * UnitaPrezzi);
+}
+
+std::string vocePezzi(const Prezzi& prezzi, const std::string& spessore) {
+    // "Pezzi speciali, lamiera 8/10"
+    std::string voce = "Pezzi speciali, l" + voceLamiera(spessore).substr(1);
+    if (prezzi.MaggiorazionePezzi != 0)
+        voce += " (+" + testoPercentuale(prezzi.MaggiorazionePezzi) + ")";
+    return voce;
+}
+
 } // namespace
 
 std::optional<Preventivo> calcolaPreventivo(const Computo& computo, const Prezzi& prezzi) {
     Preventivo p;
     Righe righe(p.righe);
-    for (const RigaRiepilogo& spessore : riepilogoSpessori(computo).righe)
+    for (const RigaRiepilogo& spessore : riepilogoSpessori(computo, RigheRiepilogo::Tronchi).righe)
         righe.aggiungi(voceLamiera(spessore.spessore), spessore.peso, Chilogrammi,
                        prezzoLamiera(prezzi, spessore.spessore));
+    for (const RigaRiepilogo& spessore : riepilogoSpessori(computo, RigheRiepilogo::Pezzi).righe)
+        righe.aggiungi(vocePezzi(prezzi, spessore.spessore), spessore.peso, Chilogrammi,
+                       prezzoPezzi(prezzi, spessore.spessore));
     righe.aggiungi("Staffaggio", computo.Staffaggio, Chilogrammi, prezzi.Staffaggio);
     righe.aggiungi("Posa in opera (peso lordo)", computo.TotaleLordo, Chilogrammi, prezzi.Posa);
     if (prezzi.Superficie == SuperficieIsolamento::Interna)

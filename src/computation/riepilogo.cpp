@@ -72,7 +72,7 @@ std::vector<RigaPezzi> riepilogoPezzi(const Computo& computo) {
     return usate;
 }
 
-RiepilogoSpessori riepilogoSpessori(const Computo& computo) {
+RiepilogoSpessori riepilogoSpessori(const Computo& computo, RigheRiepilogo quali) {
     std::array<Somme, NumeroClassi + 2> righe;
     for (int k = 0; k < NumeroClassi; ++k)
         righe[k].riga.spessore = ClassiSpessore[k].etichetta;
@@ -83,6 +83,9 @@ RiepilogoSpessori riepilogoSpessori(const Computo& computo) {
     totale.riga.spessore = "Totale";
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& tronco = computo.Tronchi[n];
+        const bool pezzo = tipoDaCodice(testo(tronco.Tipo)) != nullptr;
+        if ((quali == RigheRiepilogo::Tronchi && pezzo) || (quali == RigheRiepilogo::Pezzi && !pezzo))
+            continue;
         righe[posizione(tronco)].aggiungi(tronco);
         totale.aggiungi(tronco);
     }

@@ -36,7 +36,10 @@ struct RiepilogoSpessori {
     RigaRiepilogo totale;
 };
 
-RiepilogoSpessori riepilogoSpessori(const Computo& computo);
+// Which rows a summary adds up: all of them, only the sections, or only the fittings.
+enum class RigheRiepilogo { Tutte, Tronchi, Pezzi };
+
+RiepilogoSpessori riepilogoSpessori(const Computo& computo, RigheRiepilogo quali = RigheRiepilogo::Tutte);
 
 // What the fittings of one kind add up to: how many pieces (a row of many counts them all), their weight and their
 // inner insulation.

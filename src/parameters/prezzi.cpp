@@ -12,12 +12,16 @@ namespace quintavo {
 
 namespace {
 
-// The fields fall into three groups, one record each in PREZZI.INI: the sheet prices; the other prices with the
-// insulation area, discount and IVA; the conditions.
-enum class Gruppo { Lamiera, AltriPrezzi, Condizioni };
+// The fields fall into four groups, one record each in PREZZI.INI: the sheet prices; the other prices with the
+// insulation area, discount and IVA; the conditions; the fittings' surcharge, only when it is set, so that a price
+// list without it is written as it always was.
+enum class Gruppo { Lamiera, AltriPrezzi, Condizioni, Pezzi };
 
-constexpr std::size_t FineLamiera = NumeroClassi;   // CampiPrezzi up to here are the sheet prices
-constexpr std::size_t FinePrezzi = FineLamiera + 3; // then supports, installation and insulation
+constexpr std::size_t FineLamiera = NumeroClassi;         // CampiPrezzi up to here are the sheet prices
+constexpr std::size_t FinePrezzi = FineLamiera + 3;       // then supports, installation and insulation
+constexpr std::size_t FineAltri = CampiPrezzi.size() - 1; // then discount and IVA; the surcharge last
+
+bool gruppoScritto(const Prezzi& prezzi, Gruppo gruppo) { return gruppo != Gruppo::Pezzi || prezzi.MaggiorazionePezzi; }
 
 constexpr std::string_view CodiceInterna = "I";
 constexpr std::string_view CodiceEsterna = "E";
@@ -48,7 +52,7 @@ void scriviGruppo(RecordWriter& out, const Prezzi& prezzi, Gruppo gruppo) {
     case Gruppo::AltriPrezzi:
         scriviNumeri(out, prezzi, FineLamiera, FinePrezzi);
         out.text(prezzi.Superficie == SuperficieIsolamento::Interna ? CodiceInterna : CodiceEsterna);
-        scriviNumeri(out, prezzi, FinePrezzi, CampiPrezzi.size());
+        scriviNumeri(out, prezzi, FinePrezzi, FineAltri);
         break;
     case Gruppo::Condizioni: {
         const std::vector<std::string> condizioni = righeCondizioni(prezzi);
@@ -57,6 +61,9 @@ void scriviGruppo(RecordWriter& out, const Prezzi& prezzi, Gruppo gruppo) {
             out.text(riga);
         break;
     }
+    case Gruppo::Pezzi:
+        scriviNumeri(out, prezzi, FineAltri, CampiPrezzi.size());
+        break;
     }
 }
 
@@ -74,8 +81,10 @@ bool leggiGruppo(RecordReader& in, Prezzi& prezzi, Gruppo gruppo) {
             return in.rejectField("atteso \"I\" (superficie interna) o \"E\" (esterna), trovato \"" +
                                   superficie.substr(0, 40) + "\"");
         prezzi.Superficie = superficie == CodiceInterna ? SuperficieIsolamento::Interna : SuperficieIsolamento::Esterna;
-        return leggiNumeri(in, prezzi, FinePrezzi, CampiPrezzi.size());
+        return leggiNumeri(in, prezzi, FinePrezzi, FineAltri);
     }
+    case Gruppo::Pezzi:
+        return leggiNumeri(in, prezzi, FineAltri, CampiPrezzi.size());
     case Gruppo::Condizioni: {
         double numero = 0;
         if (!in.readNumber(numero))
@@ -100,7 +109,7 @@ bool leggiGruppo(RecordReader& in, Prezzi& prezzi, Gruppo gruppo) {
     return false;
 }
 
-constexpr Gruppo Gruppi[] = {Gruppo::Lamiera, Gruppo::AltriPrezzi, Gruppo::Condizioni};
+constexpr Gruppo Gruppi[] = {Gruppo::Lamiera, Gruppo::AltriPrezzi, Gruppo::Condizioni, Gruppo::Pezzi};
 
 } // namespace
 
@@ -131,7 +140,8 @@ std::vector<std::string> righeCondizioni(const Prezzi& prezzi) {
 void scriviRecordPrezzi(RecordWriter& out, const Prezzi& prezzi) {
     out.text(SegnoRecordPrezzi);
     for (Gruppo gruppo : Gruppi)
-        scriviGruppo(out, prezzi, gruppo);
+        if (gruppoScritto(prezzi, gruppo))
+            scriviGruppo(out, prezzi, gruppo);
     out.endRecord();
 }
 
@@ -148,7 +158,7 @@ bool leggiRecordPrezzi(RecordReader& in, int record, Prezzi& prezzi) {
         return in.rejectField("atteso il testo \"" + std::string(SegnoRecordPrezzi) + "\"");
     Prezzi letti;
     for (Gruppo gruppo : Gruppi)
-        if (!leggiGruppo(in, letti, gruppo))
+        if ((gruppo != Gruppo::Pezzi || in.fieldFollows()) && !leggiGruppo(in, letti, gruppo))
             return false;
     prezzi = std::move(letti);
     return true;
@@ -159,6 +169,8 @@ namespace {
 RecordWriter scrittoPrezzi(const Prezzi& prezzi) {
     RecordWriter out;
     for (Gruppo gruppo : Gruppi) {
+        if (!gruppoScritto(prezzi, gruppo))
+            continue;
         scriviGruppo(out, prezzi, gruppo);
         out.endRecord();
     }
@@ -178,6 +190,9 @@ std::optional<Errore> leggiFilePrezzi(std::string_view bytes, Prezzi& out) {
     Prezzi letti;
     int record = 0;
     for (Gruppo gruppo : Gruppi) {
+        // The surcharge's record is there when anything but blank lines follows the conditions.
+        if (gruppo == Gruppo::Pezzi && in.unread().find_first_not_of(" \t\r\n") == std::string_view::npos)
+            break;
         in.beginRecord(++record);
         if (!leggiGruppo(in, letti, gruppo))
             return in.error();

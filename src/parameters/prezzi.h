@@ -38,6 +38,7 @@ struct Prezzi {
     std::int64_t Sconto = 0;             // %
     std::int64_t IVA = 22 * UnitaPrezzi; // %
     std::string Condizioni;              // validity, payment, delivery: lines separated by '\n'
+    std::int64_t MaggiorazionePezzi = 0; // % on the sheet price for the fittings' sheet
 
     bool operator==(const Prezzi&) const = default;
 };
@@ -54,8 +55,8 @@ struct CampoPrezzi {
 };
 
 // The numbers in the order of the file: the six sheet prices, supports, installation, insulation, then (after
-// the insulation area) discount and IVA.
-inline constexpr std::array<CampoPrezzi, 11> CampiPrezzi = {{
+// the insulation area) discount and IVA, and last the fittings' surcharge, which a file holds only when it is set.
+inline constexpr std::array<CampoPrezzi, 12> CampiPrezzi = {{
     {"Lamiera6", &Prezzi::Lamiera6, PrezzoMassimo},
     {"Lamiera8", &Prezzi::Lamiera8, PrezzoMassimo},
     {"Lamiera10", &Prezzi::Lamiera10, PrezzoMassimo},
@@ -67,6 +68,7 @@ inline constexpr std::array<CampoPrezzi, 11> CampiPrezzi = {{
     {"Isolamento", &Prezzi::Isolamento, PrezzoMassimo},
     {"Sconto", &Prezzi::Sconto, PercentualeMassima},
     {"IVA", &Prezzi::IVA, PercentualeMassima},
+    {"MaggiorazionePezzi", &Prezzi::MaggiorazionePezzi, PercentualeMassima},
 }};
 
 // The sheet price of each thickness class, in the order of ClassiSpessore.

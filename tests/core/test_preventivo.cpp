@@ -95,6 +95,24 @@ TEST(Preventivo, MixedEstimateAgainstTheAmountsWorkedOutByHand) {
 }
 
 // One section of 6/10 and nothing else priced: the sheet line alone shows how an amount is rounded.
+// The fittings' sheet has lines of its own for each class, at the sheet price with the surcharge; the sections'
+// sheet keeps its lines.
+TEST(Preventivo, FittingsSheetOnLinesOfItsOwn) {
+    auto c = computoMisto();
+    Tronco curva = tronco("A", "8/10", 8.9, 1, 1.1);
+    curva.PezzoSpeciale = Pezzo{};
+    c->Tronchi[++c->NumTronchi] = curva;
+    sommaTotali(*c);
+    Prezzi prezzi = listino();
+    prezzi.MaggiorazionePezzi = 10 * UnitaPrezzi;
+    const auto p = calcolaPreventivo(*c, prezzi);
+    ASSERT_TRUE(p);
+    ASSERT_GE(p->righe.size(), 3u);
+    EXPECT_EQ(p->righe[1], (RigaPreventivo{"Lamiera 8/10", 756, "kg", 21250, 16065}));
+    // 2.125 + 10% = 2.3375 €/kg; 8.9 kg x 2.3375 = 20.80375
+    EXPECT_EQ(p->righe[2], (RigaPreventivo{"Pezzi speciali, lamiera 8/10 (+10%)", 89, "kg", 23375, 2080}));
+}
+
 TEST(Preventivo, EachLineIsRoundedToTheCentHalvesAwayFromZero) {
     const struct {
         double peso;

@@ -40,6 +40,30 @@ TEST(FilePrezzi, ReadsBackWhatItWrote) {
     }
 }
 
+// The fittings' surcharge goes in a fourth record, and at the end of an estimate's prices record, only when it is
+// set: every price list without it is written as before.
+TEST(FilePrezzi, TheFittingsSurchargeIsWrittenOnlyWhenSet) {
+    Prezzi conMaggiorazione = listinoDelFile();
+    conMaggiorazione.MaggiorazionePezzi = 75000;
+    EXPECT_EQ(scriviFilePrezzi(conMaggiorazione), scriviFilePrezzi(listinoDelFile()) + "7.5\r\n");
+    for (const Prezzi& scritti : {conMaggiorazione, listinoDelFile()}) {
+        Prezzi letti;
+        ASSERT_EQ(leggiFilePrezzi(scriviFilePrezzi(scritti) + "\r\n", letti), std::nullopt);
+        EXPECT_EQ(letti, scritti);
+
+        RecordWriter out;
+        scriviRecordPrezzi(out, scritti);
+        out.number(1); // the record after it
+        RecordReader in(out.bytes());
+        Prezzi dalRecord;
+        ASSERT_TRUE(leggiRecordPrezzi(in, 1, dalRecord));
+        EXPECT_EQ(dalRecord, scritti);
+        EXPECT_EQ(out.bytes().find(",7.5\r\n") != std::string::npos, scritti.MaggiorazionePezzi != 0);
+    }
+    Prezzi troppa;
+    EXPECT_TRUE(leggiFilePrezzi(scriviFilePrezzi(listinoDelFile()) + "101\r\n", troppa));
+}
+
 TEST(FilePrezzi, DamagedFilesNameRecordAndFieldAndChangeNothing) {
     const struct {
         const char* nome;

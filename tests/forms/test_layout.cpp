@@ -343,7 +343,7 @@ TEST_F(Disposizione, PricesDialogKeepsEachFramesControlsWholeAndApart) {
             righe.insert(casella->y());
             ++caselle;
         }
-    EXPECT_EQ(caselle, 11);
+    EXPECT_EQ(caselle, 12);
     EXPECT_EQ(righe.size(), 6u);
 }
 

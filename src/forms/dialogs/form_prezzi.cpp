@@ -69,6 +69,8 @@ constexpr std::array<Casella, CampiPrezzi.size()> Caselle = {{
     {Riquadro::AltriPrezzi, 2, "Isolamento", "\u20ac/mq"},
     {Riquadro::ScontoIva, 0, "Sconto", "%"},
     {Riquadro::ScontoIva, 1, "IVA", "%"},
+    // Under the insulation area: the surcharge on the sheet price for the fittings' sheet.
+    {Riquadro::AltriPrezzi, 5, "Pezzi speciali +", "%"},
 }};
 
 constexpr int PrimaRiga = 570;
