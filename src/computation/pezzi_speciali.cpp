@@ -31,9 +31,11 @@ constexpr double Isolante = 2 * 12;        // mm
 // The comparisons are written so that a value that is not a number fails them.
 std::optional<std::string> controllaCampo(const Pezzo& p, Campo campo) {
     const DescrizioneCampo& c = descrizione(campo);
-    const std::string nome =
-        std::string(c.nome) + std::string(c.secondaBocca ? descrizione(p.tipo).secondaBocca : std::string_view());
-    const auto problema = [&nome](std::string_view cosa) { return nome + ": " + std::string(cosa); };
+    // The message is made only for a value that fails: the computation checks every fitting each time.
+    const auto problema = [&c, &p](std::string_view cosa) {
+        return std::string(c.nome) + std::string(c.secondaBocca ? descrizione(p.tipo).secondaBocca : "") + ": " +
+               std::string(cosa);
+    };
     switch (campo) {
     case Campo::RaggioInterno:
     case Campo::Collare:
@@ -166,7 +168,7 @@ double lunghezzaAsseMm(const Pezzo& p) {
 
 // mm², collars left out.
 double areaCorpo(const Pezzo& p) {
-    const std::vector<Bocca> b = bocche(p);
+    const Bocche b = bocche(p);
     switch (p.tipo) {
     case TipoPezzo::CurvaRettangolare:
     case TipoPezzo::CurvaCircolare:
@@ -283,6 +285,14 @@ bool riga(double unPezzo, int quantita, double& totale) {
     return true;
 }
 
+// The outer insulation of a row of quantita fittings of one area each.
+std::optional<double> isolamentoEsterno(double area, const Bocca& maggiore, int quantita) {
+    double esterna = 0;
+    if (!riga(area * fattoreIsolamentoEsterno(maggiore), quantita, esterna))
+        return std::nullopt;
+    return esterna;
+}
+
 RisultatoPezzo fallito(std::string problema) {
     RisultatoPezzo r;
     r.problema = std::move(problema);
@@ -309,10 +319,7 @@ std::optional<std::string> controllaPezzo(const Pezzo& pezzo) {
 }
 
 std::optional<double> isolamentoEsterno(const Pezzo& pezzo) {
-    double esterna = 0;
-    if (!riga(areaLamiera(pezzo) * fattoreIsolamentoEsterno(boccaMaggiore(pezzo)), pezzo.quantita, esterna))
-        return std::nullopt;
-    return esterna;
+    return isolamentoEsterno(areaLamiera(pezzo), boccaMaggiore(pezzo), pezzo.quantita);
 }
 
 std::optional<double> isolamentoEsterno(double isoInt, const Bocca& maggiore) {
@@ -338,7 +345,7 @@ void impostaPezzo(Tronco& tronco, const Pezzo& pezzo) {
 
 double Bocca::perimetro() const { return circolare() ? Pi * D : 2 * (W + H); }
 
-std::vector<Bocca> bocche(const Pezzo& p) {
+Bocche bocche(const Pezzo& p) {
     const Bocca primaR{.W = p.W, .H = p.H}, primaC{.D = p.D};
     const Bocca secondaR{.W = p.w, .H = p.h}, secondaC{.D = p.d};
     switch (p.tipo) {
@@ -370,7 +377,7 @@ std::vector<Bocca> bocche(const Pezzo& p) {
 }
 
 Bocca boccaMaggiore(const Pezzo& pezzo) {
-    const std::vector<Bocca> b = bocche(pezzo);
+    const Bocche b = bocche(pezzo);
     return *std::ranges::max_element(b, {}, &Bocca::perimetro);
 }
 
@@ -388,7 +395,7 @@ RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
     if (auto problema = controllaPezzo(pezzo))
         return fallito(std::move(*problema));
     // A parameter set without a mounting distance gives no joint to share out, and no section of the shape.
-    const std::vector<Bocca> estremi = bocche(pezzo);
+    const Bocche estremi = bocche(pezzo);
     for (const Bocca& b : estremi) {
         if (b.circolare() && !(costanti.ParametroLunghezzaC > 0))
             return fallito("la distanza di montaggio dei circolari deve essere maggiore di 0");
@@ -410,7 +417,7 @@ RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
     if (!riga(peso, pezzo.quantita, r.peso))
         return fallito("il peso è troppo grande");
     if (pezzo.isolamento == "S") {
-        const std::optional<double> esterna = isolamentoEsterno(pezzo);
+        const std::optional<double> esterna = isolamentoEsterno(area, maggiore, pezzo.quantita);
         if (!riga(area, pezzo.quantita, r.isoInt) || !esterna)
             return fallito("l'area dell'isolamento è troppo grande");
         r.isoExt = *esterna;

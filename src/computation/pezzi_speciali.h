@@ -5,10 +5,12 @@
 #include "document/pezzo.h"
 #include "parameters/costanti.h"
 
+#include <array>
+#include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Duct fittings: the sheet area of each from its exact shape, and its weight and insulation in the conventions
 // of the straight sections, so that a fitting and a section of the same size agree.
@@ -29,8 +31,25 @@ struct Bocca {
     bool operator==(const Bocca&) const = default;
 };
 
+// The ends of a fitting, at most three, held in place: the computation asks for them often.
+class Bocche {
+public:
+    Bocche(std::initializer_list<Bocca> bocche) {
+        for (const Bocca& b : bocche)
+            bocche_[numero_++] = b;
+    }
+    const Bocca* begin() const { return bocche_.data(); }
+    const Bocca* end() const { return bocche_.data() + numero_; }
+    std::size_t size() const { return numero_; }
+    const Bocca& operator[](std::size_t i) const { return bocche_[i]; }
+
+private:
+    std::array<Bocca, 3> bocche_{};
+    std::size_t numero_ = 0;
+};
+
 // The ends of a fitting: the first mouth first; a tee's branch last.
-std::vector<Bocca> bocche(const Pezzo& pezzo);
+Bocche bocche(const Pezzo& pezzo);
 
 // The mouth of largest perimeter, the first of them on a tie: the one a straight section is compared with.
 Bocca boccaMaggiore(const Pezzo& pezzo);
