@@ -79,9 +79,9 @@ std::optional<std::int64_t> prezzoPezzi(const Prezzi& prezzi, const std::string&
                      100 * UnitaPrezzi);
 }
 
+// "Pezzi speciali 8/10 (+15%)": short enough for the quote's first column.
 std::string vocePezzi(const Prezzi& prezzi, const std::string& spessore) {
-    // "Pezzi speciali, lamiera 8/10"
-    std::string voce = "Pezzi speciali, l" + voceLamiera(spessore).substr(1);
+    std::string voce = "Pezzi speciali " + voceLamiera(spessore).substr(std::string_view("Lamiera ").size());
     if (prezzi.MaggiorazionePezzi != 0)
         voce += " (+" + testoPercentuale(prezzi.MaggiorazionePezzi) + ")";
     return voce;

@@ -110,7 +110,7 @@ TEST(Preventivo, FittingsSheetOnLinesOfItsOwn) {
     ASSERT_GE(p->righe.size(), 3u);
     EXPECT_EQ(p->righe[1], (RigaPreventivo{"Lamiera 8/10", 756, "kg", 21250, 16065}));
     // 2.125 + 10% = 2.3375 €/kg; 8.9 kg x 2.3375 = 20.80375
-    EXPECT_EQ(p->righe[2], (RigaPreventivo{"Pezzi speciali, lamiera 8/10 (+10%)", 89, "kg", 23375, 2080}));
+    EXPECT_EQ(p->righe[2], (RigaPreventivo{"Pezzi speciali 8/10 (+10%)", 89, "kg", 23375, 2080}));
 }
 
 TEST(Preventivo, EachLineIsRoundedToTheCentHalvesAwayFromZero) {
