@@ -166,5 +166,24 @@ TEST_F(PezziFinestra, ValuesThatMakeNoFittingAreRefused) {
     }
 }
 
+// Every kind's editor holds its controls apart and inside the dialog, however many boxes the kind has.
+TEST_F(PezziFinestra, EveryEditorKeepsItsControlsApart) {
+    for (const DescrizioneTipo& tipo : TipiPezzo) {
+        SCOPED_TRACE(std::string(tipo.nome));
+        EditorPezzo e(tipo.tipo, finestra.get());
+        std::vector<QWidget*> controlli;
+        for (QObject* figlio : e.children())
+            if (auto* w = qobject_cast<QWidget*>(figlio); w && !w->isWindow())
+                controlli.push_back(w);
+        ASSERT_GT(controlli.size(), 10u);
+        for (std::size_t a = 0; a < controlli.size(); ++a) {
+            EXPECT_TRUE(e.rect().contains(controlli[a]->geometry())) << controlli[a]->objectName().toStdString();
+            for (std::size_t b = a + 1; b < controlli.size(); ++b)
+                EXPECT_FALSE(controlli[a]->geometry().intersects(controlli[b]->geometry()))
+                    << controlli[a]->objectName().toStdString() << " + " << controlli[b]->objectName().toStdString();
+        }
+    }
+}
+
 } // namespace
 } // namespace quintavo

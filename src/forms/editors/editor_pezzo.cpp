@@ -204,7 +204,8 @@ void EditorPezzo::creaControlli() {
         posiziona(pulsante, {x, y, 1095, 375});
         connect(pulsante, &QPushButton::clicked, this, azione);
     }
-    y += 375 + 240;
+    // The description's line goes under both columns, however few boxes the kind has.
+    y = std::max(y + 375 + 240, PosizioneNome.top + PosizioneNome.height + 120);
 
     aggiungiEtichetta(this, QStringLiteral("Label_DescrizioneTronco"), "Descrizione:", {360, y + 30, 1095, 255});
     nota_ = new QLineEdit(this);
