@@ -83,6 +83,7 @@ TEST_F(PezziFinestra, AFittingIsAddedShownAndUndoneLikeASection) {
     const QStringList celle = testoRigaTronco(1, riga).split(QLatin1Char('\t'));
     EXPECT_EQ(celle[1], QStringLiteral("Curva 90° ×2"));
     EXPECT_EQ(celle[2], QStringLiteral("500×300"));
+    EXPECT_EQ(griglia()->model()->index(0, 1).data(Qt::ToolTipRole).toString(), celle[1]);
     EXPECT_EQ(voce("mnuModificaAnnulla")->text(), QStringLiteral("&Annulla Aggiungi tronco 1"));
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
 

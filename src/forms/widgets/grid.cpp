@@ -36,6 +36,9 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const QString campo = index.column() < campi.size() ? campi[index.column()] : QString();
     if (role == Qt::DisplayRole)
         return campo;
+    // A text wider than its narrow column shows whole under the pointer, as a fitting's sizes.
+    if (role == Qt::ToolTipRole && !campo.isEmpty())
+        return campo;
     // Numbers stand to the right of their cells, words to the left.
     if (role == Qt::TextAlignmentRole) {
         bool numero = false;
