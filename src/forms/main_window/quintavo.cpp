@@ -175,6 +175,13 @@ Quintavo::Quintavo(const QString& cartellaProgramma, QWidget* parent)
     sessione_->iniziaComputoNuovo();
 }
 
+// A box that loses the focus while the window is being destroyed says its editing has finished: by then there is
+// no window to record it.
+Quintavo::~Quintavo() {
+    for (QLineEdit* casella : {cliente_, cantiere_, percentuale_})
+        disconnect(casella, nullptr, this, nullptr);
+}
+
 void Quintavo::creaControlli() {
     auto* area = area_ = new QWidget(this);
     area->setMinimumSize(inPixel(AreaControlli).size());

@@ -26,6 +26,7 @@ public:
     // cartellaProgramma is the folder that holds COSTANTI.INI and RIPRISTINA COSTANTI.INI. The window starts a
     // new estimate at once.
     explicit Quintavo(const QString& cartellaProgramma, QWidget* parent = nullptr);
+    ~Quintavo() override;
 
     // Opens an estimate handed to the program (on its command line, by a file manager, by a drop) as "Apri" does
     // once its dialog has returned the file, asking first about unsaved changes.
