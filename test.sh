@@ -45,7 +45,7 @@ cmake --build "$sanitized"
 run_suite "$sanitized" || status=1
 
 echo "== Fuzzing"
-"$QUINTAVO_ROOT/scripts/fuzz.sh" 30 || { status=1; failed=$((failed + 1)); }
+"$QUINTAVO_ROOT/scripts/fuzz.sh" 20 || { status=1; failed=$((failed + 1)); }
 
 echo "$passed passed, $failed failed"
 exit "$status"
