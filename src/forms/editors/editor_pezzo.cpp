@@ -109,7 +109,7 @@ std::optional<Pezzo> precedente(const Computo& c, TipoPezzo tipo) {
 
 } // namespace
 
-EditorPezzo::EditorPezzo(TipoPezzo tipo, QWidget* principale) : tipo_(descrizione(tipo)), principale_(principale) {
+EditorPezzo::EditorPezzo(TipoPezzo tipo, QWidget* principale) : DialogoRiga(principale), tipo_(descrizione(tipo)) {
     setObjectName(QStringLiteral("EditorPezzo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -117,11 +117,6 @@ EditorPezzo::EditorPezzo(TipoPezzo tipo, QWidget* principale) : tipo_(descrizion
     creaControlli();
     carica();
     caselle_.front().controllo->setFocus();
-}
-
-EditorPezzo::~EditorPezzo() {
-    if (fase_ == Fase::Aperto)
-        chiudi();
 }
 
 void EditorPezzo::creaControlli() {
@@ -197,7 +192,8 @@ void EditorPezzo::creaControlli() {
 
     for (auto [testo, nomePulsante, x, azione] :
          {std::tuple{"OK", "Command_OK", XEtichette, &EditorPezzo::conferma},
-          std::tuple{"Annulla", "Command_Annulla", XEtichette + LarghezzaGruppi - 1095, &EditorPezzo::annulla}}) {
+          std::tuple{"Annulla", "Command_Annulla", XEtichette + LarghezzaGruppi - 1095,
+                     static_cast<void (EditorPezzo::*)()>(&EditorPezzo::annulla)}}) {
         auto* pulsante = new QPushButton(QString::fromUtf8(testo), this);
         pulsante->setObjectName(QString::fromUtf8(nomePulsante));
         pulsante->setAutoDefault(false);
@@ -299,32 +295,7 @@ void EditorPezzo::conferma() {
     const QString nota = nota_->text().simplified();
     confermaPezzo(programma().computo, *pezzo,
                   nota.isEmpty() ? std::nullopt : std::optional<std::string>(nota.toStdString()));
-    accept();
-    if (calcolo_ && !calcolo_->ok())
-        avvisa(principale_, daTesto(calcolo_->messaggio()));
-}
-
-void EditorPezzo::annulla() {
-    annullaTronco(programma().computo);
-    reject();
-}
-
-void EditorPezzo::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous() && fase_ == Fase::Caricato)
-        fase_ = Fase::Aperto;
-}
-
-// Every way of closing hides the dialog: the closing steps run here, and an accepted fitting is computed.
-void EditorPezzo::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous() && fase_ == Fase::Aperto)
-        chiudi();
-}
-
-void EditorPezzo::chiudi() {
-    fase_ = Fase::Chiuso;
-    calcolo_ = fineModifica(programma().computo, programma().costanti);
+    accetta();
 }
 
 // The help line follows the focus; typing replaces a box's old value.

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "computation/elabora.h"
 #include "document/pezzo.h"
+#include "forms/editors/dialogo_riga.h"
 
 #include <array>
 #include <optional>
 #include <QDialog>
-#include <QPointer>
 #include <vector>
 
 class QComboBox;
@@ -21,23 +20,18 @@ namespace quintavo {
 // with the letters of its sizes, a box for each size the kind is made from, the quantity, the joint, the insulation
 // and the row's description. It edits slot Indice of the program's estimate; OK refuses values that make no
 // fitting, naming the field, and otherwise stores the fitting, which is computed once the dialog has closed.
-class EditorPezzo : public QDialog {
+class EditorPezzo : public DialogoRiga {
     Q_OBJECT
 
 public:
     // principale is the window over which a failed computation is reported; it is no parent of the dialog.
     EditorPezzo(TipoPezzo tipo, QWidget* principale);
-    ~EditorPezzo() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
-    enum class Fase { Caricato, Aperto, Chiuso };
-
     struct Casella {
         Campo campo;
         QWidget* controllo; // a box, or the list of directions
@@ -47,19 +41,14 @@ private:
     void carica();
     std::optional<Pezzo> letto();
     void conferma();
-    void annulla();
-    void chiudi();
 
     const DescrizioneTipo& tipo_;
-    QPointer<QWidget> principale_;
     QLabel* aiuto_ = nullptr;
     std::vector<Casella> caselle_;
     QLineEdit* quantita_ = nullptr;
     QLineEdit* nota_ = nullptr;
     std::array<QRadioButton*, 2> montaggio_{};
     std::array<QRadioButton*, 2> isolamento_{};
-    Fase fase_ = Fase::Caricato;
-    std::optional<RisultatoCalcolo> calcolo_;
 };
 
 } // namespace quintavo

@@ -111,7 +111,7 @@ bool confermaLunghezzaNegativa(QWidget* editor, Tronco tronco) {
 } // namespace
 
 EditorTronco::EditorTronco(const DescrizioneEditor& descrizione, QWidget* principale)
-    : descrizione_(descrizione), principale_(principale), immagini_(descrizione.forma) {
+    : DialogoRiga(principale), descrizione_(descrizione), immagini_(descrizione.forma) {
     setObjectName(QString::fromUtf8(descrizione.nome));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -121,12 +121,6 @@ EditorTronco::EditorTronco(const DescrizioneEditor& descrizione, QWidget* princi
     carica();
     // The first box takes the focus when the dialog shows, and with it the first preview.
     caselle_.front()->setFocus();
-}
-
-// A dialog destroyed while open has closed too.
-EditorTronco::~EditorTronco() {
-    if (fase_ == Fase::Aperto)
-        chiudi();
 }
 
 void EditorTronco::creaControlli() {
@@ -201,7 +195,8 @@ void EditorTronco::creaControlli() {
     // Neither button is the dialog's default: Enter presses a button only when it has the focus.
     for (auto [pulsante, testo, nome, posizione, azione] :
          {std::tuple{&ok_, "OK", "Command_OK", PosizioneOK, &EditorTronco::conferma},
-          std::tuple{&annulla_, "Annulla", "Command_Annulla", PosizioneAnnulla, &EditorTronco::annulla}}) {
+          std::tuple{&annulla_, "Annulla", "Command_Annulla", PosizioneAnnulla,
+                     static_cast<void (EditorTronco::*)()>(&EditorTronco::annulla)}}) {
         *pulsante = new QPushButton(QString::fromUtf8(testo), this);
         (*pulsante)->setObjectName(QString::fromUtf8(nome));
         (*pulsante)->setAutoDefault(false);
@@ -331,25 +326,6 @@ void EditorTronco::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void EditorTronco::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (!event->spontaneous() && fase_ == Fase::Caricato)
-        fase_ = Fase::Aperto;
-}
-
-// Every way of closing (OK, Annulla, the close button) hides the dialog: the closing steps run here.
-void EditorTronco::hideEvent(QHideEvent* event) {
-    QDialog::hideEvent(event);
-    if (!event->spontaneous() && fase_ == Fase::Aperto)
-        chiudi();
-}
-
-// An accepted edit is computed here, as the dialog closes.
-void EditorTronco::chiudi() {
-    fase_ = Fase::Chiuso;
-    calcolo_ = fineModifica(programma().computo, programma().costanti);
-}
-
 // A value the section cannot take is refused, naming the box and the values it takes; a negative length is asked
 // about.
 void EditorTronco::conferma() {
@@ -373,14 +349,7 @@ void EditorTronco::conferma() {
         return;
     }
     confermaTronco(programma().computo, tronco);
-    accept();
-    if (calcolo_ && !calcolo_->ok())
-        avvisa(principale_, daTesto(calcolo_->messaggio()));
-}
-
-void EditorTronco::annulla() {
-    annullaTronco(programma().computo);
-    reject();
+    accetta();
 }
 
 } // namespace quintavo

@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "computation/elabora.h"
 #include "document/computo.h"
 #include "document/misure_tronco.h"
+#include "forms/editors/dialogo_riga.h"
 #include "forms/editors/preview/image_list_anteprima.h"
 #include "forms/widgets/twips.h"
 
 #include <array>
-#include <optional>
 #include <QDialog>
-#include <QPointer>
 #include <span>
 #include <vector>
 
@@ -74,11 +72,8 @@ struct DescrizioneEditor {
 // the program's estimate: the boxes propose the previous section's values or the stored ones, a preview and a
 // help line follow the focus, and OK stores the values and, once the dialog has closed, computes the section.
 // However the dialog closes, its closing steps commit or abandon the edit.
-class EditorTronco : public QDialog {
+class EditorTronco : public DialogoRiga {
     Q_OBJECT
-
-public:
-    ~EditorTronco() override;
 
 protected:
     // principale is the window over which a failed computation is reported; it is no parent of the dialog.
@@ -86,24 +81,16 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
-    // Loaded, shown, closed: the closing steps run once, and only for a dialog that was shown.
-    enum class Fase { Caricato, Aperto, Chiuso };
-
     void creaControlli();
     void carica();
     void mostraAnteprima(const QString& tela, bool flangia, bool isolato, const char* aiuto);
     void regolaFuoco(QObject* controllo);
     QWidget* dopoInvio(QWidget* controllo) const;
     void conferma();
-    void annulla();
-    void chiudi();
 
     const DescrizioneEditor& descrizione_;
-    QPointer<QWidget> principale_;
     ImageListAnteprima immagini_;
     QLabel* anteprima_ = nullptr;
     QLabel* aiuto_ = nullptr;
@@ -114,8 +101,6 @@ private:
     QPushButton* ok_ = nullptr;
     QPushButton* annulla_ = nullptr;
     bool anteprimaMostrata_ = false;
-    Fase fase_ = Fase::Caricato;
-    std::optional<RisultatoCalcolo> calcolo_; // of the accepted edit, made as the dialog closed
 };
 
 } // namespace quintavo
