@@ -56,6 +56,9 @@ constexpr NomeColonna NomiColonne[] = {
     {"descr", Descrizione},
     {"note", Descrizione},
     {"description", Descrizione},
+    {"pezzospeciale", PezzoSpeciale},
+    {"pezzo", PezzoSpeciale},
+    {"fitting", PezzoSpeciale},
     // The grid's and the export's own columns, and their usual English names.
     {"tronco", std::nullopt},
     {"troncon", std::nullopt},
@@ -73,8 +76,9 @@ constexpr NomeColonna NomiColonne[] = {
     {"isoext", std::nullopt},
 };
 
-constexpr std::string_view NomiItaliani[NumeroColonneTronco] = {"Tipo",      "Larghezza", "Altezza",    "Diametro",
-                                                                "Lunghezza", "Montaggio", "Isolamento", "Descrizione"};
+constexpr std::string_view NomiItaliani[NumeroColonneTronco] = {"Tipo",       "Larghezza",   "Altezza",
+                                                                "Diametro",   "Lunghezza",   "Montaggio",
+                                                                "Isolamento", "Descrizione", "Pezzo speciale"};
 
 } // namespace
 
@@ -110,7 +114,8 @@ int IntestazioneTronchi::riconosciute() const {
 }
 
 bool IntestazioneTronchi::bastaPerUnTronco() const {
-    return posizione(Lunghezza) && (posizione(Diametro) || (posizione(Larghezza) && posizione(Altezza)));
+    return posizione(PezzoSpeciale) ||
+           (posizione(Lunghezza) && (posizione(Diametro) || (posizione(Larghezza) && posizione(Altezza))));
 }
 
 std::string IntestazioneTronchi::nomiRiconosciuti() const {

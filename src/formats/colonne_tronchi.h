@@ -13,8 +13,19 @@
 // The columns of a table of sections, told by the names in its header line.
 namespace quintavo {
 
-enum class ColonnaTronco { Tipo, Larghezza, Altezza, Diametro, Lunghezza, Montaggio, Isolamento, Descrizione };
-inline constexpr std::size_t NumeroColonneTronco = 8;
+// PezzoSpeciale holds a fitting's kind and sizes as the reports list them: "Curva rettangolare: W 500, H 300, ...".
+enum class ColonnaTronco {
+    Tipo,
+    Larghezza,
+    Altezza,
+    Diametro,
+    Lunghezza,
+    Montaggio,
+    Isolamento,
+    Descrizione,
+    PezzoSpeciale
+};
+inline constexpr std::size_t NumeroColonneTronco = 9;
 
 // A name or a word in a cell reduced to what tells it apart: lower case, no accents, and no dots, blanks, dashes,
 // underscores or text in brackets, so that "Lunghezza (m)", "LUNGHEZZA" and "lung." agree, and so do "Sì" and "si".
@@ -31,7 +42,7 @@ struct IntestazioneTronchi {
         return posizioni[static_cast<std::size_t>(colonna)];
     }
     int riconosciute() const;
-    // A length, and a width and a height or a diameter.
+    // A length, and a width and a height or a diameter; or the sizes of a fitting.
     bool bastaPerUnTronco() const;
     // The Italian names of the columns found, "Larghezza, Altezza".
     std::string nomiRiconosciuti() const;

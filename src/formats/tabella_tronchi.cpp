@@ -3,11 +3,15 @@
 
 #include "common/cp1252.h"
 #include "common/numbers.h"
+#include "computation/pezzi_speciali.h"
 #include "document/misure_tronco.h"
+#include "document/pezzo.h"
 #include "formats/colonne_tronchi.h"
 #include "formats/delimited_text.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <span>
 #include <utility>
 #include <variant>
@@ -86,7 +90,7 @@ private:
     std::string testo_;
 };
 
-constexpr ColonnaTronco ColonneMisure[] = {Larghezza, Altezza, Diametro, Lunghezza};
+constexpr ColonnaTronco ColonneMisure[] = {Larghezza, Altezza, Diametro, Lunghezza, PezzoSpeciale};
 
 // One row's cells, read by the columns of the header line.
 class CelleRiga {
@@ -102,8 +106,8 @@ public:
     bool vuota() const {
         return std::all_of(celle_.begin(), celle_.end(), [](const std::string& c) { return trimmedCell(c).empty(); });
     }
-    // The sums and notes that may follow a table have no dimension and no length, though they may have a label in
-    // the kind column.
+    // The sums and notes that may follow a table have no dimension, no length and no fitting, though they may have a
+    // label in the kind column.
     bool senzaTronco() const {
         return std::all_of(std::begin(ColonneMisure), std::end(ColonneMisure),
                            [this](ColonnaTronco c) { return (*this)[c].empty(); });
@@ -178,8 +182,119 @@ std::optional<std::string> descrizioneDi(std::string_view cella) {
     return std::string(descrizione);
 }
 
+// One size of a fitting's cell, as misurePezzo writes it: "W 500", "θ 90°", "n 4", "liscia", "spostata in altezza",
+// "quantità 2". False for what the kind has no field for, or a value that is no number.
+bool leggiMisura(Pezzo& pezzo, std::string_view voce, char decimale) {
+    const DescrizioneTipo& tipo = descrizione(pezzo.tipo);
+    const auto haCampo = [&tipo](Campo campo) { return std::ranges::find(tipo.campi, campo) != tipo.campi.end(); };
+    const std::string chiave = chiaveTesto(voce);
+    if (haCampo(Campo::Segmenti) && chiave == "liscia") {
+        pezzo.segmenti = 0;
+        return true;
+    }
+    for (std::size_t d = 0; d < NomiDirezioni.size(); ++d)
+        if (haCampo(Campo::Direzione) &&
+            chiave == chiaveTesto((d == 0 ? "" : "spostata ") + std::string(NomiDirezioni[d]))) {
+            pezzo.direzione = static_cast<Direzione>(d);
+            return true;
+        }
+    const std::size_t spazio = voce.find(' ');
+    if (spazio == std::string_view::npos)
+        return false;
+    const std::string_view lettera = voce.substr(0, spazio);
+    std::string_view valore = trimmedCell(voce.substr(spazio + 1));
+    if (valore.ends_with("°"))
+        valore.remove_suffix(std::string_view("°").size());
+    const auto numero = spreadsheetNumber(valore, decimale);
+    if (!numero)
+        return false;
+    const auto intero = [&numero](int& campo) {
+        if (*numero != std::trunc(*numero) || std::abs(*numero) > 1e6)
+            return false;
+        campo = static_cast<int>(*numero);
+        return true;
+    };
+    if (chiaveTesto(lettera) == "quantita")
+        return intero(pezzo.quantita);
+    for (Campo campo : tipo.campi) {
+        const DescrizioneCampo& c = descrizione(campo);
+        if (c.lettera != lettera)
+            continue;
+        if (campo == Campo::Segmenti)
+            return intero(pezzo.segmenti);
+        if (c.valore == nullptr)
+            return false;
+        pezzo.*c.valore = *numero;
+        return true;
+    }
+    return false;
+}
+
+// A fitting's cell as the copy writes it, "Curva rettangolare: W 500, H 300, Ri 100, θ 90°, a 50": its kind's
+// name, then its sizes. A size left out keeps the value a new fitting starts from, which the checks of the editor
+// refuse where the fitting needs one.
+std::optional<Pezzo> pezzoDi(std::string_view cella, char decimale, Motivi& motivi) {
+    const std::size_t duePunti = cella.find(':');
+    const std::string_view nome = trimmedCell(cella.substr(0, duePunti));
+    const auto tipo = std::ranges::find_if(
+        TipiPezzo, [chiave = chiaveTesto(nome)](const DescrizioneTipo& t) { return chiaveTesto(t.nome) == chiave; });
+    if (tipo == TipiPezzo.end()) {
+        motivi.aggiungi("Pezzo speciale " + citato(nome) + ": non è un tipo di pezzo");
+        return std::nullopt;
+    }
+    Pezzo pezzo;
+    pezzo.tipo = tipo->tipo;
+    bool letto = true;
+    std::string_view resto = duePunti == std::string_view::npos ? std::string_view() : cella.substr(duePunti + 1);
+    while (!resto.empty()) {
+        // A decimal comma is never followed by a blank.
+        const std::size_t fine = resto.find(", ");
+        const std::string_view voce = trimmedCell(resto.substr(0, fine));
+        resto = fine == std::string_view::npos ? std::string_view() : resto.substr(fine + 2);
+        if (!voce.empty() && !leggiMisura(pezzo, voce, decimale)) {
+            motivi.aggiungi(std::string(tipo->nome) + " " + citato(voce) + ": non è una sua misura");
+            letto = false;
+        }
+    }
+    if (!letto)
+        return std::nullopt;
+    return pezzo;
+}
+
+// A fitting's row: its sizes in their own cell, joint and insulation in theirs; the width, height, diameter and
+// length cells hold what the program works out from the sizes and are not read.
+RigaTabella leggiRigaPezzo(int riga, const CelleRiga& celle, char decimale) {
+    Motivi motivi;
+    auto pezzo = pezzoDi(celle[PezzoSpeciale], decimale, motivi);
+    if (pezzo) {
+        const Forma& forma = montaggioCircolare(pezzo->tipo) ? Circolare : Rettangolare;
+        const std::string_view montaggio = celle[Montaggio];
+        const auto codice =
+            montaggio.empty() ? std::string(forma.montaggi.front().codice) : codiceDi(forma.montaggi, montaggio);
+        if (!codice)
+            motivi.aggiungi("Montaggio " + citato(montaggio) + ": " + std::string(forma.montaggiAmmessi));
+        pezzo->montaggio = codice.value_or("");
+    }
+    const auto isolamento = codiceDi(Isolamenti, celle[Isolamento]);
+    if (!isolamento)
+        motivi.aggiungi("Isolamento " + citato(celle[Isolamento]) + ": S (sì) o N (no)");
+    if (pezzo && motivi.vuoti()) {
+        pezzo->isolamento = *isolamento;
+        if (auto problema = controllaPezzo(*pezzo))
+            motivi.aggiungi(*problema);
+    }
+    if (!motivi.vuoti())
+        return {riga, std::nullopt, std::move(motivi).testo()};
+    Tronco tronco;
+    impostaPezzo(tronco, *pezzo);
+    tronco.Descrizione = descrizioneDi(celle[Descrizione]);
+    return {riga, std::move(tronco), {}};
+}
+
 // Every field is read, so that a refused row names everything there is to mend in it.
 RigaTabella leggiRiga(int riga, const CelleRiga& celle, char decimale) {
+    if (!celle[PezzoSpeciale].empty())
+        return leggiRigaPezzo(riga, celle, decimale);
     Motivi motivi;
     Tronco tronco;
     const Forma* forma = formaDi(celle, motivi);
@@ -315,22 +430,32 @@ void aggiungiRiga(std::string& copia, std::span<const std::string> celle) {
 } // namespace
 
 std::string copiaTronchi(const Computo& computo, const std::vector<int>& righe) {
+    std::vector<int> copiate;
+    std::ranges::copy_if(righe, std::back_inserter(copiate), [&](int n) { return n >= 1 && n <= computo.NumTronchi; });
+    // A copy of sections alone has no fittings' column.
+    const bool conPezzi =
+        std::ranges::any_of(copiate, [&](int n) { return computo.Tronchi[n].PezzoSpeciale.has_value(); });
     std::string copia(IntestazioneCopia);
-    for (int n : righe) {
-        if (n < 1 || n > computo.NumTronchi)
-            continue;
+    if (conPezzi)
+        copia.insert(copia.size() - 1, "\tPezzo speciale");
+    for (int n : copiate) {
         const Tronco& t = computo.Tronchi[n];
-        const bool rettangolare = t.Tipo == "R";
-        const std::string celle[] = {numero(n),
-                                     rettangolare ? numero(t.Larghezza) : "Diametro",
-                                     numero(rettangolare ? t.Altezza : t.Diametro),
-                                     numero(t.Lunghezza),
-                                     testo(t.Montaggio),
-                                     testo(t.Isolamento),
-                                     testo(t.Spessore),
-                                     numero(t.Peso),
-                                     numero(t.IsoInt),
-                                     testo(t.Descrizione)};
+        // A fitting's largest mouth stands where a section's sizes do.
+        const bool rettangolare = t.Tipo == "R" || (t.Tipo != "C" && t.Larghezza.has_value());
+        std::vector<std::string> celle = {numero(n),
+                                          rettangolare ? numero(t.Larghezza) : "Diametro",
+                                          numero(rettangolare ? t.Altezza : t.Diametro),
+                                          numero(t.Lunghezza),
+                                          testo(t.Montaggio),
+                                          testo(t.Isolamento),
+                                          testo(t.Spessore),
+                                          numero(t.Peso),
+                                          numero(t.IsoInt),
+                                          testo(t.Descrizione)};
+        if (conPezzi)
+            celle.push_back(t.PezzoSpeciale ? std::string(descrizione(t.PezzoSpeciale->tipo).nome) + ": " +
+                                                  misurePezzo(*t.PezzoSpeciale, ",")
+                                            : std::string());
         aggiungiRiga(copia, celle);
     }
     return copia;

@@ -211,6 +211,7 @@ std::optional<RisultatoCalcolo> inserisciTronchi(Computo& computo, const Costant
         tronco.Montaggio = nuovo.Montaggio;
         tronco.Isolamento = nuovo.Isolamento;
         tronco.Descrizione = nuovo.Descrizione;
+        tronco.PezzoSpeciale = nuovo.PezzoSpeciale;
         if (auto problema = calcolaTronco(tronco, costanti))
             risultato.problemi.push_back({dopo + static_cast<int>(calcolati.size()), std::move(*problema)});
     }

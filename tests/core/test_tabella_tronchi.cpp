@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/cp1252.h"
+#include "computation/pezzi_speciali.h"
 #include "fixtures.h"
 #include "formats/colonne_tronchi.h"
 #include "formats/delimited_text.h"
@@ -159,6 +160,162 @@ INSTANTIATE_TEST_SUITE_P(
                         "Montaggio \"N\": B (baionetta) o F (flangia) per un tronco rettangolare; "
                         "Isolamento \"forse\": S (sì) o N (no)"}),
     [](const testing::TestParamInfo<CasoRigaTabella>& info) { return std::string(info.param.nome); });
+
+Tronco rigaDelPezzo(const Pezzo& pezzo, const char* descrizione = nullptr) {
+    Tronco tronco;
+    impostaPezzo(tronco, pezzo);
+    if (descrizione)
+        tronco.Descrizione = descrizione;
+    return tronco;
+}
+
+// A fitting's row, its sizes in a cell of their own as a copy writes them or as a user types them.
+class RigaPezzoDiTabella : public testing::TestWithParam<CasoRigaTabella> {};
+
+TEST_P(RigaPezzoDiTabella, GivesItsFittingOrWhyNot) {
+    const CasoRigaTabella& caso = GetParam();
+    const TabellaTronchi letta =
+        leggiTabellaTronchi("Pezzo speciale;Montaggio;Isolamento;Descrizione\n" + std::string(caso.riga));
+    confrontaRigheTabella(letta, {{1, caso.tronco, caso.motivo}});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TabellaTronchi, RigaPezzoDiTabella,
+    testing::Values(
+        CasoRigaTabella{"ComeLaCopia", "Curva rettangolare: W 500, H 300, Ri 100, \u03B8 45\u00B0, a 50;F;S;Cucina",
+                        rigaDelPezzo({.tipo = TipoPezzo::CurvaRettangolare,
+                                      .W = 500,
+                                      .H = 300,
+                                      .Ri = 100,
+                                      .angolo = 45,
+                                      .montaggio = "F",
+                                      .isolamento = "S"},
+                                     "Cucina")},
+        // Sizes left out keep a new fitting's values; the joint a row leaves out is its kind's first.
+        CasoRigaTabella{"ScrittaAMano", "riduzione CIRCOLARE: D 400, d 250,5, L 300;;s\u00EC;",
+                        rigaDelPezzo({.tipo = TipoPezzo::RiduzioneCircolare,
+                                      .D = 400,
+                                      .d = 250.5,
+                                      .L = 300,
+                                      .montaggio = "N",
+                                      .isolamento = "S"})},
+        CasoRigaTabella{"TipoSconosciuto", "Gomito: W 500, H 300;B;N;", std::nullopt,
+                        "Pezzo speciale \"Gomito\": non \u00E8 un tipo di pezzo"},
+        CasoRigaTabella{"MisuraDiUnAltroTipo", "Tappo circolare: D 400, W 300, s 50;N;N;", std::nullopt,
+                        "Tappo circolare \"W 300\": non \u00E8 una sua misura"},
+        CasoRigaTabella{"QuantitaNonIntera", "Tappo circolare: D 400, s 50, quantit\u00E0 1,5;N;N;", std::nullopt,
+                        "Tappo circolare \"quantit\u00E0 1,5\": non \u00E8 una sua misura"},
+        // The editors' checks, with their messages, and every other reason of the row.
+        CasoRigaTabella{"NessunPezzo", "Curva rettangolare: W 500, H 300, \u03B8 200\u00B0;B;N;", std::nullopt,
+                        *controllaPezzo({.tipo = TipoPezzo::CurvaRettangolare,
+                                         .W = 500,
+                                         .H = 300,
+                                         .angolo = 200,
+                                         .montaggio = "B",
+                                         .isolamento = "N"})},
+        CasoRigaTabella{"MontaggioEIsolamento", "Curva circolare: D 400, Rc 400, liscia;B;forse;", std::nullopt,
+                        "Montaggio \"B\": N (niples) o F (flangia) per un tronco circolare; "
+                        "Isolamento \"forse\": S (s\u00EC) o N (no)"}),
+    [](const testing::TestParamInfo<CasoRigaTabella>& info) { return std::string(info.param.nome); });
+
+// Fittings of every kind among sections, with decimals, counts, segments and shifts, copied and pasted back whole.
+TEST(TabellaTronchi, CopiedFittingsPasteBack) {
+    const Pezzo pezzi[] = {
+        {.tipo = TipoPezzo::CurvaRettangolare,
+         .W = 500.5,
+         .H = 300,
+         .Ri = 0,
+         .angolo = 30,
+         .quantita = 8,
+         .montaggio = "B",
+         .isolamento = "N"},
+        {.tipo = TipoPezzo::CurvaCircolare,
+         .D = 315,
+         .Rc = 315,
+         .angolo = 90,
+         .segmenti = 5,
+         .montaggio = "F",
+         .isolamento = "S"},
+        {.tipo = TipoPezzo::RiduzioneRettangolare,
+         .W = 800,
+         .H = 400,
+         .w = 500,
+         .h = 300,
+         .L = 400,
+         .direzione = Direzione::Altezza,
+         .montaggio = "B",
+         .isolamento = "S"},
+        {.tipo = TipoPezzo::RiduzioneCircolare,
+         .D = 400,
+         .d = 250,
+         .L = 300,
+         .a = 75,
+         .montaggio = "F",
+         .isolamento = "N"},
+        {.tipo = TipoPezzo::RaccordoQuadroTondo,
+         .W = 600,
+         .H = 300,
+         .d = 400,
+         .L = 400,
+         .montaggio = "B",
+         .isolamento = "N"},
+        {.tipo = TipoPezzo::Salto,
+         .W = 500,
+         .H = 300,
+         .L = 600,
+         .e = 150.5,
+         .direzione = Direzione::Larghezza,
+         .montaggio = "B",
+         .isolamento = "S"},
+        {.tipo = TipoPezzo::StaccoRettangolare,
+         .W = 600,
+         .H = 400,
+         .w = 300,
+         .h = 200,
+         .m = 100,
+         .montaggio = "B",
+         .isolamento = "S"},
+        {.tipo = TipoPezzo::StaccoCircolare, .D = 500, .d = 300, .m = 100, .montaggio = "F", .isolamento = "N"},
+        {.tipo = TipoPezzo::BragaRettangolare,
+         .W = 600,
+         .H = 400,
+         .w = 300,
+         .h = 200,
+         .L = 800,
+         .m = 100,
+         .montaggio = "B",
+         .isolamento = "N"},
+        {.tipo = TipoPezzo::BragaCircolare,
+         .D = 400,
+         .d = 250,
+         .L = 500,
+         .m = 100,
+         .quantita = 2,
+         .montaggio = "F",
+         .isolamento = "N"},
+        {.tipo = TipoPezzo::TappoRettangolare, .W = 300, .H = 200, .s = 50, .montaggio = "B", .isolamento = "S"},
+        {.tipo = TipoPezzo::TappoCircolare, .D = 400, .s = 50, .montaggio = "F", .isolamento = "N"},
+    };
+    auto c = test::nuovoComputo();
+    c->Tronchi[1] = descrittoInTabella(rettangolare(500, 300, 1.5, "B", "S"), "Cucina");
+    c->NumTronchi = 1;
+    std::vector<RigaTabellaAttesa> attese = {{1, campiDellaTabella(c->Tronchi[1]), ""}};
+    for (const Pezzo& pezzo : pezzi) {
+        const int n = ++c->NumTronchi;
+        c->Tronchi[n] = rigaDelPezzo(pezzo, "Pezzo; \"speciale\"");
+        c->Tronchi[n].Spessore = "6/10", c->Tronchi[n].Peso = 12.3;
+        attese.push_back({n, rigaDelPezzo(pezzo, "Pezzo; \"speciale\""), ""});
+    }
+    std::vector<int> tutte;
+    for (const auto& attesa : attese)
+        tutte.push_back(attesa.riga);
+    const std::string copia = copiaTronchi(*c, tutte);
+    EXPECT_TRUE(copia.starts_with("Tronco n.\tLarghezza\tAltezza\tLunghezza\tMont.\tIsol.\tSpessore\tPeso\tIsolam.  "
+                                  "mq\tDescrizione\tPezzo speciale\n1\t500\t300\t1,5\tB\tS\t\t\t\tCucina\t\n"))
+        << copia;
+    EXPECT_NE(copia.find("\n2\t500,5\t300\t"), std::string::npos) << copia;
+    confrontaRigheTabella(leggiTabellaTronchi(copia), attese);
+}
 
 // An English spreadsheet: its headers, the period as decimal point, and the comma between thousands.
 TEST(TabellaTronchi, EnglishHeadersAndNumbers) {

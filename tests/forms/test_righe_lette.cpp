@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/cp1252.h"
+#include "document/pezzo.h"
 #include "fixtures.h"
 #include "formats/estimate_file.h"
 #include "forms/dialogs/form_righe_lette.h"
@@ -191,6 +192,32 @@ TEST_F(RigheLette, NoCommandAddsMoreRowsThanTheEstimateHolds) {
     griglia()->scegliRighe({1, 2});
     esegui("mnuModificaDuplica");
     EXPECT_EQ(programma().computo.NumTronchi, MassimoTronchi);
+}
+
+// A fitting copied among sections pastes back as the same fitting, listed by its kind and sizes, with the same results.
+TEST_F(RigheLette, CopiedFittingPastesBackWhole) {
+    const Pezzo braga{.tipo = TipoPezzo::BragaCircolare,
+                      .D = 400,
+                      .d = 250,
+                      .L = 500,
+                      .m = 100,
+                      .quantita = 2,
+                      .montaggio = "F",
+                      .isolamento = "S"};
+    Computo& c = programma().computo;
+    ASSERT_TRUE(iniziaAggiunta(c, "K"));
+    comeFinestraSecondaria([&] { confermaPezzo(c, braga, "Mensa"); }, [&] { fineModifica(c, programma().costanti); });
+    griglia()->scegliRighe({3, 4});
+    esegui("mnuModificaCopia");
+    esegui("mnuModificaIncolla");
+    Form_RigheLette* dialogo = anteprima();
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_EQ(righe(dialogo).value(1), QStringLiteral("riga 2: Braga circolare: D 400, L 500, d 250, m 100, a 50, "
+                                                      "quantità 2, 0,5 m, Flangia, isolato – Mensa"));
+    premi(dialogo, "Command_OK");
+    ASSERT_EQ(c.NumTronchi, 6);
+    EXPECT_EQ(c.Tronchi[6], c.Tronchi[4]);
+    EXPECT_GT(c.Tronchi[6].Peso.value_or(0), 0);
 }
 
 // Ctrl+C puts the chosen rows on the clipboard as the grid shows them, with a header line and descriptions.

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/dialogs/form_righe_lette.h"
 
+#include "document/pezzo.h"
 #include "document/programma.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/number_texts.h"
@@ -9,6 +10,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,7 +19,10 @@ namespace quintavo {
 QString descriviTronco(const Tronco& t) {
     const bool rettangolare = t.Tipo == "R";
     const QString misure =
-        rettangolare
+        t.PezzoSpeciale ? QStringLiteral("%1: %2").arg(
+                              daTesto(descrizione(t.PezzoSpeciale->tipo).nome),
+                              daTesto(misurePezzo(*t.PezzoSpeciale, QLocale().decimalPoint().toStdString())))
+        : rettangolare
             ? QStringLiteral("Rettangolare %1 × %2 mm").arg(testoRegionale(t.Larghezza), testoRegionale(t.Altezza))
             : QStringLiteral("Circolare Ø %1 mm").arg(testoRegionale(t.Diametro));
     const QString montaggio = t.Montaggio == "F"   ? QStringLiteral("Flangia")
