@@ -25,9 +25,9 @@ std::int64_t arrotonda(Prodotto numeratore, std::int64_t divisore) {
 }
 
 // Tenths of a unit times ten-thousandths of a euro per unit make hundred-thousandths of a euro, a thousandth of a
-// cent each.
-std::int64_t importo(std::int64_t decimi, std::int64_t prezzo) {
-    return arrotonda(static_cast<Prodotto>(decimi) * prezzo, 1000);
+// cent each; hundredths of a unit make a ten-thousandth of a cent.
+std::int64_t importo(std::int64_t quantita, int decimali, std::int64_t prezzo) {
+    return arrotonda(static_cast<Prodotto>(quantita) * prezzo, decimali == 1 ? 1000 : 10000);
 }
 
 // A percentage in ten-thousandths of the amount.
@@ -39,13 +39,21 @@ class Righe {
 public:
     explicit Righe(std::vector<RigaPreventivo>& righe) : righe_(righe) {}
 
-    void aggiungi(std::string voce, double quantita, std::string_view unita, std::optional<std::int64_t> prezzo) {
+    void aggiungi(std::string voce, double quantita, std::string_view unita, std::optional<std::int64_t> prezzo,
+                  std::int64_t sfrido = 0) {
         const auto decimi = scaledDecimal(quantita, 1);
         if (!decimi || *decimi > MassimiDecimi || *decimi < -MassimiDecimi) {
             fuoriMisura_ = true;
             return;
         }
-        righe_.push_back({std::move(voce), *decimi, unita, prezzo, prezzo ? importo(*decimi, *prezzo) : 0});
+        const std::int64_t acquistati = conSfrido(*decimi, sfrido);
+        righe_.push_back(
+            {std::move(voce), acquistati, 1, std::string(unita), prezzo, prezzo ? importo(acquistati, 1, *prezzo) : 0});
+    }
+
+    void aggiungi(const VoceExtra& v) {
+        righe_.push_back({v.Descrizione, v.Quantita, DecimaliQuantitaVoci, v.Unita, v.Prezzo,
+                          importo(v.Quantita, DecimaliQuantitaVoci, v.Prezzo), true});
     }
 
     bool fuoriMisura() const { return fuoriMisura_; }
@@ -54,6 +62,11 @@ private:
     std::vector<RigaPreventivo>& righe_;
     bool fuoriMisura_ = false;
 };
+
+// " (+5% sfrido)" after the sheet's lines when the quote adds waste.
+std::string voceConSfrido(std::string voce, std::int64_t sfrido) {
+    return sfrido == 0 ? voce : voce + " (+" + testoPercentuale(sfrido) + " sfrido)";
+}
 
 std::string voceLamiera(const std::string& spessore) {
     if (spessore == AltriSpessori)
@@ -92,18 +105,21 @@ std::string vocePezzi(const Prezzi& prezzi, const std::string& spessore) {
 std::optional<Preventivo> calcolaPreventivo(const Computo& computo, const Prezzi& prezzi) {
     Preventivo p;
     Righe righe(p.righe);
+    const std::int64_t sfrido = computo.Preventivo.Sfrido;
     for (const RigaRiepilogo& spessore : riepilogoSpessori(computo, RigheRiepilogo::Tronchi).righe)
-        righe.aggiungi(voceLamiera(spessore.spessore), spessore.peso, Chilogrammi,
-                       prezzoLamiera(prezzi, spessore.spessore));
+        righe.aggiungi(voceConSfrido(voceLamiera(spessore.spessore), sfrido), spessore.peso, Chilogrammi,
+                       prezzoLamiera(prezzi, spessore.spessore), sfrido);
     for (const RigaRiepilogo& spessore : riepilogoSpessori(computo, RigheRiepilogo::Pezzi).righe)
-        righe.aggiungi(vocePezzi(prezzi, spessore.spessore), spessore.peso, Chilogrammi,
-                       prezzoPezzi(prezzi, spessore.spessore));
+        righe.aggiungi(voceConSfrido(vocePezzi(prezzi, spessore.spessore), sfrido), spessore.peso, Chilogrammi,
+                       prezzoPezzi(prezzi, spessore.spessore), sfrido);
     righe.aggiungi("Staffaggio", computo.Staffaggio, Chilogrammi, prezzi.Staffaggio);
     righe.aggiungi("Posa in opera (peso lordo)", computo.TotaleLordo, Chilogrammi, prezzi.Posa);
     if (prezzi.Superficie == SuperficieIsolamento::Interna)
         righe.aggiungi("Isolamento interno", computo.TotaleIsolamento, MetriQuadri, prezzi.Isolamento);
     else
         righe.aggiungi("Isolamento esterno", computo.TotaleIsoExt, MetriQuadri, prezzi.Isolamento);
+    for (const VoceExtra& voce : computo.Preventivo.Voci)
+        righe.aggiungi(voce);
     if (righe.fuoriMisura())
         return std::nullopt;
 
@@ -115,6 +131,14 @@ std::optional<Preventivo> calcolaPreventivo(const Computo& computo, const Prezzi
     p.iva = {"IVA " + testoPercentuale(prezzi.IVA), percentualeDi(p.imponibile.centesimi, prezzi.IVA)};
     p.totale = {"Totale", p.imponibile.centesimi + p.iva.centesimi};
     return p;
+}
+
+std::int64_t conSfrido(std::int64_t decimi, std::int64_t sfrido) {
+    return arrotonda(static_cast<Prodotto>(decimi) * (100 * UnitaPrezzi + sfrido), 100 * UnitaPrezzi);
+}
+
+std::string testoQuantita(const RigaPreventivo& riga, bool raggruppata) {
+    return italianDecimalText(riga.quantita, riga.decimali, riga.extra ? 0 : riga.decimali, raggruppata);
 }
 
 std::string testoPercentuale(std::int64_t percentuale) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/computo.h"
+#include "document/dati_preventivo.h"
 #include "parameters/prezzi.h"
 
 #include <array>
@@ -13,15 +14,16 @@
 
 namespace quintavo {
 
-// One priced line of the quote. The quantity is the one printed, in tenths of its unit, and the amount is that
-// quantity times the price, rounded to the cent with halves away from zero: every line can be checked by hand
-// from what the quote shows.
+// One priced line of the quote. The quantity is the one printed, and the amount is that quantity times the price,
+// rounded to the cent with halves away from zero: every line can be checked by hand from what the quote shows.
 struct RigaPreventivo {
     std::string voce;
-    std::int64_t decimi = 0;            // the quantity, in tenths of a kilogram or of a square metre
-    std::string_view unita;             // "kg" or "mq"
+    std::int64_t quantita = 0;          // in units of the last decimal: tenths of kg or mq, hundredths for extra items
+    int decimali = 1;                   // 1 for the estimate's kilograms and square metres, 2 for the extra items
+    std::string unita;                  // "kg" or "mq", or an extra item's unit
     std::optional<std::int64_t> prezzo; // € per unit, in ten-thousandths; nothing for sheet of no known class
     std::int64_t importo = 0;           // cents
+    bool extra = false;                 // an extra item of the quote's data, not a quantity of the estimate
 
     bool operator==(const RigaPreventivo&) const = default;
 };
@@ -34,8 +36,9 @@ struct Importo {
 };
 
 // The quote of an estimate: a line for the sheet of each thickness class in use (in the order of the classes,
-// then the sheet of other or no thickness, which has no price), one for the supports, one for the installation on
-// the gross weight and one for the insulation; then the subtotal, the discount (a negative amount), the taxable
+// then the sheet of other or no thickness, which has no price), the same for the fittings, one for the supports,
+// one for the installation on the gross weight, one for the insulation and one for each extra item of the quote's
+// data; then the subtotal, the discount (a negative amount), the taxable
 // amount, IVA and the total. Every amount is a whole number of cents, the subtotal the sum of the rounded lines,
 // the taxable amount the subtotal plus the discount and the total the taxable amount plus IVA.
 struct Preventivo {
@@ -45,12 +48,22 @@ struct Preventivo {
     std::array<Importo, 5> totali() const { return {subtotale, sconto, imponibile, iva, totale}; }
 };
 
+// The sheet's kilograms are priced with the waste allowance of the quote's data added: the line shows the weight
+// bought, "Lamiera 8/10 (+5% sfrido)", at the price list's price.
 // Nothing when a quantity is beyond what a quote can hold (above ten billion kilograms or square metres, which
 // only a file written by hand reaches); then PreventivoImpossibile says why.
 std::optional<Preventivo> calcolaPreventivo(const Computo& computo, const Prezzi& prezzi);
 
+// Tenths of a kilogram with the waste allowance (ten-thousandths of a percent) added, to the tenth, halves away from
+// zero.
+std::int64_t conSfrido(std::int64_t decimi, std::int64_t sfrido);
+
 inline constexpr std::string_view PreventivoImpossibile =
     "Il preventivo non si può calcolare: una quantità del computo supera dieci miliardi di kg o di mq.";
+
+// A line's quantity as the quote writes it: the estimate's with one decimal, "1.234,0"; an extra item's with the
+// decimals it has, "2", "2,5".
+std::string testoQuantita(const RigaPreventivo& riga, bool raggruppata);
 
 // A percentage of the price list as the quote writes it: "22%", "12,5%".
 std::string testoPercentuale(std::int64_t percentuale);

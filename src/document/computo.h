@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/dati_preventivo.h"
 #include "document/pezzo.h"
 #include "parameters/parameter_file.h"
 
@@ -60,6 +61,7 @@ struct Computo {
     std::string Modalita; // "Nuovo", "Modifica" or empty
     // The row a new section goes to when it is inserted rather than added at the end; 0 otherwise.
     int Inserimento = 0;
+    DatiPreventivo Preventivo;
 };
 
 Ricorrenti ricorrentiDi(const Computo& computo);

@@ -221,7 +221,7 @@ void preventivo(ScrittoreCsv& csv, const Computo& computo, const Prezzi& prezzi)
     const auto euro = [](std::int64_t centesimi) { return italianDecimalText(centesimi, 2, 2, false); };
     for (const RigaPreventivo& riga : p->righe) {
         csv.testo(riga.voce);
-        csv.cifre(italianDecimalText(riga.decimi, 1, 1, false));
+        csv.cifre(testoQuantita(riga, false));
         csv.testo(riga.unita);
         if (riga.prezzo)
             csv.cifre(italianDecimalText(*riga.prezzo, DecimaliPrezzi, 2, false));

@@ -7,6 +7,7 @@
 #include "common/record_format.h"
 #include "computation/elabora.h"
 #include "computation/pezzi_speciali.h"
+#include "formats/record_preventivo.h"
 #include "parameters/parameter_file.h"
 #include "parameters/prezzi.h"
 
@@ -162,7 +163,7 @@ void leggiPezzo(RecordReader& in, int record, std::vector<Tronco>& tronchi, int&
     t.PezzoSpeciale = std::move(p);
 }
 
-// The records of the estimate, then the prices record, the descriptions and the fittings.
+// The records of the estimate, then the prices record, the descriptions, the fittings and the quote's data.
 RecordWriter scrittoComputo(const Computo& computo, const Costanti& costanti, const Prezzi& prezzi) {
     RecordWriter out;
     scriviRecordParametri(out, costanti, ricorrentiDi(computo), computo.Percentuale);
@@ -182,6 +183,7 @@ RecordWriter scrittoComputo(const Computo& computo, const Costanti& costanti, co
     scriviRecordPrezzi(out, prezzi);
     scriviDescrizioni(out, computo);
     scriviPezzi(out, computo);
+    scriviDatiPreventivo(out, computo.Preventivo);
     return out;
 }
 
@@ -238,6 +240,9 @@ std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo,
         leggiDescrizioni(in, record++, tronchi);
     for (int ultimaRiga = 0; !in.failed() && recordSegue(in, SegnoPezzo);)
         leggiPezzo(in, record++, tronchi, ultimaRiga);
+    DatiPreventivo preventivo;
+    if (!in.failed() && datiPreventivoSeguono(in))
+        leggiDatiPreventivo(in, record, preventivo);
     if (in.failed())
         return in.error();
 
@@ -262,6 +267,7 @@ std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo,
     }
     computo.TotaleIsoExt = isoExt.valore();
     computo.Indice = numTronchi;
+    computo.Preventivo = std::move(preventivo);
     prezzi = std::move(prezziLetti);
     return std::nullopt;
 }

@@ -18,6 +18,7 @@ void nuovoComputo(Programma& programma, const FileParametri& parametri, Prezzi p
     computo.TotaleIsoExt = 0;
     computo.Cliente.clear();
     computo.Cantiere.clear();
+    computo.Preventivo = {};
     applicaParametri(parametri, programma.costanti, computo);
     computo.Indice = 0;
     computo.Data = std::move(dataOggi);
@@ -241,5 +242,7 @@ void ripristinaParametri(Programma& programma, const FileParametri& fabbrica) {
 }
 
 void accettaPrezzi(Programma& programma, Prezzi prezzi) { programma.prezzi = std::move(prezzi); }
+
+void accettaDatiPreventivo(Computo& computo, DatiPreventivo dati) { computo.Preventivo = std::move(dati); }
 
 } // namespace quintavo

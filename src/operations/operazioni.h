@@ -102,4 +102,7 @@ void ripristinaParametri(Programma& programma, const FileParametri& fabbrica);
 // The prices dialog's OK: the prices in force for the estimate's quote.
 void accettaPrezzi(Programma& programma, Prezzi prezzi);
 
+// The quote dialog's OK: the quote's number, date, addressee, subject, waste allowance and extra items.
+void accettaDatiPreventivo(Computo& computo, DatiPreventivo dati);
+
 } // namespace quintavo

@@ -9,8 +9,8 @@ namespace {
 
 Testata testataDi(const Programma& p) {
     const Computo& c = p.computo;
-    return {c.Cliente, c.Cantiere, c.Societa,          c.Percentuale,  ricorrentiDi(c), p.costanti,
-            p.prezzi,  c.Totale,   c.TotaleIsolamento, c.TotaleIsoExt, c.Staffaggio,    c.TotaleLordo};
+    return {c.Cliente, c.Cantiere,         c.Societa,      c.Percentuale, ricorrentiDi(c), p.costanti,  p.prezzi,
+            c.Totale,  c.TotaleIsolamento, c.TotaleIsoExt, c.Staffaggio,  c.TotaleLordo,   c.Preventivo};
 }
 
 void impostaTestata(Programma& p, const Testata& t) {
@@ -21,6 +21,7 @@ void impostaTestata(Programma& p, const Testata& t) {
     p.prezzi = t.prezzi;
     c.Totale = t.Totale, c.TotaleIsolamento = t.TotaleIsolamento, c.TotaleIsoExt = t.TotaleIsoExt;
     c.Staffaggio = t.Staffaggio, c.TotaleLordo = t.TotaleLordo;
+    c.Preventivo = t.preventivo;
 }
 
 // Replaces the rows da with the rows a, from row riga on; the rows after them move up or down.

@@ -10,7 +10,8 @@
 namespace quintavo {
 
 // Everything of the estimate but its sections that a change can touch: the header texts, the parameter set with
-// the defaults and the percentage, the prices, and the totals, which a file may bring as they were stored.
+// the defaults and the percentage, the prices, the totals, which a file may bring as they were stored, and the
+// quote's data.
 struct Testata {
     std::string Cliente, Cantiere, Societa;
     double Percentuale = 0;
@@ -18,6 +19,7 @@ struct Testata {
     Costanti costanti;
     Prezzi prezzi;
     double Totale = 0, TotaleIsolamento = 0, TotaleIsoExt = 0, Staffaggio = 0, TotaleLordo = 0;
+    DatiPreventivo preventivo;
 
     bool operator==(const Testata&) const = default;
 };

@@ -41,7 +41,7 @@ void stampaVoce(PageSurface& pagina, int riga, const RigaPreventivo& voce) {
     const std::string unita(voce.unita);
     stampa(pagina, 0, riga, voce.voce);
     stampa(pagina, XQuantita, riga,
-           allineato(italianDecimalText(voce.decimi, 1, 1, true) + " " + unita, LarghezzaQuantita));
+           allineato(testoQuantita(voce, true) + " " + unita, LarghezzaQuantita));
     if (voce.prezzo)
         stampa(pagina, XPrezzo, riga,
                allineato("\u20ac " + italianDecimalText(*voce.prezzo, DecimaliPrezzi, 2, true) + "/" + unita,

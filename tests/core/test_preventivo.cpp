@@ -9,11 +9,17 @@
 namespace quintavo {
 
 void PrintTo(const RigaPreventivo& r, std::ostream* os) {
-    *os << r.voce << ": " << r.decimi << " decimi di " << r.unita << " a " << (r.prezzo ? *r.prezzo : -1) << " = "
-        << r.importo;
+    *os << r.voce << ": " << r.quantita << "e-" << r.decimali << " " << r.unita << " a " << (r.prezzo ? *r.prezzo : -1)
+        << " = " << r.importo;
 }
 
 namespace {
+
+// A line of the estimate's quantities, in tenths of its unit.
+RigaPreventivo riga(const char* voce, std::int64_t decimi, const char* unita, std::optional<std::int64_t> prezzo,
+                    std::int64_t importo) {
+    return {voce, decimi, 1, unita, prezzo, importo};
+}
 
 Tronco tronco(const char* tipo, const char* spessore, double peso, double isoInt, double isoExt) {
     Tronco t;
@@ -57,20 +63,10 @@ TEST(Preventivo, MixedEstimateAgainstTheAmountsWorkedOutByHand) {
     };
     const Caso casi[] = {
         // 8.3 mq x 18.50 = 153.55; 518.21 - 5% (25.9105) = 492.30; IVA 108.306
-        {SuperficieIsolamento::Interna,
-         {"Isolamento interno", 83, "mq", 185000, 15355},
-         51821,
-         -2591,
-         49230,
-         10831,
+        {SuperficieIsolamento::Interna, riga("Isolamento interno", 83, "mq", 185000, 15355), 51821, -2591, 49230, 10831,
          60061},
         // 8.9 mq x 18.50 = 164.65; 529.31 - 5% (26.4655) = 502.84; IVA 110.6248
-        {SuperficieIsolamento::Esterna,
-         {"Isolamento esterno", 89, "mq", 185000, 16465},
-         52931,
-         -2647,
-         50284,
-         11062,
+        {SuperficieIsolamento::Esterna, riga("Isolamento esterno", 89, "mq", 185000, 16465), 52931, -2647, 50284, 11062,
          61346},
     };
     for (const Caso& caso : casi) {
@@ -79,10 +75,10 @@ TEST(Preventivo, MixedEstimateAgainstTheAmountsWorkedOutByHand) {
         const auto p = calcolaPreventivo(*c, prezzi);
         ASSERT_TRUE(p);
         const std::vector<RigaPreventivo> righe = {
-            {"Lamiera 6/10", 198, "kg", 23500, 4653},                 // 19.8 kg x 2.35 = 46.53
-            {"Lamiera 8/10", 756, "kg", 21250, 16065},                // 75.6 kg x 2.125 = 160.65
-            {"Staffaggio", 100, "kg", 31000, 3100},                   // 10 kg x 3.10
-            {"Posa in opera (peso lordo)", 1054, "kg", 12000, 12648}, // 105.4 kg x 1.20 = 126.48
+            riga("Lamiera 6/10", 198, "kg", 23500, 4653),                 // 19.8 kg x 2.35 = 46.53
+            riga("Lamiera 8/10", 756, "kg", 21250, 16065),                // 75.6 kg x 2.125 = 160.65
+            riga("Staffaggio", 100, "kg", 31000, 3100),                   // 10 kg x 3.10
+            riga("Posa in opera (peso lordo)", 1054, "kg", 12000, 12648), // 105.4 kg x 1.20 = 126.48
             caso.isolamento,
         };
         EXPECT_EQ(p->righe, righe);
@@ -108,9 +104,9 @@ TEST(Preventivo, FittingsSheetOnLinesOfItsOwn) {
     const auto p = calcolaPreventivo(*c, prezzi);
     ASSERT_TRUE(p);
     ASSERT_GE(p->righe.size(), 3u);
-    EXPECT_EQ(p->righe[1], (RigaPreventivo{"Lamiera 8/10", 756, "kg", 21250, 16065}));
+    EXPECT_EQ(p->righe[1], riga("Lamiera 8/10", 756, "kg", 21250, 16065));
     // 2.125 + 10% = 2.3375 €/kg; 8.9 kg x 2.3375 = 20.80375
-    EXPECT_EQ(p->righe[2], (RigaPreventivo{"Pezzi speciali 8/10 (+10%)", 89, "kg", 23375, 2080}));
+    EXPECT_EQ(p->righe[2], riga("Pezzi speciali 8/10 (+10%)", 89, "kg", 23375, 2080));
 }
 
 TEST(Preventivo, EachLineIsRoundedToTheCentHalvesAwayFromZero) {
@@ -177,8 +173,8 @@ TEST(Preventivo, SheetOfOtherOrNoThicknessHasNoPrice) {
     const auto p = calcolaPreventivo(*c, listino());
     ASSERT_TRUE(p);
     ASSERT_EQ(p->righe.size(), 7u);
-    EXPECT_EQ(p->righe[2], (RigaPreventivo{"Lamiera di altri spessori", 40, "kg", std::nullopt, 0}));
-    EXPECT_EQ(p->righe[3], (RigaPreventivo{"Lamiera senza spessore", 0, "kg", std::nullopt, 0}));
+    EXPECT_EQ(p->righe[2], riga("Lamiera di altri spessori", 40, "kg", std::nullopt, 0));
+    EXPECT_EQ(p->righe[3], riga("Lamiera senza spessore", 0, "kg", std::nullopt, 0));
 }
 
 TEST(Preventivo, QuantitiesBeyondTenBillionGiveNoQuote) {
