@@ -315,6 +315,66 @@ TEST_F(EstimateFile, DamagedFittingRecordsFailTheOpen) {
     }
 }
 
+// The quote's data come last, written only when set: a file without them is the one the program always wrote.
+TEST_F(EstimateFile, QuoteDataReadBackAndDamagedOnesFailTheOpen) {
+    const std::string senza = test::fileSenzaPrezzi(*c, costanti);
+    c->Preventivo = {.Numero = "2026/14",
+                     .Data = "14/12/2026",
+                     .Indirizzo1 = "Via Roma 1",
+                     .Indirizzo2 = "20100 Milano (MI)",
+                     .Oggetto = "Fornitura – cucina \"A\"",
+                     .Sfrido = 52500,
+                     .Voci = {{"Griglia 400\u00D7200", "n.", 1200, 385000},
+                              {"Manodopera", "ore", 225, 323330},
+                              {"Trasporto", "a corpo", 100, 2500000}}};
+    const std::string bytes = test::fileSenzaPrezzi(*c, costanti);
+    ASSERT_TRUE(bytes.starts_with(senza));
+    EXPECT_EQ(bytes.substr(senza.size()),
+              utf8ToCp1252("\"Preventivo\",\"2026/14\",\"14/12/2026\",\"Via Roma 1\",\"20100 Milano (MI)\","
+                           "\"Fornitura – cucina “A”\",5.25,3\r\n"
+                           "\"Voce\",\"Griglia 400×200\",\"n.\",12,38.5\r\n"
+                           "\"Voce\",\"Manodopera\",\"ore\",2.25,32.333\r\n"
+                           "\"Voce\",\"Trasporto\",\"a corpo\",1,250\r\n"));
+    auto letto = test::nuovoComputo();
+    Costanti costantiLette;
+    ASSERT_EQ(test::leggiSoloComputo(bytes, *letto, costantiLette), std::nullopt);
+    DatiPreventivo atteso = c->Preventivo;
+    atteso.Oggetto = "Fornitura – cucina “A”";
+    EXPECT_EQ(letto->Preventivo, atteso);
+
+    const std::string voce = "\"Voce\",\"Trasporto\",\"a corpo\",1,250\r\n";
+    const struct {
+        const char* nome;
+        std::string record;
+        const char* errore;
+    } casi[] = {
+        {"fewer items than counted", "\"Preventivo\",\"\",\"\",\"\",\"\",\"\",0,2\r\n" + voce, "record"},
+        {"no such unit", "\"Preventivo\",\"\",\"\",\"\",\"\",\"\",0,1\r\n\"Voce\",\"x\",\"litri\",1,250\r\n", "unità"},
+        {"a thousandth of a unit", "\"Preventivo\",\"\",\"\",\"\",\"\",\"\",0,1\r\n\"Voce\",\"x\",\"m\",1.005,2\r\n",
+         "quantità"},
+        {"a price below zero", "\"Preventivo\",\"\",\"\",\"\",\"\",\"\",0,1\r\n\"Voce\",\"x\",\"m\",1,-2\r\n",
+         "prezzo"},
+        {"waste above 100%", "\"Preventivo\",\"\",\"\",\"\",\"\",\"\",101,0\r\n", "sfrido"},
+        {"half an item", "\"Preventivo\",\"\",\"\",\"\",\"\",\"\",0,1.5\r\n" + voce, "voci"},
+        {"a subject on two lines", "\"Preventivo\",\"\",\"\",\"\",\"\",\"a\r\nb\",0,0\r\n", "a capo"},
+        {"an item in place of the quote", voce, ""},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        auto bersaglio = test::nuovoComputo();
+        const auto errore = test::leggiSoloComputo(senza + caso.record, *bersaglio, costantiLette);
+        if (std::string_view(caso.errore).empty()) {
+            // Records the program does not know are left unread, as they always were.
+            EXPECT_EQ(errore, std::nullopt);
+            EXPECT_EQ(bersaglio->Preventivo, DatiPreventivo{});
+            continue;
+        }
+        ASSERT_TRUE(errore.has_value());
+        EXPECT_NE(errore->messaggio.find(caso.errore), std::string::npos) << errore->messaggio;
+        EXPECT_EQ(bersaglio->NumTronchi, 0);
+    }
+}
+
 // A text as a user could type or paste it: quotes, commas, blanks and line ends, letters windows-1252 has and
 // letters it lacks.
 std::string testoACaso(std::mt19937& caso) {

@@ -109,6 +109,52 @@ TEST(Preventivo, FittingsSheetOnLinesOfItsOwn) {
     EXPECT_EQ(p->righe[2], riga("Pezzi speciali 8/10 (+10%)", 89, "kg", 23375, 2080));
 }
 
+// The waste allowance adds to the sheet's kilograms, each class's to the tenth, and not to the supports or the
+// installation; the extra items come after the insulation, priced in hundredths of their unit, before the discount.
+TEST(Preventivo, WasteOnTheSheetAndExtraItemsBeforeTheDiscount) {
+    auto c = computoMisto();
+    c->Preventivo.Sfrido = 5 * UnitaPrezzi;
+    c->Preventivo.Voci = {{"Griglia di mandata", "n.", 1200, 385000},
+                          {"Manodopera", "ore", 225, 323330},
+                          {"Trasporto", "a corpo", 100, 2500000}};
+    const auto p = calcolaPreventivo(*c, listino());
+    ASSERT_TRUE(p);
+    const std::vector<RigaPreventivo> righe = {
+        riga("Lamiera 6/10 (+5% sfrido)", 208, "kg", 23500, 4888),  // 19.8 kg + 5% = 20.79 = 20.8; x 2.35 = 48.88
+        riga("Lamiera 8/10 (+5% sfrido)", 794, "kg", 21250, 16873), // 75.6 + 5% = 79.38 = 79.4; x 2.125 = 168.725
+        riga("Staffaggio", 100, "kg", 31000, 3100),
+        riga("Posa in opera (peso lordo)", 1054, "kg", 12000, 12648),
+        riga("Isolamento interno", 83, "mq", 185000, 15355),
+        {"Griglia di mandata", 1200, 2, "n.", 385000, 46200, true}, // 12 x 38.50
+        {"Manodopera", 225, 2, "ore", 323330, 7275, true},          // 2.25 x 32.333 = 72.74925
+        {"Trasporto", 100, 2, "a corpo", 2500000, 25000, true},
+    };
+    EXPECT_EQ(p->righe, righe);
+    // 1313.39 - 5% (65.6695) = 1247.72; IVA 22% 274.4984
+    EXPECT_EQ(p->subtotale.centesimi, 131339);
+    EXPECT_EQ(p->sconto.centesimi, -6567);
+    EXPECT_EQ(p->imponibile.centesimi, 124772);
+    EXPECT_EQ(p->iva.centesimi, 27450);
+    EXPECT_EQ(p->totale.centesimi, 152222);
+    EXPECT_EQ(testoQuantita(p->righe[5], true), "12");
+    EXPECT_EQ(testoQuantita(p->righe[6], true), "2,25");
+    EXPECT_EQ(testoQuantita(p->righe[0], true), "20,8");
+}
+
+TEST(Preventivo, WasteRoundsTheKilogramsToTheTenthHalvesAwayFromZero) {
+    const struct {
+        std::int64_t decimi, sfrido, attesi;
+    } casi[] = {
+        {10, 5 * UnitaPrezzi, 11},   // 1.05 kg
+        {1, 5 * UnitaPrezzi, 1},     // 0.105
+        {-10, 5 * UnitaPrezzi, -11}, // a section that takes weight away loses its waste too
+        {1000, 12500, 1013},         // 100 kg + 1.25% = 101.25
+        {123456, 0, 123456},         {999, 100 * UnitaPrezzi, 1998},
+    };
+    for (const auto& caso : casi)
+        EXPECT_EQ(conSfrido(caso.decimi, caso.sfrido), caso.attesi) << caso.decimi << " " << caso.sfrido;
+}
+
 TEST(Preventivo, EachLineIsRoundedToTheCentHalvesAwayFromZero) {
     const struct {
         double peso;

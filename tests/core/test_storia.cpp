@@ -106,6 +106,13 @@ TEST_F(StoriaComputo, EveryChangeUndoneAndDoneAgainGivesTheSameFile) {
              prezzi.Condizioni = "Consegna in cantiere";
              accettaPrezzi(p, prezzi);
          }},
+        {"dati del preventivo",
+         [](Programma& p) {
+             DatiPreventivo dati;
+             dati.Numero = "2026/7", dati.Sfrido = 5 * UnitaPrezzi;
+             dati.Voci = {{"Trasporto", "a corpo", 100, 2500000}};
+             accettaDatiPreventivo(p.computo, dati);
+         }},
     };
     for (const Azione& azione : azioni) {
         SetUp();
