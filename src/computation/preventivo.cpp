@@ -52,8 +52,7 @@ public:
     }
 
     void aggiungi(const VoceExtra& v) {
-        righe_.push_back({v.Descrizione, v.Quantita, DecimaliQuantitaVoci, v.Unita, v.Prezzo,
-                          importo(v.Quantita, DecimaliQuantitaVoci, v.Prezzo), true});
+        righe_.push_back({v.Descrizione, v.Quantita, DecimaliQuantitaVoci, v.Unita, v.Prezzo, importoVoce(v), true});
     }
 
     bool fuoriMisura() const { return fuoriMisura_; }
@@ -132,6 +131,8 @@ std::optional<Preventivo> calcolaPreventivo(const Computo& computo, const Prezzi
     p.totale = {"Totale", p.imponibile.centesimi + p.iva.centesimi};
     return p;
 }
+
+std::int64_t importoVoce(const VoceExtra& voce) { return importo(voce.Quantita, DecimaliQuantitaVoci, voce.Prezzo); }
 
 std::int64_t conSfrido(std::int64_t decimi, std::int64_t sfrido) {
     return arrotonda(static_cast<Prodotto>(decimi) * (100 * UnitaPrezzi + sfrido), 100 * UnitaPrezzi);

@@ -54,6 +54,9 @@ struct Preventivo {
 // only a file written by hand reaches); then PreventivoImpossibile says why.
 std::optional<Preventivo> calcolaPreventivo(const Computo& computo, const Prezzi& prezzi);
 
+// An extra item's amount in cents: quantity times price, halves away from zero.
+std::int64_t importoVoce(const VoceExtra& voce);
+
 // Tenths of a kilogram with the waste allowance (ten-thousandths of a percent) added, to the tenth, halves away from
 // zero.
 std::int64_t conSfrido(std::int64_t decimi, std::int64_t sfrido);

@@ -98,7 +98,9 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
                                                          {"mnuModificaSpostaGiu", "Sposta &giù"},
                                                          {"mnuModificaSepara3", ""},
                                                          {"mnuModificaSelezionaTutto", "Seleziona &tutto"}}));
-    EXPECT_EQ(vociDi(trova<QMenu>("mnuPreventivo")), (Voci{{"mnuPreventivoPrezzi", "&Prezzi..."}}));
+    EXPECT_EQ(vociDi(trova<QMenu>("mnuPreventivo")), (Voci{{"mnuPreventivoPrezzi", "&Prezzi..."},
+                                                           {"mnuPreventivoDati", "&Dati del preventivo..."},
+                                                           {"mnuPreventivoDatiAzienda", "Dati &azienda..."}}));
     EXPECT_EQ(vociDi(trova<QMenu>("mnuI")), (Voci{{"mnuIInformazionisu", "&Infornazioni su..."}}));
 
     // Every item of "File" has an access key of its own.

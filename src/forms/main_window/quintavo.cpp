@@ -9,7 +9,9 @@
 #include "document/programma.h"
 #include "formats/esportazione_csv.h"
 #include "formats/estimate_file.h"
+#include "forms/dialogs/form_dati_azienda.h"
 #include "forms/dialogs/form_parametri.h"
+#include "forms/dialogs/form_preventivo.h"
 #include "forms/dialogs/form_prezzi.h"
 #include "forms/dialogs/form_stampa.h"
 #include "forms/dialogs/frm_informazioni.h"
@@ -347,7 +349,9 @@ void Quintavo::creaMenu() {
 
     aggiungiVoci(this, barra, {{"mnuParamentri", "&Parametri", &Quintavo::parametri}});
     aggiungiVoci(this, aggiungiMenu(barra, "mnuPreventivo", "Pre&ventivo"),
-                 {{"mnuPreventivoPrezzi", "&Prezzi...", &Quintavo::prezzi}});
+                 {{"mnuPreventivoPrezzi", "&Prezzi...", &Quintavo::prezzi},
+                  {"mnuPreventivoDati", "&Dati del preventivo...", &Quintavo::datiPreventivo},
+                  {"mnuPreventivoDatiAzienda", "Dati &azienda...", &Quintavo::datiAzienda}});
     aggiungiVoci(this, aggiungiMenu(barra, "mnuI", "&?"),
                  {{"mnuIInformazionisu", "&Infornazioni su...", &Quintavo::informazioni}});
 }
@@ -475,6 +479,17 @@ void Quintavo::prezzi() {
     registraTesti();
     comandi_->inSospeso(QStringLiteral("Prezzi"));
     apriFinestraSecondaria(this, new Form_Prezzi(cartellaProgramma_), AllaChiusura::AbilitaEPortaDavanti);
+}
+
+void Quintavo::datiPreventivo() {
+    registraTesti();
+    comandi_->inSospeso(QStringLiteral("Dati del preventivo"));
+    apriFinestraSecondaria(this, new Form_Preventivo, AllaChiusura::AbilitaEPortaDavanti);
+}
+
+// The firm's data are the user's, not the estimate's: nothing to undo.
+void Quintavo::datiAzienda() {
+    apriFinestraSecondaria(this, new Form_DatiAzienda, AllaChiusura::AbilitaEPortaDavanti);
 }
 
 void Quintavo::informazioni() { apriFinestraSecondaria(this, new frmInformazioni, AllaChiusura::AbilitaEPortaDavanti); }

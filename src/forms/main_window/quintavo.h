@@ -52,6 +52,8 @@ private:
     void esci();
     void parametri();
     void prezzi();
+    void datiPreventivo();
+    void datiAzienda();
     void informazioni();
     void percentualeCambiata(const QString& testo);
 

@@ -9,28 +9,14 @@
 #include "forms/widgets/file_dialogs.h"
 #include "forms/widgets/identita.h"
 #include "forms/widgets/messages.h"
+#include "forms/widgets/number_texts.h"
 #include "operations/operazioni.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocale>
 #include <QWidget>
 
 namespace quintavo {
-
-namespace {
-
-// Today in the user's short date form, always with four digits for the year: the date is printed on the client's
-// reports, and the Italian short form would give two.
-QString dataOdierna() {
-    QString formato = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!formato.contains(QLatin1String("yyyy")))
-        formato.replace(QLatin1String("yy"), QLatin1String("yyyy"));
-    return QLocale().toString(QDate::currentDate(), formato);
-}
-
-} // namespace
 
 SessioneFile::SessioneFile(QWidget* finestra, QString cartellaProgramma, std::function<std::string()> statoAttuale,
                            std::function<void()> leggiIntestazione)

@@ -94,6 +94,13 @@ QString scegliFileDaImportare(QWidget* parent, const QString& cartella) {
                                         FiltroCsv + QStringLiteral(";;Tutti i file (*)"), &filtro);
 }
 
+QString scegliImmagineLogo(QWidget* parent, const QString& cartella) {
+    if (chooser())
+        return chooser()(parent, DialogoFile::Logo, cartella);
+    return QFileDialog::getOpenFileName(parent, QStringLiteral("Logo dell'azienda"), cartella,
+                                        QStringLiteral("Immagini (*.png *.jpg *.jpeg)"));
+}
+
 void setFileChooser(FileChooser c) { chooser() = std::move(c); }
 
 } // namespace quintavo

@@ -10,7 +10,7 @@ class QWidget;
 // that tests can hand in file names.
 namespace quintavo {
 
-enum class DialogoFile { Apri, Salva, SalvaPdf, EsportaCsv, ImportaCsv };
+enum class DialogoFile { Apri, Salva, SalvaPdf, EsportaCsv, ImportaCsv, Logo };
 
 inline const QString FiltroComputi = QStringLiteral("File Quintavo (*.qtv)");
 inline const QString FiltroPdf = QStringLiteral("File PDF (*.pdf)");
@@ -30,6 +30,9 @@ QString scegliFileDaImportare(QWidget* parent, const QString& cartella);
 // The full path of the CSV file to write, always ending in .csv, so that an export never replaces an estimate
 // file; empty when the dialog was cancelled.
 QString scegliFileCsv(QWidget* parent, const QString& percorsoIniziale);
+
+// A PNG or JPEG picture for the firm's logo, starting from cartella; empty when the dialog was cancelled.
+QString scegliImmagineLogo(QWidget* parent, const QString& cartella);
 
 using FileChooser = std::function<QString(QWidget* parent, DialogoFile dialogo, const QString& percorsoIniziale)>;
 

@@ -3,6 +3,7 @@
 
 #include "common/numbers.h"
 
+#include <QDate>
 #include <QLocale>
 
 namespace quintavo {
@@ -14,5 +15,20 @@ QString testoRegionale(double valore) {
 }
 
 QString testoRegionale(const std::optional<double>& valore) { return valore ? testoRegionale(*valore) : QString(); }
+
+namespace {
+
+QString formatoData() {
+    QString formato = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!formato.contains(QLatin1String("yyyy")))
+        formato.replace(QLatin1String("yy"), QLatin1String("yyyy"));
+    return formato;
+}
+
+} // namespace
+
+QString dataOdierna() { return QLocale().toString(QDate::currentDate(), formatoData()); }
+
+bool eData(const QString& testo) { return QLocale().toDate(testo.trimmed(), formatoData()).isValid(); }
 
 } // namespace quintavo

@@ -16,4 +16,11 @@ QString testoRegionale(double valore);
 // The same for a field that may be unset, which shows as empty text.
 QString testoRegionale(const std::optional<double>& valore);
 
+// Today in the user's short date form, always with four digits for the year: the date is printed on the client's
+// reports, and the Italian short form would give two.
+QString dataOdierna();
+
+// Whether the text is a date in that form.
+bool eData(const QString& testo);
+
 } // namespace quintavo
