@@ -23,7 +23,8 @@ std::optional<int> numeroNellAnno(std::string_view numero, int anno) {
 } // namespace
 
 std::string oggettoProposto(std::string_view cantiere) {
-    return "Fornitura e posa di canali in lamiera zincata \u2013 " + std::string(cantiere);
+    const std::string oggetto = "Fornitura e posa di canali in lamiera zincata";
+    return cantiere.empty() ? oggetto : oggetto + " \u2013 " + std::string(cantiere);
 }
 
 std::string numeroProposto(const ContatorePreventivi& contatore, int anno) {

@@ -40,7 +40,8 @@ struct DatiPreventivo {
     bool operator==(const DatiPreventivo&) const = default;
 };
 
-// The subject a new quote proposes: "Fornitura e posa di canali in lamiera zincata – <site>".
+// The subject a new quote proposes: "Fornitura e posa di canali in lamiera zincata – <site>", without the dash for
+// an estimate with no site.
 std::string oggettoProposto(std::string_view cantiere);
 
 // The quote numbers the user has given out: the year of the last one and its number within that year.

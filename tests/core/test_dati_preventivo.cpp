@@ -40,6 +40,7 @@ TEST(ContatorePreventivi, ProposesTheNextNumberOfTheYear) {
 
 TEST(DatiPreventivo, SubjectProposedWithTheSite) {
     EXPECT_EQ(oggettoProposto("Mensa Via Po 3"), "Fornitura e posa di canali in lamiera zincata \u2013 Mensa Via Po 3");
+    EXPECT_EQ(oggettoProposto(""), "Fornitura e posa di canali in lamiera zincata");
 }
 
 } // namespace
