@@ -110,6 +110,20 @@ TEST_F(PezziFinestra, AFittingIsAddedShownAndUndoneLikeASection) {
     voce("mnuModificaAnnulla")->trigger();
     lasciaScorrereEventi();
     EXPECT_EQ(c.Tronchi[1].PezzoSpeciale->angolo, 90);
+
+    // "Tronco › Inserisci › Pezzo speciale..." puts the chosen kind before the chosen row.
+    sceltaPezzo = TipoPezzo::TappoCircolare;
+    griglia()->scegliRighe({1});
+    esegui("mnuTroncoInserisciPezzo");
+    e = editor();
+    ASSERT_NE(e, nullptr);
+    scrivi(e, "Text_Diametro", "400");
+    scrivi(e, "Text_Bordo", "50");
+    ok(e);
+    riattivaPrincipale();
+    ASSERT_EQ(c.NumTronchi, 2);
+    EXPECT_EQ(c.Tronchi[1].Tipo, "M");
+    EXPECT_EQ(c.Tronchi[2].Tipo, "A");
 }
 
 // Values that make no fitting are refused with the field's name; the editor stays open and nothing is added.

@@ -85,7 +85,8 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
                                                                {"mnuTroncoAggiungiCircolare", "&Circolare"},
                                                                {"mnuTroncoAggiungiPezzo", "&Pezzo speciale..."}}));
     EXPECT_EQ(vociDi(trova<QMenu>("mnuTroncoInserisci")), (Voci{{"mnuTroncoInserisciRettangolare", "&Rettangolare"},
-                                                                {"mnuTroncoInserisciCircolare", "&Circolare"}}));
+                                                                {"mnuTroncoInserisciCircolare", "&Circolare"},
+                                                                {"mnuTroncoInserisciPezzo", "&Pezzo speciale..."}}));
     // The history's own menu, which leaves the others as they are.
     EXPECT_EQ(vociDi(trova<QMenu>("mnuModifica")), (Voci{{"mnuModificaAnnulla", "&Annulla"},
                                                          {"mnuModificaRipeti", "&Ripeti"},

@@ -75,6 +75,11 @@ void ComandiTronchi::inserisci(std::string_view tipo) {
     apriEditor(QStringLiteral("Inserisci tronco %1").arg(riga));
 }
 
+void ComandiTronchi::inserisciPezzo() {
+    if (const auto tipo = scegliTipoPezzo(finestra_))
+        inserisci(std::string(1, descrizione(*tipo).codice));
+}
+
 // The "Inserisci" button inserts a section, or a fitting, of the chosen row's kind.
 void ComandiTronchi::inserisciComeRiga() {
     const int riga = griglia_->rigaCorrente();

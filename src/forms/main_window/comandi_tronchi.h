@@ -33,6 +33,8 @@ public:
     // Before the chosen row, a section of the given kind, or of the chosen row's kind.
     void inserisci(std::string_view tipo);
     void inserisciComeRiga();
+    // Before the chosen row, a fitting of the kind the user chooses.
+    void inserisciPezzo();
     void modifica();
     void elimina();
     void duplica();

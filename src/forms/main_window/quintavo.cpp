@@ -340,6 +340,7 @@ void Quintavo::creaMenu() {
         {
             {"mnuTroncoInserisciRettangolare", "&Rettangolare", [](Quintavo& q) { q.comandi_->inserisci("R"); }},
             {"mnuTroncoInserisciCircolare", "&Circolare", [](Quintavo& q) { q.comandi_->inserisci("C"); }},
+            {"mnuTroncoInserisciPezzo", "&Pezzo speciale...", [](Quintavo& q) { q.comandi_->inserisciPezzo(); }},
         });
     aggiungiVoci(this, tronco,
                  {
@@ -488,9 +489,7 @@ void Quintavo::datiPreventivo() {
 }
 
 // The firm's data are the user's, not the estimate's: nothing to undo.
-void Quintavo::datiAzienda() {
-    apriFinestraSecondaria(this, new Form_DatiAzienda, AllaChiusura::AbilitaEPortaDavanti);
-}
+void Quintavo::datiAzienda() { apriFinestraSecondaria(this, new Form_DatiAzienda, AllaChiusura::AbilitaEPortaDavanti); }
 
 void Quintavo::informazioni() { apriFinestraSecondaria(this, new frmInformazioni, AllaChiusura::AbilitaEPortaDavanti); }
 
