@@ -62,9 +62,15 @@ private:
     bool fuoriMisura_ = false;
 };
 
-// " (+5% sfrido)" after the sheet's lines when the quote adds waste.
+// "Lamiera 8/10 (+5% sfrido)" when the quote adds waste; "Pezzi speciali 8/10 (+15%, +5% sfrido)" beside the
+// fittings' surcharge.
 std::string voceConSfrido(std::string voce, std::int64_t sfrido) {
-    return sfrido == 0 ? voce : voce + " (+" + testoPercentuale(sfrido) + " sfrido)";
+    if (sfrido == 0)
+        return voce;
+    const std::string testo = "+" + testoPercentuale(sfrido) + " sfrido)";
+    if (voce.ends_with(')'))
+        return voce.substr(0, voce.size() - 1) + ", " + testo;
+    return voce + " (" + testo;
 }
 
 std::string voceLamiera(const std::string& spessore) {

@@ -109,35 +109,45 @@ TEST(Preventivo, FittingsSheetOnLinesOfItsOwn) {
     EXPECT_EQ(p->righe[2], riga("Pezzi speciali 8/10 (+10%)", 89, "kg", 23375, 2080));
 }
 
-// The waste allowance adds to the sheet's kilograms, each class's to the tenth, and not to the supports or the
-// installation; the extra items come after the insulation, priced in hundredths of their unit, before the discount.
+// The waste allowance adds to the sheet's kilograms, each class's to the tenth, the fittings' too, and not to the
+// supports or the installation; the extra items come after the insulation, priced in hundredths of their unit,
+// before the discount.
 TEST(Preventivo, WasteOnTheSheetAndExtraItemsBeforeTheDiscount) {
     auto c = computoMisto();
+    Tronco curva = tronco("A", "8/10", 8.9, 0, 0);
+    curva.PezzoSpeciale = Pezzo{};
+    c->Tronchi[++c->NumTronchi] = curva;
+    sommaTotali(*c);
+    ASSERT_FALSE(staffaggioDaPercentuale(*c)); // 104.3 kg: 10 kg of supports
     c->Preventivo.Sfrido = 5 * UnitaPrezzi;
     c->Preventivo.Voci = {{"Griglia di mandata", "n.", 1200, 385000},
                           {"Manodopera", "ore", 225, 323330},
                           {"Trasporto", "a corpo", 100, 2500000}};
-    const auto p = calcolaPreventivo(*c, listino());
+    Prezzi prezzi = listino();
+    prezzi.MaggiorazionePezzi = 10 * UnitaPrezzi;
+    const auto p = calcolaPreventivo(*c, prezzi);
     ASSERT_TRUE(p);
     const std::vector<RigaPreventivo> righe = {
         riga("Lamiera 6/10 (+5% sfrido)", 208, "kg", 23500, 4888),  // 19.8 kg + 5% = 20.79 = 20.8; x 2.35 = 48.88
         riga("Lamiera 8/10 (+5% sfrido)", 794, "kg", 21250, 16873), // 75.6 + 5% = 79.38 = 79.4; x 2.125 = 168.725
+        // 8.9 + 5% = 9.345 = 9.3 kg; x 2.3375 = 21.73875
+        riga("Pezzi speciali 8/10 (+10%, +5% sfrido)", 93, "kg", 23375, 2174),
         riga("Staffaggio", 100, "kg", 31000, 3100),
-        riga("Posa in opera (peso lordo)", 1054, "kg", 12000, 12648),
+        riga("Posa in opera (peso lordo)", 1143, "kg", 12000, 13716), // 114.3 kg x 1.20
         riga("Isolamento interno", 83, "mq", 185000, 15355),
         {"Griglia di mandata", 1200, 2, "n.", 385000, 46200, true}, // 12 x 38.50
         {"Manodopera", 225, 2, "ore", 323330, 7275, true},          // 2.25 x 32.333 = 72.74925
         {"Trasporto", 100, 2, "a corpo", 2500000, 25000, true},
     };
     EXPECT_EQ(p->righe, righe);
-    // 1313.39 - 5% (65.6695) = 1247.72; IVA 22% 274.4984
-    EXPECT_EQ(p->subtotale.centesimi, 131339);
-    EXPECT_EQ(p->sconto.centesimi, -6567);
-    EXPECT_EQ(p->imponibile.centesimi, 124772);
-    EXPECT_EQ(p->iva.centesimi, 27450);
-    EXPECT_EQ(p->totale.centesimi, 152222);
-    EXPECT_EQ(testoQuantita(p->righe[5], true), "12");
-    EXPECT_EQ(testoQuantita(p->righe[6], true), "2,25");
+    // 1345.81 - 5% (67.2905) = 1278.52; IVA 22% 281.2744
+    EXPECT_EQ(p->subtotale.centesimi, 134581);
+    EXPECT_EQ(p->sconto.centesimi, -6729);
+    EXPECT_EQ(p->imponibile.centesimi, 127852);
+    EXPECT_EQ(p->iva.centesimi, 28127);
+    EXPECT_EQ(p->totale.centesimi, 155979);
+    EXPECT_EQ(testoQuantita(p->righe[6], true), "12");
+    EXPECT_EQ(testoQuantita(p->righe[7], true), "2,25");
     EXPECT_EQ(testoQuantita(p->righe[0], true), "20,8");
 }
 
