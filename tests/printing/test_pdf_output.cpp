@@ -278,8 +278,8 @@ TEST_F(PdfOutput, QuoteLinesUpItsAmountsUnderTheirHeadings) {
             EXPECT_NEAR(fine[amount], fine["Importo"], 0.1) << amount.toStdString();
         }
 
-        const QStringList images = run(PDFIMAGES_PROGRAM, {"-list", pdf}).split('\n', Qt::SkipEmptyParts);
-        EXPECT_EQ(images.size() - 2, caso.immagini) << images.join('\n').toStdString(); // under two heading lines
+        const QString images = run(PDFIMAGES_PROGRAM, {"-list", pdf});
+        EXPECT_EQ(images.count(" image "), caso.immagini) << images.toStdString();
         const QString fonts = run(PDFFONTS_PROGRAM, {pdf});
         EXPECT_TRUE(fonts.contains("LiberationSans-Bold")) << fonts.toStdString();
     }
