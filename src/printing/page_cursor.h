@@ -16,6 +16,7 @@ class PageCursor {
 public:
     explicit PageCursor(double printableHeight) : printableHeight_(printableHeight) {}
 
+    double printableHeight() const { return printableHeight_; }
     double x() const { return x_; }
     double y() const { return y_; }
     int page() const { return page_; }

@@ -1,121 +1,154 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/stampa_preventivo.h"
 
-#include "common/decimali.h"
 #include "computation/preventivo.h"
-#include "printing/intestazione_pagina.h"
-#include "printing/report_texts.h"
+#include "printing/carta_intestata.h"
+#include "printing/measuring_surface.h"
+#include "printing/page_flow.h"
+#include "printing/tabella_preventivo.h"
+#include "printing/text_wrap.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 
 namespace quintavo {
 
 namespace {
 
-// The columns: the item from the left edge, then quantity, price and amount right-aligned in their fields of
-// Courier New 9, whose 108-twip characters keep the widest amounts clear of the next column.
-constexpr double XQuantita = 3300;
-constexpr double XPrezzo = 5500;
-constexpr double XImporto = 7700;
-constexpr int LarghezzaQuantita = 14;
-constexpr int LarghezzaPrezzo = 14;
-constexpr int LarghezzaImporto = 16;
-constexpr int RigaIntestazioni = 1;
-constexpr int PrimaRigaVoci = 3;
-// The conditions fill the printable width of an A4 page in that font, and a little less.
-constexpr int CaratteriCondizioni = 95;
+// The client's block stands at the right, over the totals box.
+constexpr double ClienteDalMargineDestro = 4450;
+constexpr double SpazioTraColonne = 300;
+constexpr double SpazioDopoDestinatario = 350;
+constexpr double SpazioDopoOggetto = 400;
+constexpr double SpazioPrimaCondizioni = 450;
+constexpr double SpazioPrimaAccettazione = 600;
+constexpr double SpazioPerFirmare = 1000;
+constexpr double SpessoreFirma = 10;
 
-// A number or heading right-aligned in its field; one wider than its field keeps every character.
-std::string allineato(const std::string& testo, int larghezza) {
-    return characterCount(testo) < std::size_t(larghezza) ? rightAligned(testo, larghezza) : testo;
+// Sizes of type and the steps between their lines.
+struct Carattere {
+    double punti, passo;
+    bool grassetto = false;
+};
+constexpr Carattere Titolo{14, 400, true};
+constexpr Carattere Testo{10, 250};
+constexpr Carattere TestoGrassetto{10, 250, true};
+constexpr Carattere Cliente{11, 280, true};
+constexpr Carattere Piccolo{9, 230};
+
+struct Documento {
+    const Computo& computo;
+    const Prezzi& prezzi;
+    const DatiAzienda& azienda;
+    const Preventivo& preventivo;
+};
+
+std::string titolo(const DatiPreventivo& dati) {
+    return dati.Numero.empty() ? "Preventivo" : "Preventivo n. " + dati.Numero;
 }
 
-void stampa(PageSurface& pagina, double x, int riga, const std::string& testo) {
-    pagina.setPosition(x, yRiga(riga));
-    pagina.printLine(testo);
+// A text broken to fit between x and the right margin, or the right edge given, a line after another.
+void stampaACapo(PageFlow& flow, double x, const Carattere& carattere, const std::string& testo,
+                 std::optional<double> destra = std::nullopt) {
+    flow.font(carattere.punti, carattere.grassetto);
+    for (const std::string& riga : wrapText(testo, destra.value_or(flow.right()) - x,
+                                            [&](std::string_view t) { return flow.surface().textWidth(t); })) {
+        flow.keepTogether(carattere.passo);
+        flow.text(x, riga);
+        flow.moveDown(carattere.passo);
+    }
 }
 
-void stampaVoce(PageSurface& pagina, int riga, const RigaPreventivo& voce) {
-    const std::string unita(voce.unita);
-    stampa(pagina, 0, riga, voce.voce);
-    stampa(pagina, XQuantita, riga,
-           allineato(testoQuantita(voce, true) + " " + unita, LarghezzaQuantita));
-    if (voce.prezzo)
-        stampa(pagina, XPrezzo, riga,
-               allineato("\u20ac " + italianDecimalText(*voce.prezzo, DecimaliPrezzi, 2, true) + "/" + unita,
-                         LarghezzaPrezzo));
-    stampa(pagina, XImporto, riga, allineato(euroText(voce.importo), LarghezzaImporto));
+// The quote's number and date at the left, the client at the right, then the subject across the page.
+void stampaDestinatario(PageFlow& flow, const Computo& computo) {
+    const DatiPreventivo& dati = computo.Preventivo;
+    const double alto = flow.y();
+    const double x = flow.right() - ClienteDalMargineDestro;
+    stampaACapo(flow, flow.left(), Titolo, titolo(dati), x - SpazioTraColonne);
+    const std::string data = dati.Data.empty() ? computo.Data : dati.Data;
+    if (!data.empty())
+        stampaACapo(flow, flow.left(), Testo, "Data: " + data, x - SpazioTraColonne);
+    const double sinistra = flow.y();
+
+    flow.moveTo(alto);
+    if (!computo.Cliente.empty() || !dati.Indirizzo1.empty() || !dati.Indirizzo2.empty())
+        stampaACapo(flow, x, Piccolo, "Spett.le");
+    for (const auto& [carattere, riga] :
+         {std::pair{Cliente, &computo.Cliente}, std::pair{Testo, &dati.Indirizzo1}, std::pair{Testo, &dati.Indirizzo2}})
+        if (!riga->empty())
+            stampaACapo(flow, x, carattere, *riga);
+    flow.moveTo(std::max(flow.y(), sinistra) + SpazioDopoDestinatario);
+
+    // The subject hangs from its label.
+    const std::string oggetto = dati.Oggetto.empty() ? oggettoProposto(computo.Cantiere) : dati.Oggetto;
+    const double y = flow.y();
+    flow.font(TestoGrassetto.punti, true);
+    const std::string etichetta = "Oggetto:";
+    flow.text(flow.left(), etichetta);
+    const double xOggetto = flow.left() + flow.surface().textWidth(etichetta + " ");
+    flow.moveTo(y);
+    stampaACapo(flow, xOggetto, Testo, oggetto);
+    flow.moveDown(SpazioDopoOggetto);
+}
+
+// The price list's conditions, then the firm's validity and payment terms.
+void stampaCondizioni(PageFlow& flow, const Prezzi& prezzi, const DatiAzienda& azienda) {
+    std::vector<std::string> righe = righeCondizioni(prezzi);
+    if (azienda.ValiditaGiorni > 0)
+        righe.push_back("Validità dell'offerta: " + std::to_string(azienda.ValiditaGiorni) +
+                        (azienda.ValiditaGiorni == 1 ? " giorno" : " giorni"));
+    if (!azienda.Pagamento.empty())
+        righe.push_back("Pagamento: " + azienda.Pagamento);
+    if (righe.empty())
+        return;
+    flow.moveDown(SpazioPrimaCondizioni);
+    // The heading with its first line.
+    flow.keepTogether(TestoGrassetto.passo + Piccolo.passo);
+    stampaACapo(flow, flow.left(), TestoGrassetto, "Condizioni");
+    for (const std::string& riga : righe)
+        stampaACapo(flow, flow.left(), Piccolo, riga);
+}
+
+void stampaAccettazione(PageFlow& flow) {
+    flow.moveDown(SpazioPrimaAccettazione);
+    flow.keepTogether(Testo.passo + SpazioPerFirmare);
+    const double x = flow.right() - ClienteDalMargineDestro;
+    stampaACapo(flow, x, Testo, "Per accettazione");
+    flow.moveDown(SpazioPerFirmare);
+    flow.surface().drawLine(x, flow.y(), flow.right(), flow.y(), SpessoreFirma);
+}
+
+// The whole document on the surface; how many pages it took.
+int stampaDocumento(PageSurface& pagina, const Documento& documento, int pagine) {
+    PageFlow flow(pagina, pagine);
+    stampaCartaIntestata(flow, documento.azienda, documento.computo.Societa);
+    stampaDestinatario(flow, documento.computo);
+    flow.setHeading([&] {
+        stampaACapo(flow, flow.left(), Piccolo, titolo(documento.computo.Preventivo) + " (segue)");
+        flow.moveDown(SpazioDopoOggetto);
+    });
+    stampaVociPreventivo(flow, documento.preventivo);
+    stampaTotaliPreventivo(flow, documento.preventivo, documento.prezzi.Sconto != 0);
+    stampaCondizioni(flow, documento.prezzi, documento.azienda);
+    stampaAccettazione(flow);
+    flow.finish();
+    return flow.page();
 }
 
 } // namespace
 
-std::vector<std::string> righeACapo(std::string_view riga, int larghezza) {
-    std::vector<std::string> righe;
-    std::string corrente;
-    std::size_t inizio = 0;
-    while (inizio <= riga.size()) {
-        const std::size_t fine = std::min(riga.find(' ', inizio), riga.size());
-        std::string_view parola = riga.substr(inizio, fine - inizio);
-        inizio = fine + 1;
-        const std::size_t conAggiunta = characterCount(corrente) + (corrente.empty() ? 0 : 1) + characterCount(parola);
-        if (conAggiunta <= std::size_t(larghezza)) {
-            corrente += (corrente.empty() ? "" : " ") + std::string(parola);
-            continue;
-        }
-        if (!corrente.empty())
-            righe.push_back(std::exchange(corrente, {}));
-        while (characterCount(parola) > std::size_t(larghezza)) {
-            const std::string_view taglio = leadingCharacters(parola, larghezza);
-            righe.emplace_back(taglio);
-            parola.remove_prefix(taglio.size());
-        }
-        corrente = parola;
-    }
-    righe.push_back(corrente);
-    return righe;
-}
-
-std::optional<Errore> StampaPreventivo(PageSurface& pagina, const Computo& computo, const Prezzi& prezzi) {
+std::optional<Errore> StampaPreventivo(PageSurface& pagina, const Computo& computo, const Prezzi& prezzi,
+                                       const DatiAzienda& azienda) {
     const auto preventivo = calcolaPreventivo(computo, prezzi);
     if (!preventivo)
         return Errore{std::string(PreventivoImpossibile)};
-
-    stampaIntestazionePagina(pagina, computo, 1);
-    pagina.setPosition(0, YIntestazioniColonne);
-    pagina.printLine("Preventivo");
-    stampa(pagina, 0, RigaIntestazioni, "Voce");
-    stampa(pagina, XQuantita, RigaIntestazioni, allineato("Quantità", LarghezzaQuantita));
-    stampa(pagina, XPrezzo, RigaIntestazioni, allineato("Prezzo", LarghezzaPrezzo));
-    stampa(pagina, XImporto, RigaIntestazioni, allineato("Importo", LarghezzaImporto));
-
-    int riga = PrimaRigaVoci;
-    for (const RigaPreventivo& voce : preventivo->righe)
-        stampaVoce(pagina, riga++, voce);
-
-    // The totals under the amounts, with a rule over the subtotal and over the total.
-    const auto linea = [&] { stampa(pagina, XImporto, riga++, std::string(LarghezzaImporto, '-')); };
-    const auto totale = [&](const Importo& importo) {
-        stampa(pagina, XPrezzo, riga, importo.voce);
-        stampa(pagina, XImporto, riga++, allineato(euroText(importo.centesimi), LarghezzaImporto));
-    };
-    linea();
-    for (const Importo* importo :
-         {&preventivo->subtotale, &preventivo->sconto, &preventivo->imponibile, &preventivo->iva})
-        totale(*importo);
-    linea();
-    totale(preventivo->totale);
-
-    // The conditions flow down from here, onto a new page when they reach the bottom of this one.
-    const std::vector<std::string> condizioni = righeCondizioni(prezzi);
-    if (!condizioni.empty()) {
-        pagina.setPosition(0, yRiga(riga + 1));
-        pagina.printLine("Condizioni:");
-        for (const std::string& testo : condizioni)
-            for (const std::string& parte : righeACapo(testo, CaratteriCondizioni))
-                pagina.printLine(parte);
-    }
+    const Documento documento{computo, prezzi, azienda, *preventivo};
+    // A dry run first, to number the pages "of M".
+    MeasuringSurface misura(pagina);
+    const int pagine = stampaDocumento(misura, documento, 0);
+    stampaDocumento(pagina, documento, pagine);
     return pagina.endDocument();
 }
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/preventivo.h"
+#include "desktop/dati_azienda_utente.h"
 #include "desktop/disk_files.h"
 #include "desktop/file_predefiniti.h"
 #include "desktop/testi.h"
@@ -76,7 +77,9 @@ int esporta(const ArgomentiExport& argomenti) {
         if (argomenti.parametri)
             stampe.push_back([&](PageSurface& p) { return StampaParametriCorrenti(p, costanti, *computo); });
         if (argomenti.preventivo)
-            stampe.push_back([&](PageSurface& p) { return StampaPreventivo(p, *computo, prezzi); });
+            stampe.push_back([&, azienda = datiAziendaUtente()](PageSurface& p) {
+                return StampaPreventivo(p, *computo, prezzi, azienda);
+            });
         const auto report = [&](PageSurface& pagina) -> std::optional<Errore> {
             for (auto& errore : stampaInSequenza(pagina, stampe))
                 if (errore)

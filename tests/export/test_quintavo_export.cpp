@@ -25,10 +25,15 @@ struct Esito {
     QString errori; // standard error
 };
 
-Esito esegui(const QString& programma, const QStringList& argomenti, const QString& locale = "it_IT.UTF-8") {
+// configurazione: the user's configuration folder the program is to find, where AZIENDA.INI is; the user's own
+// when empty.
+Esito esegui(const QString& programma, const QStringList& argomenti, const QString& locale = "it_IT.UTF-8",
+             const QString& configurazione = {}) {
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert("LC_ALL", locale);
+    if (!configurazione.isEmpty())
+        ambiente.insert("XDG_CONFIG_HOME", configurazione);
     processo.setProcessEnvironment(ambiente);
     processo.start(programma, argomenti);
     EXPECT_TRUE(processo.waitForFinished(60000)) << programma.toStdString();
@@ -38,8 +43,8 @@ Esito esegui(const QString& programma, const QStringList& argomenti, const QStri
     return {processo.exitCode(), testo(processo.readAllStandardOutput()), testo(processo.readAllStandardError())};
 }
 
-Esito export_(const QStringList& argomenti, const QString& locale = "it_IT.UTF-8") {
-    return esegui(QStringLiteral(QUINTAVO_EXPORT_PROGRAM), argomenti, locale);
+Esito export_(const QStringList& argomenti, const QString& locale = "it_IT.UTF-8", const QString& configurazione = {}) {
+    return esegui(QStringLiteral(QUINTAVO_EXPORT_PROGRAM), argomenti, locale, configurazione);
 }
 
 int pagine(const QString& pdf) {
@@ -157,27 +162,59 @@ TEST_F(QuintavoExport, ParametersFollowTheSectionsInTheSamePdf) {
     EXPECT_EQ(file(), (QStringList{"prova.pdf", "prova.qtv"}));
 }
 
-// The quote follows the other reports in the same PDF, with the prices saved in the estimate.
+// The quote follows the other reports in the same PDF, with the prices saved in the estimate, under the letterhead
+// of the user's firm data, or of the company text of the parameters without them.
 TEST_F(QuintavoExport, TheQuoteFollowsTheOtherReportsInTheSamePdf) {
-    const Esito esito =
-        export_({percorso("prova.qtv"), "--preventivo", "--pdf", percorso("prova.pdf"), "--parametri"}, "C");
-    ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
-    EXPECT_EQ(esito.errori, "");
-    const QStringList testo = testoPagine(percorso("prova.pdf"));
-    ASSERT_EQ(testo.size(), 4);
-    EXPECT_TRUE(testo[2].contains("StampaParametriCorrenti:"));
-
     auto c = std::make_unique<Computo>();
     Costanti costanti;
     ASSERT_FALSE(test::caricaSoloComputo(percorso("prova.qtv").toStdString(), *c, costanti));
     const auto preventivo = calcolaPreventivo(*c, prezzi);
     ASSERT_TRUE(preventivo);
     const auto senzaSpazi = [](const std::string& t) { return QString::fromStdString(t).remove(' '); };
-    for (const QString& riga : {QString("File:prova.qtv"), QString("VoceQuantitàPrezzoImporto"), QString("Lamiera6/10"),
-                                "Subtotale" + senzaSpazi(euroText(preventivo->subtotale.centesimi)),
-                                QString("Sconto5%"), "Totale" + senzaSpazi(euroText(preventivo->totale.centesimi)),
-                                QString("Condizioni:\nValidità30giorni.\nPagamentoa60giorni.")})
-        EXPECT_TRUE(testo[3].contains(riga)) << riga.toStdString() << "\n" << testo[3].toStdString();
+    ASSERT_FALSE(senzaSpazi(c->Societa).isEmpty());
+
+    ASSERT_TRUE(QDir(cartella.path()).mkpath("azienda/Quintavo"));
+    scrivi("azienda/Quintavo/AZIENDA.INI", "[Azienda]\nNome=Lamiere Bianchi S.n.c.\nPartitaIva=01234567890\n"
+                                           "ValiditaGiorni=45\nPagamento=Bonifico a 60 giorni\n");
+    const struct {
+        const char* configurazione;
+        QStringList intestazione, mancanti;
+    } casi[] = {
+        {"azienda",
+         {"LamiereBianchiS.n.c.", "P.IVA01234567890", "Validitàdell'offerta:45giorni", "Pagamento:Bonificoa60giorni"},
+         {senzaSpazi(c->Societa)}},
+        {"vuota", {senzaSpazi(c->Societa), "Validitàdell'offerta:30giorni"}, {"LamiereBianchi", "P.IVA"}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.configurazione);
+        const Esito esito =
+            export_({percorso("prova.qtv"), "--preventivo", "--pdf", percorso("prova.pdf"), "--parametri"}, "C",
+                    percorso(caso.configurazione));
+        ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
+        EXPECT_EQ(esito.errori, "");
+        const QStringList testo = testoPagine(percorso("prova.pdf"));
+        ASSERT_EQ(testo.size(), 4);
+        EXPECT_TRUE(testo[2].contains("StampaParametriCorrenti:"));
+
+        QStringList righe = caso.intestazione;
+        righe << "Preventivo"
+              << "Spett.le\nRossi;figli"
+              << "Oggetto:Fornituraeposadicanaliinlamierazincata–Cittàalta"
+              << "DescrizioneQuantitàPrezzounitarioImporto"
+              << "Lamiera6/10"
+              << "Subtotale" + senzaSpazi(euroText(preventivo->subtotale.centesimi))
+              << "Sconto5%−" + senzaSpazi(euroText(-preventivo->sconto.centesimi))
+              << "Imponibile" + senzaSpazi(euroText(preventivo->imponibile.centesimi))
+              << "IVA22%" + senzaSpazi(euroText(preventivo->iva.centesimi))
+              << "Totale" + senzaSpazi(euroText(preventivo->totale.centesimi))
+              << "Condizioni\nValidità30giorni.\nPagamentoa60giorni."
+              << "Peraccettazione";
+        for (const QString& riga : righe)
+            EXPECT_TRUE(testo[3].contains(riga)) << riga.toStdString() << "\n" << testo[3].toStdString();
+        for (const QString& riga : caso.mancanti)
+            EXPECT_FALSE(testo[3].contains(riga)) << riga.toStdString();
+        EXPECT_FALSE(testo[3].contains("File:prova.qtv"));
+    }
 }
 
 // An estimate file saved before the prices takes the price list beside the program, as the program's open does;

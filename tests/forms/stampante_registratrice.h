@@ -24,6 +24,7 @@ public:
         QString font;
         double punti;
         QString testo;
+        bool grassetto = false;
     };
 
     StampanteRegistratrice() { setEngines(&motore_, &motore_); }
@@ -48,9 +49,12 @@ private:
         }
         void updateState(const QPaintEngineState&) override {}
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        // Lines, boxes and fills end here; QPaintEngine's own versions only call one another.
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
         void drawTextItem(const QPointF& p, const QTextItem& testo) override {
             testi.push_back({pagine, p.x(), p.y() - testo.ascent(), testo.font().family(), testo.font().pointSizeF(),
-                             testo.text()});
+                             testo.text(), testo.font().bold()});
         }
         Type type() const override { return User; }
 

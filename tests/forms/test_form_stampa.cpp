@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "desktop/dati_azienda_utente.h"
 #include "fixtures.h"
 #include "forms/dialogs/form_stampa.h"
 #include "forms/widgets/twips.h"
@@ -10,6 +11,7 @@
 #include <deque>
 #include <ostream>
 #include <QCheckBox>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QPointer>
 #include <QPrintPreviewDialog>
@@ -365,6 +367,21 @@ TEST_F(Stampa, ClientAndSiteTypedButNotSavedAreTheOnesPrinted) {
     EXPECT_TRUE(contieneRiga(lavori[1].pagina, "nel cantiere di Ospedale, padiglione B"));
 }
 
+// The quote carries the letterhead and terms of the firm data the user keeps.
+TEST_F(Stampa, TheQuoteCarriesTheFirmDataTheUserKeeps) {
+    DatiAzienda azienda;
+    azienda.Nome = "Lamiere Bianchi S.n.c.";
+    azienda.Telefono = "011 998 7766";
+    azienda.ValiditaGiorni = 45;
+    ASSERT_TRUE(salvaDatiAzienda(azienda));
+    Form_Stampa* d = apri();
+    scegli(d, false, false, false, false, true);
+    stampa(d);
+    ASSERT_EQ(stampati(), (std::vector<std::string>{"preventivo"}));
+    for (const char* riga : {"Lamiere Bianchi S.n.c.", "Tel. 011 998 7766", "Validità dell'offerta: 45 giorni"})
+        EXPECT_TRUE(contieneRiga(lavori[0].pagina, riga)) << riga;
+}
+
 TEST_F(Stampa, EveryFailedJobIsToldAndTheOthersStillRun) {
     erroreStampante = Errore{"Impossibile completare la stampa sulla stampante Ufficio."};
     Form_Stampa* d = apri();
@@ -494,11 +511,14 @@ struct Testo {
     std::string font;
     double punti;
     std::string testo;
+    bool grassetto = false;
+    // Placed by its width, as the quote's amounts are: where it stands depends on the surface's measure of it.
+    bool allineatoSullaLarghezza = false;
 };
 
 std::ostream& operator<<(std::ostream& os, const Testo& t) {
-    return os << "pagina " << t.pagina << " (" << t.x << ", " << t.y << ") " << t.font << ' ' << t.punti << " \""
-              << t.testo << '"';
+    return os << "pagina " << t.pagina << " (" << t.x << ", " << t.y << ") " << t.font << ' ' << t.punti
+              << (t.grassetto ? " grassetto" : "") << " \"" << t.testo << '"';
 }
 
 // Blank texts leave no ink, so a printer may well not be told about them.
@@ -510,7 +530,8 @@ std::vector<Testo> testiDeiLavori(const std::deque<Lavoro>& lavori) {
     for (const Lavoro& lavoro : lavori) {
         for (const auto& op : lavoro.pagina.texts())
             if (inchiostro(op.text))
-                testi.push_back({paginePrima + op.page, op.x, op.y, op.fontName, op.fontSize, op.text});
+                testi.push_back({paginePrima + op.page, op.x, op.y, op.fontName, op.fontSize, op.text, op.bold,
+                                 tipo(lavoro.pagina) == "preventivo"});
         paginePrima += lavoro.pagina.pages();
     }
     return testi;
@@ -520,7 +541,7 @@ std::vector<Testo> testiDisegnati(const StampanteRegistratrice& stampante) {
     std::vector<Testo> testi;
     for (const auto& t : stampante.testi())
         if (inchiostro(t.testo.toStdString()))
-            testi.push_back({t.pagina, t.x, t.y, t.font.toStdString(), t.punti, t.testo.toStdString()});
+            testi.push_back({t.pagina, t.x, t.y, t.font.toStdString(), t.punti, t.testo.toStdString(), t.grassetto});
     return testi;
 }
 
@@ -539,9 +560,21 @@ protected:
     }
 };
 
+// How far apart a text placed by its width may stand on the two surfaces: by as much as their measures of it differ.
+double scartoDiLarghezza(const Testo& t, const QPaintDevice& stampante) {
+    QFont font(QString::fromStdString(t.font));
+    font.setPointSizeF(t.punti);
+    font.setBold(t.grassetto);
+    const double larghezza = QFontMetricsF(font, &stampante).horizontalAdvance(QString::fromStdString(t.testo));
+    RecordingSurface misura;
+    misura.setFontSize(t.punti);
+    return std::abs(misura.textWidth(t.testo) - larghezza);
+}
+
 // The preview draws, through the printers' own surface, the very pages that OK then sends as its jobs, in the
 // same order: the same texts in the same fonts on the same pages, at the places the reports put them. The
-// recording surface's line heights differ from the fonts' own by less than 2%, which lines in text flow add up.
+// recording surface's line heights differ from the fonts' own by less than 2%, which lines in text flow add up,
+// and a text the quote aligns by its width moves by the difference of the two surfaces' measures of it.
 TEST_P(AnteprimaComeStampa, ThePreviewShowsThePagesOkPrintsAndGivesTheDialogBack) {
     const Scelta& s = GetParam();
     Form_Stampa* d = apri();
@@ -576,9 +609,11 @@ TEST_P(AnteprimaComeStampa, ThePreviewShowsThePagesOkPrintsAndGivesTheDialogBack
     for (std::size_t i = 0; i < attesi.size(); ++i) {
         const Testo& atteso = attesi[i];
         const Testo& disegnato = disegnati[i];
+        const double scartoX = 1 + (atteso.allineatoSullaLarghezza ? scartoDiLarghezza(atteso, disegno) : 0);
         EXPECT_TRUE(disegnato.pagina == atteso.pagina && disegnato.testo == atteso.testo &&
                     disegnato.font == atteso.font && disegnato.punti == atteso.punti &&
-                    std::abs(disegnato.x - atteso.x) <= 1 && std::abs(disegnato.y - atteso.y) <= 2 + atteso.y / 50)
+                    disegnato.grassetto == atteso.grassetto && std::abs(disegnato.x - atteso.x) <= scartoX &&
+                    std::abs(disegnato.y - atteso.y) <= 2 + atteso.y / 50)
             << "atteso " << atteso << "\ndisegnato " << disegnato;
     }
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLocale>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -222,40 +223,66 @@ TEST_F(PdfOutput, ThicknessSummaryLinesUpUnderItsHeadings) {
         << QStringList(table + 1, lines.end()).join('\n').toStdString();
 }
 
-// The quote's columns line up in the PDF, the euro sign included, and long conditions wrap within the page.
+// The quote's amounts end at one edge in the PDF, under their heading, in Liberation Sans; the logo is in the file
+// when it can be read and left out, with the rest printed all the same, when it cannot.
 TEST_F(PdfOutput, QuoteLinesUpItsAmountsUnderTheirHeadings) {
     auto computo = computoDiProva(45);
     computo->Tronchi[2].Spessore = "15/10";
     computo->Tronchi[2].Peso = 1234567.8;
     computo->Staffaggio = 12346, computo->TotaleLordo = 1247456.8;
+    computo->Preventivo.Numero = "2026/14";
+    computo->Preventivo.Voci = {{"Trasporto", "a corpo", 100, 2500000}};
     Prezzi prezzi;
     prezzi.Lamiera6 = 23500, prezzi.Lamiera15 = 31250, prezzi.Staffaggio = 31000, prezzi.Posa = 12000;
     prezzi.Isolamento = 185000, prezzi.Sconto = 50000;
     prezzi.Condizioni = "Validità 30 giorni. " + std::string(30, 'x') + " " + std::string(60, 'y') + " fine";
-    const QString pdf = path("preventivo.pdf");
-    EXPECT_FALSE(stampaSuPdf([&](PageSurface& p) { return StampaPreventivo(p, *computo, prezzi); }, pdf));
+    QImage logo(400, 160, QImage::Format_RGB32);
+    logo.fill(Qt::darkBlue);
+    ASSERT_TRUE(logo.save(path("logo.png")));
+    QFile rotto(path("rotto.png"));
+    ASSERT_TRUE(rotto.open(QIODevice::WriteOnly));
+    rotto.write("non un'immagine");
+    rotto.close();
 
-    ASSERT_EQ(pagesOf(pdf).size(), 1);
-    const QStringList lines = fixedPitchLines(pdf);
-    const auto table = std::find(lines.begin(), lines.end(), "Preventivo");
-    ASSERT_NE(table, lines.end()) << lines.join('\n').toStdString();
-    EXPECT_EQ(QStringList(table + 1, lines.end()),
-              (QStringList{"Voce                                 Quantità              Prezzo               Importo",
-                           "Lamiera 6/10                         543,0 kg           € 2,35/kg            € 1.276,05",
-                           "Lamiera 15/10                  1.234.567,8 kg          € 3,125/kg        € 3.858.024,38",
-                           "Staffaggio                        12.346,0 kg           € 3,10/kg           € 38.272,60",
-                           "Posa in opera (peso lordo)     1.247.456,8 kg           € 1,20/kg        € 1.496.948,16",
-                           "Isolamento interno                     0,0 mq          € 18,50/mq                € 0,00",
-                           "                                                                       ----------------",
-                           "                                                   Subtotale             € 5.394.521,19",
-                           "                                                   Sconto 5%              -€ 269.726,06",
-                           "                                                   Imponibile            € 5.124.795,13",
-                           "                                                   IVA 22%               € 1.127.454,93",
-                           "                                                                       ----------------",
-                           "                                                   Totale                € 6.252.250,06",
-                           "Condizioni:", "Validità 30 giorni. xxxxxxxxxxxxxxxxxxxxxxxxxxxxxx",
-                           "yyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyyy fine"}))
-        << QStringList(table + 1, lines.end()).join('\n').toStdString();
+    const struct {
+        const char* logo;
+        int immagini;
+    } casi[] = {{"logo.png", 1}, {"rotto.png", 0}, {"manca.png", 0}};
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.logo);
+        DatiAzienda azienda;
+        azienda.Nome = "Lamiere Bianchi S.n.c.";
+        azienda.PartitaIva = "01234567890";
+        azienda.Logo = path(caso.logo).toStdString();
+        const QString pdf = path(QStringLiteral("preventivo-%1.pdf").arg(caso.logo));
+        ASSERT_FALSE(stampaSuPdf([&](PageSurface& p) { return StampaPreventivo(p, *computo, prezzi, azienda); }, pdf));
+        const QStringList pages = pagesOf(pdf);
+        ASSERT_EQ(pages.size(), 1);
+        for (const QString text :
+             {"LamiereBianchiS.n.c.", "P.IVA01234567890", "Preventivon.2026/14", "Spett.le", "RossiS.r.l.",
+              "DescrizioneQuantitàPrezzounitarioImporto", "Lamiera6/10543,0kg€2,35€1.276,05",
+              "Lamiera15/101.234.567,8kg€3,125€3.858.024,38", "Trasporto1acorpo€250,00€250,00",
+              "Subtotale€5.394.771,19", "Sconto5%−€269.738,56", "Imponibile€5.125.032,63", "IVA22%€1.127.507,18",
+              "Totale€6.252.539,81", "Peraccettazione"})
+            EXPECT_TRUE(pages[0].contains(text)) << text.toStdString() << "\n" << pages[0].toStdString();
+
+        // Every amount ends where the heading "Importo" ends.
+        static const QRegularExpression word(
+            R"re(<word xMin="[\d.]+" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re");
+        std::map<QString, double> fine;
+        for (const auto& match : word.globalMatch(run(PDFTOTEXT_PROGRAM, {"-bbox", pdf, "-"})))
+            fine.emplace(match.captured(2), match.captured(1).toDouble());
+        ASSERT_TRUE(fine.count("Importo"));
+        for (const QString amount : {"1.276,05", "3.858.024,38", "5.394.771,19", "269.738,56", "6.252.539,81"}) {
+            ASSERT_TRUE(fine.count(amount)) << amount.toStdString();
+            EXPECT_NEAR(fine[amount], fine["Importo"], 0.1) << amount.toStdString();
+        }
+
+        const QString images = run(PDFIMAGES_PROGRAM, {"-list", pdf});
+        EXPECT_EQ(images.count(" image "), caso.immagini) << images.toStdString();
+        const QString fonts = run(PDFFONTS_PROGRAM, {pdf});
+        EXPECT_TRUE(fonts.contains("LiberationSans-Bold")) << fonts.toStdString();
+    }
 }
 
 TEST_F(PdfOutput, TextFlowContinuesOnANewPage) {

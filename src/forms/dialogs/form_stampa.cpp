@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/dialogs/form_stampa.h"
 
+#include "desktop/dati_azienda_utente.h"
 #include "desktop/disk_files.h"
 #include "document/programma.h"
 #include "forms/widgets/cornice.h"
@@ -126,8 +127,10 @@ std::vector<Form_Stampa::Stampa> Form_Stampa::stampeScelte() const {
                  return StampaRiepilogo(p, programma().computo, separatore);
              }});
     if (preventivo_->isChecked())
-        stampe.push_back({QStringLiteral("Preventivo"),
-                          [](PageSurface& p) { return StampaPreventivo(p, programma().computo, programma().prezzi); }});
+        // The firm's letterhead read once: the preview draws its pages again and again.
+        stampe.push_back({QStringLiteral("Preventivo"), [azienda = datiAziendaUtente()](PageSurface& p) {
+                              return StampaPreventivo(p, programma().computo, programma().prezzi, azienda);
+                          }});
     return stampe;
 }
 
