@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -49,10 +50,12 @@ protected:
     static void scrivi(QWidget* d, const char* casella, const QString& testo) {
         nel(d, QLatin1String(casella))->setText(testo);
     }
+    // A dialog that closes is deleted: it is watched through a guard.
     void premi(QWidget* d, const char* pulsante) {
+        const QPointer<QWidget> dialogo(d);
         QTest::mouseClick(nel<QPushButton>(d, QLatin1String(pulsante)), Qt::LeftButton);
         lasciaScorrereEventi();
-        if (!d->isVisible())
+        if (!dialogo || !dialogo->isVisible())
             riattivaPrincipale();
     }
 
@@ -91,8 +94,9 @@ TEST_F(DialoghiPreventivo, QuoteDataKeptWithTheEstimateAndUndone) {
                  QStringLiteral("32,333"));
     premi(d, "Command_AggiungiVoce"); // left empty: no item
     EXPECT_EQ(nel<QTableWidget>(d, QStringLiteral("Grid_Voci"))->item(1, 4)->text(), QStringLiteral("72,75"));
+    const QPointer<QWidget> aperto(d);
     premi(d, "Command_OK");
-    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(!aperto || !aperto->isVisible());
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
 
     const DatiPreventivo& dati = programma().computo.Preventivo;
@@ -184,8 +188,9 @@ TEST_F(DialoghiPreventivo, FirmDataAndLogoKeptForTheUser) {
     scrivi(d, "Text_PartitaIva", QStringLiteral(" 01234567890 "));
     scrivi(d, "Text_Pagamento", QStringLiteral("Bonifico a 30 giorni"));
     nel<QSpinBox>(d, QStringLiteral("Text_Validita"))->setValue(60);
+    const QPointer<QWidget> aperto(d);
     premi(d, "Command_OK");
-    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(!aperto || !aperto->isVisible());
     EXPECT_EQ(dialoghi.back(), DialogoFile::Logo);
 
     const DatiAzienda dati = datiAziendaUtente();
