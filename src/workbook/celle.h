@@ -20,6 +20,7 @@ enum class Formato {
     Decimi,       // kg, mq and m, one decimal
     Centesimi,    // an extra item's quantity, two decimals
     Prezzo,       // €, two to four decimals
+    Listino,      // a price beside its unit, two to four decimals
     Euro,         // €, two decimals
     EuroTotale,   // €, two decimals, bold
 };
@@ -36,6 +37,7 @@ struct Foglio {
     std::string nome;
     std::vector<double> larghezze; // of the columns from A, in characters
     int righeFisse = 0;            // the heading rows that stay in sight as the sheet scrolls
+    bool orizzontale = false;      // printed across the page; every sheet prints one page wide
     std::vector<Cella> celle;
 
     void testo(int riga, int colonna, std::string testo, Formato formato = Formato::Testo);

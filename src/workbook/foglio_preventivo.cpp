@@ -193,7 +193,7 @@ private:
         int riga = inizioListino_;
         for (const VocePrezzi& v : listino(computo_, prezzi_)) {
             f_.testo(riga, 0, v.etichetta);
-            f_.numero(riga, 1, v.valore, v.unita == "%" ? Formato::Numero : Formato::Prezzo);
+            f_.numero(riga, 1, v.valore, v.unita == "%" ? Formato::Numero : Formato::Listino);
             f_.testo(riga++, 2, std::string(v.unita));
         }
         fineListino_ = riga;
@@ -219,7 +219,7 @@ private:
 } // namespace
 
 Foglio foglioPreventivo(const Computo& computo, const Prezzi& prezzi, const Riepilogo& riepilogo) {
-    Foglio foglio{std::string(FoglioPreventivo), {42, 14, 9, 14, 16}, 0, {}};
+    Foglio foglio{std::string(FoglioPreventivo), {42, 14, 9, 14, 16}, 0, false, {}};
     Scrittura scrittura(computo, prezzi, riepilogo, foglio);
     scrittura.intestazione();
     if (const auto p = calcolaPreventivo(computo, prezzi))

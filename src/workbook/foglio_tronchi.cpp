@@ -65,7 +65,7 @@ private:
 } // namespace
 
 Foglio foglioTronchi(const Computo& computo) {
-    Foglio foglio{std::string(FoglioTronchi), {}, 1, {}};
+    Foglio foglio{std::string(FoglioTronchi), {}, 1, true, {}};
     for (std::size_t k = 0; k < Colonne.size(); ++k) {
         foglio.larghezze.push_back(Colonne[k].larghezza);
         foglio.testo(0, int(k), std::string(Colonne[k].intestazione), Formato::Intestazione);

@@ -21,7 +21,7 @@ struct Aspetto {
     bool sfondo;
 };
 
-constexpr std::array<Aspetto, 10> Aspetti = {{
+constexpr std::array<Aspetto, 11> Aspetti = {{
     {false, 0, nullptr, false},                              // Testo
     {true, 13, nullptr, false},                              // Titolo
     {true, 0, nullptr, true},                                // Intestazione
@@ -30,6 +30,7 @@ constexpr std::array<Aspetto, 10> Aspetti = {{
     {false, 0, "#,##0.0", false},                            // Decimi
     {false, 0, "#,##0.00", false},                           // Centesimi
     {false, 0, "\"€ \"#,##0.00##;\"-€ \"#,##0.00##", false}, // Prezzo
+    {false, 0, "#,##0.00##", false},                         // Listino
     {false, 0, "\"€ \"#,##0.00;\"-€ \"#,##0.00", false},     // Euro
     {true, 0, "\"€ \"#,##0.00;\"-€ \"#,##0.00", false},      // EuroTotale
 }};
@@ -136,6 +137,10 @@ private:
             verifica(worksheet_set_column(w, lxw_col_t(c), lxw_col_t(c), foglio.larghezze[c], nullptr));
         if (foglio.righeFisse > 0)
             worksheet_freeze_panes(w, lxw_row_t(foglio.righeFisse), 0);
+        if (foglio.orizzontale)
+            worksheet_set_landscape(w);
+        worksheet_set_paper(w, 9); // A4
+        worksheet_fit_to_pages(w, 1, 0);
         for (const Cella& cella : foglio.celle) {
             const auto riga = lxw_row_t(cella.riga);
             const auto colonna = lxw_col_t(cella.colonna);
