@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -61,6 +62,27 @@ std::string motivo(lxw_error errore) {
             return std::string(m.testo);
     return "errore interno n. " + std::to_string(int(errore)) + " nella scrittura della cartella di lavoro";
 }
+
+// libxlsxwriter writes its numbers with printf, which follows the program's locale, and Qt sets the user's: an
+// Italian one would write 2,35 where the file wants 2.35. The numbers are written in the C locale, and the
+// program's locale is put back after.
+class PuntoDecimale {
+public:
+    PuntoDecimale() {
+        if (const char* attuale = std::setlocale(LC_NUMERIC, nullptr))
+            prima_ = attuale;
+        std::setlocale(LC_NUMERIC, "C");
+    }
+    ~PuntoDecimale() {
+        if (!prima_.empty())
+            std::setlocale(LC_NUMERIC, prima_.c_str());
+    }
+    PuntoDecimale(const PuntoDecimale&) = delete;
+    PuntoDecimale& operator=(const PuntoDecimale&) = delete;
+
+private:
+    std::string prima_;
+};
 
 class Scrittore {
 public:
@@ -165,6 +187,7 @@ private:
 } // namespace
 
 std::optional<std::string> scriviXlsx(const std::filesystem::path& file, const CartellaLavoro& cartella) {
+    const PuntoDecimale punto;
     return Scrittore(file, cartella).scrivi();
 }
 

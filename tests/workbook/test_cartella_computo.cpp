@@ -4,6 +4,7 @@
 #include "core/scratch_folder.h"
 #include "workbook/cartella_computo.h"
 
+#include <clocale>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -38,6 +39,31 @@ TEST(CartellaComputo, SameEstimateWritesTheSameBytes) {
     EXPECT_EQ(a, contenuto(cartella / "b.xlsx"));
     // Nothing of the library's own temporary files is left.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cartella.path()), {}), 2);
+}
+
+// Qt gives the program the user's locale, whose printf may write a decimal comma: the file stays the same.
+TEST(CartellaComputo, DecimalCommaLocaleWritesTheSameFile) {
+    const auto c = dueTronchi();
+    Prezzi prezzi;
+    prezzi.Lamiera8 = 23500;
+    test::ScratchFolder cartella("quintavo-xlsx");
+    ASSERT_FALSE(scriviCartellaLavoro(cartella / "punto.xlsx", *c, prezzi));
+    const std::string prima = std::setlocale(LC_NUMERIC, nullptr);
+    const char* virgola = nullptr;
+    for (const char* nome : {"it_IT.UTF-8", "it_IT.utf8", "de_DE.UTF-8", "fr_FR.UTF-8", "Italian_Italy.1252"})
+        if (std::setlocale(LC_NUMERIC, nome) && std::string(std::localeconv()->decimal_point) == ",") {
+            virgola = nome;
+            break;
+        }
+    if (!virgola) {
+        std::setlocale(LC_NUMERIC, prima.c_str());
+        GTEST_SKIP() << "no locale with a decimal comma on this system";
+    }
+    const auto errore = scriviCartellaLavoro(cartella / "virgola.xlsx", *c, prezzi);
+    EXPECT_EQ(std::string(std::localeconv()->decimal_point), ",") << "the program's locale is put back";
+    std::setlocale(LC_NUMERIC, prima.c_str());
+    ASSERT_FALSE(errore);
+    EXPECT_EQ(contenuto(cartella / "virgola.xlsx"), contenuto(cartella / "punto.xlsx")) << virgola;
 }
 
 TEST(CartellaComputo, FileThatCannotBeWrittenSaysWhyInItalian) {
