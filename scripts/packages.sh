@@ -6,14 +6,16 @@
 # What ./run.sh needs to build and start the program (the virtual display and the screenshot included).
 QUINTAVO_PROGRAM_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation fontconfig
+    qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation fontconfig libxlsxwriter-dev
     xvfb xauth x11-utils imagemagick
 )
 # What ./test.sh adds: the test and benchmark libraries, the manual pages' generator, the tools that read the PDF
-# files and check the install tree, and clang for the fuzz targets.
+# files and check the install tree, LibreOffice to recalculate the exported workbooks, and clang for the fuzz
+# targets.
 QUINTAVO_TEST_PACKAGES=(
     libgtest-dev libbenchmark-dev help2man
-    poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev clang libclang-rt-14-dev
+    poppler-utils desktop-file-utils shared-mime-info libglib2.0-bin dpkg-dev libreoffice-calc-nogui
+    clang libclang-rt-14-dev
 )
 
 # Installs those of the named Debian packages that are missing, with apt-get (through sudo when not root).

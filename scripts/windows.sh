@@ -17,7 +17,7 @@ source "$QUINTAVO_ROOT/scripts/packages.sh"
 
 packages=(
     cmake ninja-build dpkg-dev g++ help2man
-    g++-mingw-w64-x86-64-posix googletest
+    g++-mingw-w64-x86-64-posix googletest pkg-config libxlsxwriter-dev libz-mingw-w64-dev unzip
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     wine64 nsis
     fonts-liberation xvfb xauth x11-utils imagemagick poppler-utils
@@ -29,10 +29,11 @@ install_missing_packages "${packages[@]}"
 qt_version="$(dpkg-query -W -f='${Version}' qt6-base-dev)"
 qt_stamp="$QT_PREFIX/debian-version"
 
-# Fetches Debian's qtbase source through a private source list and apt state under build/windows/apt, so the
+# Fetches a Debian source package through a private source list and apt state under build/windows/apt, so the
 # system's apt configuration stays as it is, and unpacks it with Debian's patches applied.
-fetch_qt_source() {
-    local apt="$WINDOWS/apt"
+#   fetch_debian_source <source package> <version> <folder>
+fetch_debian_source() {
+    local package="$1" version="$2" folder="$3" apt="$WINDOWS/apt"
     mkdir -p "$apt/sources.list.d" "$apt/state/lists/partial" "$apt/cache/archives/partial" "$apt/source"
     # A deb-src copy of the system's Debian entries, one-line and deb822 alike.
     : >"$apt/sources.list"
@@ -50,18 +51,18 @@ fetch_qt_source() {
         -o Dir::State="$apt/state" -o Dir::Cache="$apt/cache" -o APT::Sandbox::User="$(id -un)"
     )
     apt-get "${options[@]}" update -qq
-    (cd "$apt/source" && apt-get "${options[@]}" source --download-only -qq "qt6-base=$qt_version")
-    rm -rf "$WINDOWS/qtbase"
-    dpkg-source --no-check -x "$apt/source"/qt6-base_"${qt_version#*:}".dsc "$WINDOWS/qtbase" >/dev/null 2>&1
+    (cd "$apt/source" && apt-get "${options[@]}" source --download-only -qq "$package=$version")
+    rm -rf "$folder"
+    dpkg-source --no-check -x "$apt/source/${package}_${version#*:}.dsc" "$folder" >/dev/null 2>&1
     # dpkg-source leaves a copy of the upstream tarball beside the unpacked tree.
-    rm -f "$WINDOWS"/qt6-base_*.orig.tar.*
+    rm -f "$(dirname "$folder")/${package}"_*.orig.tar.*
 }
 
 # Static, Release, only the modules the program and its tests use; Qt's bundled third-party libraries.
 build_qt() {
     local build="$WINDOWS/qtbase-build" log="$WINDOWS/qt-build.log"
     echo "Compilo Qt $qt_version per Windows (la prima volta, circa un'ora; registro in $log)"
-    fetch_qt_source
+    fetch_debian_source qt6-base "$qt_version" "$WINDOWS/qtbase"
     rm -rf "$build" "$QT_PREFIX"
     {
         cmake -S "$WINDOWS/qtbase" -B "$build" -G Ninja \
@@ -89,6 +90,36 @@ build_qt() {
 
 if [ "$(cat "$qt_stamp" 2>/dev/null)" != "$qt_version" ]; then
     build_qt
+fi
+
+# libxlsxwriter for Windows, the same version as the host's, from Debian's own source package: static, with the
+# minizip it bundles and MinGW's zlib, installed with its pkg-config file into build/windows/libxlsxwriter, where
+# the cross build finds it. Its source names the version the binaries were built from.
+xlsxwriter_version="$(dpkg-query -W -f='${source:Version}' libxlsxwriter-dev)"
+XLSXWRITER_PREFIX="$WINDOWS/libxlsxwriter"
+xlsxwriter_stamp="$XLSXWRITER_PREFIX/debian-version"
+build_xlsxwriter() {
+    local build="$WINDOWS/libxlsxwriter-build" log="$WINDOWS/libxlsxwriter-build.log"
+    echo "Compilo libxlsxwriter $xlsxwriter_version per Windows (registro in $log)"
+    fetch_debian_source libxlsxwriter "$xlsxwriter_version" "$WINDOWS/libxlsxwriter-src"
+    rm -rf "$build" "$XLSXWRITER_PREFIX"
+    {
+        cmake -S "$WINDOWS/libxlsxwriter-src" -B "$build" -G Ninja \
+            -DCMAKE_TOOLCHAIN_FILE="$QUINTAVO_ROOT/cmake/mingw-w64.cmake" -DCMAKE_BUILD_TYPE=Release \
+            -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$XLSXWRITER_PREFIX" -DCMAKE_INSTALL_LIBDIR=lib
+        nice -n 10 cmake --build "$build" --parallel 2
+        cmake --install "$build"
+    } >"$log" 2>&1 || {
+        tail -n 40 "$log"
+        echo "La compilazione di libxlsxwriter per Windows non è riuscita: vedi $log"
+        exit 1
+    }
+    echo "$xlsxwriter_version" >"$xlsxwriter_stamp"
+    rm -rf "$build" "$WINDOWS/libxlsxwriter-src"
+}
+
+if [ "$(cat "$xlsxwriter_stamp" 2>/dev/null)" != "$xlsxwriter_version" ]; then
+    build_xlsxwriter
 fi
 
 # GoogleTest for Windows, from Debian's googletest sources, built once with the cross compiler.
@@ -122,14 +153,16 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 # Quintavo for Windows, configured through Qt's own wrapper, which brings the cross toolchain. Test discovery
-# waits for ctest, so that no Windows program runs during the build.
+# waits for ctest, so that no Windows program runs during the build. pkg-config looks for the Windows libraries
+# only, in libxlsxwriter's prefix, both when configuring and when a change makes the build configure again.
 build="$WINDOWS/build"
+windows_pkg_config=(env PKG_CONFIG_LIBDIR="$XLSXWRITER_PREFIX/lib/pkgconfig" PKG_CONFIG_PATH=)
 if [ ! -f "$build/build.ninja" ]; then
-    "$QT_PREFIX/bin/qt-cmake" -S "$QUINTAVO_ROOT" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-        -DQUINTAVO_BUILD_TESTS=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
+    "${windows_pkg_config[@]}" "$QT_PREFIX/bin/qt-cmake" -S "$QUINTAVO_ROOT" -B "$build" -G Ninja \
+        -DCMAKE_BUILD_TYPE=Release -DQUINTAVO_BUILD_TESTS=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
         -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" >/dev/null
 fi
-cmake --build "$build"
+"${windows_pkg_config[@]}" cmake --build "$build"
 
 passed=0
 failed=0
@@ -178,7 +211,7 @@ pdf_readers=(PdfOutput.SectionsReportPrintsEveryPageWithItsHeaderAndTheTotals
     QuintavoExport.TheQuoteFollowsTheOtherReportsInTheSamePdf PdfOutput.TheTotalsOfTheWidestEstimateFitTheirColumns
     Stampa.WithoutPrinterTheChosenReportsAreSavedInOnePdf QuintavoExport.TotalsAreTenths)
 for suite in quintavo_core_tests quintavo_reports_tests quintavo_printing_tests quintavo_preview_tests \
-    quintavo_forms_tests quintavo_export_tests; do
+    quintavo_forms_tests quintavo_export_tests quintavo_workbook_tests; do
     run_suite "$suite" "${pdf_readers[@]}"
 done
 unset WINEQT_QPA_FONTDIR
@@ -200,7 +233,8 @@ pages() { pdfinfo "$1" 2>/dev/null | sed -nE 's/^Pages:\s+//p'; }
 
 # quintavo-export.exe against the Linux quintavo-export on the same estimate of 45 sections, whose name and
 # outputs carry accents (Ł is beyond the ANSI code page): the CSV byte for byte, the PDF page for page with the
-# same text. Both run under neutral regional settings, which give the PDF's numbers a decimal point.
+# same text, the Excel workbook part for part (its XML unzipped; the zip around it depends on each zlib). Both run
+# under neutral regional settings, which give the PDF's numbers a decimal point.
 echo "== quintavo-export.exe e quintavo-export per Linux"
 linux="$WINDOWS/linux"
 if [ ! -f "$linux/build.ninja" ]; then
@@ -219,11 +253,24 @@ three="$QUINTAVO_ROOT/fuzz/corpus/estimate_file/three_sections.qtv"
     sed -n '7p' "$three"
     for _ in $(seq 15); do sed -n '8,10p' "$three"; done
 } >"$fixture"
-LC_ALL=C.UTF-8 "$linux/bin/quintavo-export" "$fixture" --pdf "$export_dir/linux.pdf" --csv "$export_dir/linux.csv"
+LC_ALL=C.UTF-8 "$linux/bin/quintavo-export" "$fixture" --pdf "$export_dir/linux.pdf" --csv "$export_dir/linux.csv" \
+    --xlsx "$export_dir/linux.xlsx"
 windows_output="$export_dir/Società Perù Łódź"
-check "quintavo-export.exe scrive PDF e CSV" \
-    "$wine" "$build/bin/quintavo-export.exe" "$fixture" --pdf "$windows_output.pdf" --csv "$windows_output.csv"
+check "quintavo-export.exe scrive PDF, CSV e cartella Excel" \
+    "$wine" "$build/bin/quintavo-export.exe" "$fixture" --pdf "$windows_output.pdf" --csv "$windows_output.csv" \
+    --xlsx "$windows_output.xlsx"
 check "il CSV è identico byte per byte a quello di Linux" cmp "$export_dir/linux.csv" "$windows_output.csv"
+same_workbook_parts() {
+    rm -rf "$export_dir/xlsx-linux" "$export_dir/xlsx-windows"
+    unzip -q "$export_dir/linux.xlsx" -d "$export_dir/xlsx-linux" &&
+        unzip -q "$windows_output.xlsx" -d "$export_dir/xlsx-windows" &&
+        diff -r "$export_dir/xlsx-linux" "$export_dir/xlsx-windows" &&
+        [ -s "$export_dir/xlsx-linux/xl/worksheets/sheet3.xml" ]
+}
+check "la cartella Excel ha le parti XML di quella di Linux" same_workbook_parts
+if cmp -s "$export_dir/linux.xlsx" "$windows_output.xlsx"; then
+    echo "   (la cartella Excel è identica anche byte per byte)"
+fi
 check "il PDF ha le pagine di quello di Linux ($(pages "$export_dir/linux.pdf"))" \
     test "$(pages "$windows_output.pdf")" = "$(pages "$export_dir/linux.pdf")"
 check "il PDF ha il testo di quello di Linux" \
@@ -278,7 +325,7 @@ installs_silently() {
     run_windows "$installer" /S || return 1
     local f
     for f in quintavo.exe quintavo-export.exe COSTANTI.INI "RIPRISTINA COSTANTI.INI" LICENSE.txt LICENSE-Qt-LGPL.txt \
-        qt.conf translations/qtbase_it.qm Uninstall.exe; do
+        LICENSE-libxlsxwriter.txt LICENSE-zlib.txt qt.conf translations/qtbase_it.qm Uninstall.exe; do
         [ -f "$folder/$f" ] || { echo "manca $f"; return 1; }
     done
     [ -f "$menu/Quintavo.lnk" ] || { echo "manca la voce del menu Start"; return 1; }

@@ -85,20 +85,7 @@ private:
     bool primoCampo_ = true;
 };
 
-// A thickness label "8/10" as the number of millimetres it names, 0.8: a spreadsheet would read the label itself
-// as a date. Any other label stays text.
-std::optional<double> millimetri(std::string_view etichetta) {
-    int decimi = 0, base = 0;
-    const char* fine = etichetta.data() + etichetta.size();
-    const auto barra = std::from_chars(etichetta.data(), fine, decimi);
-    if (barra.ec != std::errc() || barra.ptr == fine || *barra.ptr != '/')
-        return std::nullopt;
-    const auto resto = std::from_chars(barra.ptr + 1, fine, base);
-    if (resto.ec != std::errc() || resto.ptr != fine || base <= 0)
-        return std::nullopt;
-    return double(decimi) / base;
-}
-
+// A thickness as its millimetres; any other label stays text.
 void spessore(ScrittoreCsv& csv, const std::optional<std::string>& etichetta) {
     const auto mm = etichetta ? millimetri(*etichetta) : std::nullopt;
     if (mm)
@@ -245,6 +232,18 @@ void preventivo(ScrittoreCsv& csv, const Computo& computo, const Prezzi& prezzi)
 }
 
 } // namespace
+
+std::optional<double> millimetri(std::string_view etichetta) {
+    int decimi = 0, base = 0;
+    const char* fine = etichetta.data() + etichetta.size();
+    const auto barra = std::from_chars(etichetta.data(), fine, decimi);
+    if (barra.ec != std::errc() || barra.ptr == fine || *barra.ptr != '/')
+        return std::nullopt;
+    const auto resto = std::from_chars(barra.ptr + 1, fine, base);
+    if (resto.ec != std::errc() || resto.ptr != fine || base <= 0)
+        return std::nullopt;
+    return double(decimi) / base;
+}
 
 std::string esportaCsv(const Computo& computo, const Prezzi& prezzi) {
     ScrittoreCsv csv;

@@ -4,6 +4,7 @@
 #include "document/computo.h"
 #include "parameters/prezzi.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,9 @@ inline constexpr std::string_view EstensioneCsv = ".csv";
 // for each section with its description last, the totals and the thickness summary, each block under its own
 // headings; last the quote with the given prices.
 std::string esportaCsv(const Computo& computo, const Prezzi& prezzi);
+
+// A thickness label "8/10" as the number of millimetres it names, 0.8, as the CSV writes it: a spreadsheet would
+// read the label itself as a date. Nothing for any other label.
+std::optional<double> millimetri(std::string_view etichetta);
 
 } // namespace quintavo

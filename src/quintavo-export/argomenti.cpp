@@ -19,6 +19,16 @@ struct OpzioneStampa {
 constexpr OpzioneStampa OpzioniStampa[] = {{QLatin1String("--parametri"), &ArgomentiExport::parametri},
                                            {QLatin1String("--preventivo"), &ArgomentiExport::preventivo}};
 
+// The options that name a file to write.
+struct OpzioneFile {
+    QLatin1String nome;
+    QString ArgomentiExport::*campo;
+};
+
+constexpr OpzioneFile OpzioniFile[] = {{QLatin1String("--pdf"), &ArgomentiExport::pdf},
+                                       {QLatin1String("--csv"), &ArgomentiExport::csv},
+                                       {QLatin1String("--xlsx"), &ArgomentiExport::xlsx}};
+
 // The same file under two names, or a name and the path it resolves to.
 bool stessoFile(const QString& a, const QString& b) {
     const QFileInfo primo(a), secondo(b);
@@ -30,28 +40,26 @@ bool stessoFile(const QString& a, const QString& b) {
 std::optional<QString> controlla(const ArgomentiExport& a) {
     if (a.computo.isEmpty())
         return QStringLiteral("Manca il file del computo");
-    if (a.pdf.isEmpty() && a.csv.isEmpty())
-        return QStringLiteral("Nessun file da scrivere: indicare --pdf o --csv");
+    if (std::all_of(std::begin(OpzioniFile), std::end(OpzioniFile),
+                    [&](const OpzioneFile& o) { return (a.*o.campo).isEmpty(); }))
+        return QStringLiteral("Nessun file da scrivere: indicare --pdf, --csv o --xlsx");
     for (const OpzioneStampa& opzione : OpzioniStampa)
         if (a.*opzione.campo && a.pdf.isEmpty())
             return QStringLiteral("L'opzione %1 vale solo insieme a --pdf").arg(opzione.nome);
-    for (const QString* uscita : {&a.pdf, &a.csv})
-        if (!uscita->isEmpty() && stessoFile(*uscita, a.computo))
-            return QStringLiteral("Il file %1 è il computo stesso: non viene sovrascritto").arg(*uscita);
-    if (!a.pdf.isEmpty() && !a.csv.isEmpty() && stessoFile(a.pdf, a.csv))
-        return QStringLiteral("Le opzioni --pdf e --csv indicano lo stesso file");
+    for (const OpzioneFile& uscita : OpzioniFile)
+        if (!(a.*uscita.campo).isEmpty() && stessoFile(a.*uscita.campo, a.computo))
+            return QStringLiteral("Il file %1 è il computo stesso: non viene sovrascritto").arg(a.*uscita.campo);
+    for (auto primo = std::begin(OpzioniFile); primo != std::end(OpzioniFile); ++primo)
+        for (auto secondo = primo + 1; secondo != std::end(OpzioniFile); ++secondo)
+            if (!(a.*primo->campo).isEmpty() && !(a.*secondo->campo).isEmpty() &&
+                stessoFile(a.*primo->campo, a.*secondo->campo))
+                return QStringLiteral("Le opzioni %1 e %2 indicano lo stesso file").arg(primo->nome, secondo->nome);
     return std::nullopt;
 }
 
 } // namespace
 
 std::variant<ArgomentiExport, QString> leggiArgomenti(const QStringList& argomenti) {
-    struct OpzioneFile {
-        QLatin1String nome;
-        QString ArgomentiExport::*campo;
-    };
-    static constexpr OpzioneFile OpzioniFile[] = {{QLatin1String("--pdf"), &ArgomentiExport::pdf},
-                                                  {QLatin1String("--csv"), &ArgomentiExport::csv}};
 
     ArgomentiExport a;
     for (int i = 1; i < argomenti.size(); ++i) {
@@ -89,23 +97,27 @@ std::variant<ArgomentiExport, QString> leggiArgomenti(const QStringList& argomen
 
 QString testoAiuto() {
     return QStringLiteral(
-        "Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--parametri] [--preventivo]\n"
+        "Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--xlsx FILE] [--parametri]\n"
+        "                     [--preventivo]\n"
         "\n"
         "Legge un computo salvato da Quintavo e ne scrive, senza aprire finestre, la stampa dei tronchi\n"
-        "in un file PDF e/o tronchi, totali, riepilogo per spessore e preventivo in un file CSV.\n"
+        "in un file PDF, tronchi, totali, riepilogo per spessore e preventivo in un file CSV e la\n"
+        "cartella di lavoro con le formule in un file Excel, uno o più di questi.\n"
         "\n"
         "Opzioni:\n"
         "  --pdf FILE     scrive in FILE la stampa dei tronchi (PDF, pagine A4)\n"
         "  --csv FILE     scrive in FILE tronchi, totali, riepilogo per spessore e preventivo (CSV con\n"
         "                 punto e virgola e virgola decimale, UTF-8)\n"
+        "  --xlsx FILE    scrive in FILE la cartella di lavoro Excel: i fogli Tronchi, Riepilogo e\n"
+        "                 Preventivo, con quantità, importi e totali calcolati da formule\n"
         "  --parametri    aggiunge al PDF la stampa dei parametri correnti del computo\n"
         "  --preventivo   aggiunge al PDF il preventivo, dopo i parametri se indicati\n"
         "  -h, --help     mostra questo aiuto\n"
         "\n"
         "I numeri del PDF usano il separatore decimale delle impostazioni internazionali (LC_ALL, LANG).\n"
-        "Il preventivo, nel PDF e in fondo al CSV, usa i prezzi salvati nel computo; un computo che non\n"
-        "ne ha usa quelli di PREZZI.INI, come il programma. Il CSV termina sempre con il preventivo, anche\n"
-        "quando i prezzi sono tutti a zero.\n"
+        "Il preventivo, nel PDF, in fondo al CSV e nel foglio Excel, usa i prezzi salvati nel computo;\n"
+        "un computo che non ne ha usa quelli di PREZZI.INI, come il programma. Il CSV termina sempre con\n"
+        "il preventivo, anche quando i prezzi sono tutti a zero.\n"
         "\n"
         "Stato di uscita:\n"
         "  0  file scritti\n"

@@ -18,8 +18,9 @@ enum StatoUscita : int {
 
 struct ArgomentiExport {
     QString computo;
-    QString pdf; // empty: no PDF
-    QString csv; // empty: no CSV
+    QString pdf;  // empty: no PDF
+    QString csv;  // empty: no CSV
+    QString xlsx; // empty: no Excel workbook
     bool parametri = false;
     bool preventivo = false;
     bool aiuto = false;

@@ -2,6 +2,7 @@
 #include "computation/preventivo.h"
 #include "desktop/dati_azienda_utente.h"
 #include "desktop/disk_files.h"
+#include "desktop/esportazione_excel.h"
 #include "desktop/file_predefiniti.h"
 #include "desktop/testi.h"
 #include "formats/esportazione_csv.h"
@@ -89,10 +90,18 @@ int esporta(const ArgomentiExport& argomenti) {
         if (const auto errore = stampaSuPdf(report, argomenti.pdf))
             return fallisce(UscitaNonScrivibile, daTesto(errore->messaggio));
     }
+    const auto nonScritto = [](const QString& file, const QString& motivo) {
+        return fallisce(
+            UscitaNonScrivibile,
+            QStringLiteral("Impossibile scrivere il file %1: %2.").arg(QDir::toNativeSeparators(file), motivo));
+    };
     if (!argomenti.csv.isEmpty()) {
         if (const auto motivo = scriviFileIntero(argomenti.csv, esportaCsv(*computo, prezzi)))
-            return fallisce(UscitaNonScrivibile, QStringLiteral("Impossibile scrivere il file %1: %2.")
-                                                     .arg(QDir::toNativeSeparators(argomenti.csv), *motivo));
+            return nonScritto(argomenti.csv, *motivo);
+    }
+    if (!argomenti.xlsx.isEmpty()) {
+        if (const auto motivo = scriviCartellaExcel(argomenti.xlsx, *computo, prezzi))
+            return nonScritto(argomenti.xlsx, *motivo);
     }
     return Riuscito;
 }

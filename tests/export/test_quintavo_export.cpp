@@ -6,6 +6,7 @@
 #include "core/fixtures.h"
 #include "formats/esportazione_csv.h"
 #include "formats/estimate_file.h"
+#include "workbook/cartella_computo.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -219,6 +220,22 @@ TEST_F(QuintavoExport, TheQuoteFollowsTheOtherReportsInTheSamePdf) {
 
 // An estimate file saved before the prices takes the price list beside the program, as the program's open does;
 // a damaged price list is told and the defaults, which make no quote block, are used.
+// The workbook is the one the program writes for the estimate and the prices saved with it, byte for byte; alone,
+// it needs no graphics.
+TEST_F(QuintavoExport, XlsxIsTheEstimatesWorkbook) {
+    const Esito esito = export_({percorso("prova.qtv"), "--xlsx", percorso("prova.xlsx")});
+    ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
+    EXPECT_EQ(esito.errori, "");
+    auto c = std::make_unique<Computo>();
+    Costanti costanti;
+    std::optional<Prezzi> salvati;
+    ASSERT_FALSE(caricaFileComputo(percorso("prova.qtv").toStdString(), *c, costanti, salvati));
+    ASSERT_EQ(salvati, prezzi);
+    ASSERT_FALSE(scriviCartellaLavoro(percorso("atteso.xlsx").toStdString(), *c, prezzi));
+    EXPECT_EQ(letto("prova.xlsx"), letto("atteso.xlsx"));
+    EXPECT_TRUE(letto("prova.xlsx").starts_with("PK"));
+}
+
 TEST_F(QuintavoExport, AFileWithoutPricesTakesThePriceListBesideTheProgram) {
     ASSERT_TRUE(QDir(cartella.path()).mkdir("programma"));
     const QString programma = percorso("programma/quintavo-export");
@@ -290,6 +307,9 @@ TEST_F(QuintavoExport, UnwritableOutputsAreReported) {
         {{"--csv", percorso("cartella.csv")},
          "quintavo-export: Impossibile scrivere il file " + nativo("cartella.csv") +
              ": con quel nome esiste già una cartella.\n"},
+        {{"--xlsx", percorso("manca/prova.xlsx")},
+         "quintavo-export: Impossibile scrivere il file " + nativo("manca/prova.xlsx") + ": la cartella " +
+             nativo("manca") + " non esiste.\n"},
     };
     for (const auto& caso : casi) {
         const Esito esito = export_(QStringList{percorso("prova.qtv")} + caso.argomenti);
@@ -308,7 +328,7 @@ TEST_F(QuintavoExport, WrongUsageIsExplainedAndWritesNothing) {
         const char* motivo;
     } casi[] = {
         {{}, "Manca il file del computo"},
-        {{computo}, "Nessun file da scrivere: indicare --pdf o --csv"},
+        {{computo}, "Nessun file da scrivere: indicare --pdf, --csv o --xlsx"},
         {{computo, "--pdf"}, "Dopo --pdf manca il nome del file"},
         {{computo, "--csv", ""}, "Dopo --csv manca il nome del file"},
         {{computo, "--csv", csv, "--csv", csv + "2"}, "L'opzione --csv è indicata più volte"},
@@ -318,6 +338,8 @@ TEST_F(QuintavoExport, WrongUsageIsExplainedAndWritesNothing) {
         {{computo, computo, "--pdf", pdf}, "Si può esportare un solo computo alla volta"},
         {{computo, "--csv", percorso("./prova.qtv")}, "è il computo stesso: non viene sovrascritto"},
         {{computo, "--pdf", pdf, "--csv", pdf}, "Le opzioni --pdf e --csv indicano lo stesso file"},
+        {{computo, "--csv", csv, "--xlsx", csv}, "Le opzioni --csv e --xlsx indicano lo stesso file"},
+        {{computo, "--xlsx", computo}, "è il computo stesso: non viene sovrascritto"},
     };
     for (const auto& caso : casi) {
         const Esito esito = export_(caso.argomenti);
@@ -335,10 +357,11 @@ TEST_F(QuintavoExport, HelpExplainsTheOptionsAndTheExitStatuses) {
         const Esito esito = export_({opzione});
         EXPECT_EQ(esito.stato, 0);
         EXPECT_EQ(esito.errori, "");
-        EXPECT_TRUE(esito.uscita.startsWith("Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--parametri] "
-                                            "[--preventivo]\n"));
-        for (const char* riga : {"\n  --pdf FILE ", "\n  --csv FILE ", "\n  --parametri ", "\n  --preventivo ",
-                                 "\n  -h, --help ", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  "})
+        EXPECT_TRUE(esito.uscita.startsWith("Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--xlsx FILE] "
+                                            "[--parametri]\n"));
+        for (const char* riga :
+             {"\n  --pdf FILE ", "\n  --csv FILE ", "\n  --xlsx FILE ", "\n  --parametri ", "\n  --preventivo ",
+              "\n  -h, --help ", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  "})
             EXPECT_TRUE(esito.uscita.contains(riga)) << riga;
     }
 }

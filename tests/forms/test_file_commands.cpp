@@ -144,6 +144,9 @@ TEST_F(ComandiFile, AccentedNamesAreSavedOpenedAndExportedUnchanged) {
     esegui("mnuFileEsportaCSV");
     EXPECT_EQ(test::contenutoFile(inCartella("Società Perù Łódź.csv")).toStdString(),
               esportaCsv(programma().computo, programma().prezzi));
+    risposte << inCartella("Società Perù Łódź.xlsx");
+    esegui("mnuFileEsportaExcel");
+    EXPECT_TRUE(test::contenutoFile(inCartella("Società Perù Łódź.xlsx")).startsWith("PK"));
 
     apri(inCartella("Perù mancante Łódź.qtv"));
     ASSERT_EQ(messaggi.size(), 1);

@@ -271,7 +271,9 @@ TEST_P(FileEsistente, IsReplacedOnlyWhenTheUserSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Casi, FileEsistente,
                          ::testing::Values(CasoSostituzione{"SalvaConNome", "mnuFileSalvaconnome", "Computo Rossi.qtv"},
-                                           CasoSostituzione{"EsportaCsv", "mnuFileEsportaCSV", "Computo Rossi.csv"}),
+                                           CasoSostituzione{"EsportaCsv", "mnuFileEsportaCSV", "Computo Rossi.csv"},
+                                           CasoSostituzione{"EsportaExcel", "mnuFileEsportaExcel",
+                                                            "Computo Rossi.xlsx"}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 // Characters windows-1252 cannot hold are named before the save; "No" writes nothing, "Sì" writes them as "?".

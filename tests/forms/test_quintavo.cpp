@@ -72,6 +72,7 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
                                                      {"mnuFileSalva", "&Salva"},
                                                      {"mnuFileSalvaconnome", "Sa&lva con nome..."},
                                                      {"mnuFileEsportaCSV", "Es&porta CSV..."},
+                                                     {"mnuFileEsportaExcel", "Esporta E&xcel..."},
                                                      {"mnuFileImportaCSV", "&Importa tronchi da CSV..."},
                                                      {"mnuFileSepara3", ""},
                                                      {"mnuFileStampa", "S&tampa"},

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "computation/preventivo.h"
 #include "desktop/disk_files.h"
+#include "desktop/esportazione_excel.h"
 #include "desktop/testi.h"
 #include "document/programma.h"
 #include "formats/esportazione_csv.h"
@@ -29,6 +30,7 @@
 #include "forms/widgets/secondary_window.h"
 #include "forms/widgets/twips.h"
 #include "operations/operazioni.h"
+#include "workbook/cartella_computo.h"
 
 #include <algorithm>
 #include <functional>
@@ -103,9 +105,10 @@ constexpr const char* SeguonoBordoInferiore[] = {"Text_Società",     "Label1", 
 
 // The section, save and print commands, enabled together while the estimate holds sections.
 constexpr const char* ComandiConTronchi[] = {
-    "Command_Modifica",   "Command_Elimina",     "mnuTroncoElimina",     "mnuTroncoModifica",        "mnuFileStampa",
-    "mnuFileSalva",       "mnuFileSalvaconnome", "mnuTroncoInserisci",   "mnuFileEsportaCSV",        "mnuModificaCopia",
-    "mnuModificaDuplica", "mnuModificaSpostaSu", "mnuModificaSpostaGiu", "mnuModificaSelezionaTutto"};
+    "Command_Modifica",    "Command_Elimina",      "mnuTroncoElimina",         "mnuTroncoModifica",
+    "mnuFileStampa",       "mnuFileSalva",         "mnuFileSalvaconnome",      "mnuTroncoInserisci",
+    "mnuFileEsportaCSV",   "mnuFileEsportaExcel",  "mnuModificaCopia",         "mnuModificaDuplica",
+    "mnuModificaSpostaSu", "mnuModificaSpostaGiu", "mnuModificaSelezionaTutto"};
 
 // The percentage box takes as many characters as a percentage with decimals needs ("12,5", "100"); the window
 // may show a longer value.
@@ -315,6 +318,7 @@ void Quintavo::creaMenu() {
                      {"mnuFileSalvaconnome", "Sa&lva con nome...", [](Quintavo& q) { q.sessione_->salvaConNome(); },
                       "Ctrl+Shift+S"},
                      {"mnuFileEsportaCSV", "Es&porta CSV...", &Quintavo::esportaCsv},
+                     {"mnuFileEsportaExcel", "Esporta E&xcel...", &Quintavo::esportaExcel},
                      {"mnuFileImportaCSV", "&Importa tronchi da CSV...",
                       [](Quintavo& q) { q.comandi_->importa(QFileInfo(q.sessione_->percorsoCorrente()).path()); }},
                      {"mnuFileSepara3", nullptr, nullptr},
@@ -446,19 +450,34 @@ void Quintavo::aggiornaFileRecenti() {
         menuFile_->insertAction(esci_, voce);
 }
 
-// The export proposes the estimate's own name with the CSV extension, in the estimate's folder.
-void Quintavo::esportaCsv() {
-    leggiIntestazione();
+// The exports propose the estimate's own name with their extension, in the estimate's folder.
+QString Quintavo::propostaEsportazione(std::string_view estensione) const {
     const QString& corrente = sessione_->percorsoCorrente();
     const QFileInfo computo(corrente);
-    const QString proposta =
-        corrente.isEmpty() ? QString() : computo.dir().filePath(computo.completeBaseName() + daTesto(EstensioneCsv));
-    const QString percorso = scegliFileCsv(this, proposta);
+    return corrente.isEmpty() ? QString() : computo.dir().filePath(computo.completeBaseName() + daTesto(estensione));
+}
+
+void Quintavo::avvisaEsportazioneFallita(const QString& percorso, const QString& motivo) {
+    avvisa(this, QStringLiteral("Impossibile esportare il computo nel file %1: %2.")
+                     .arg(QDir::toNativeSeparators(percorso), motivo));
+}
+
+void Quintavo::esportaCsv() {
+    leggiIntestazione();
+    const QString percorso = scegliFileCsv(this, propostaEsportazione(EstensioneCsv));
     if (percorso.isEmpty())
         return;
     if (const auto motivo = scriviFileIntero(percorso, quintavo::esportaCsv(programma().computo, programma().prezzi)))
-        avvisa(this, QStringLiteral("Impossibile esportare il computo nel file %1: %2.")
-                         .arg(QDir::toNativeSeparators(percorso), *motivo));
+        avvisaEsportazioneFallita(percorso, *motivo);
+}
+
+void Quintavo::esportaExcel() {
+    leggiIntestazione();
+    const QString percorso = scegliFileExcel(this, propostaEsportazione(EstensioneXlsx));
+    if (percorso.isEmpty())
+        return;
+    if (const auto motivo = scriviCartellaExcel(percorso, programma().computo, programma().prezzi))
+        avvisaEsportazioneFallita(percorso, *motivo);
 }
 
 // The reports print the client and the site as they stand in the boxes, saved or not.

@@ -48,6 +48,9 @@ private:
 
     // Commands; the file commands are the session's, those on the sections the section commands'.
     void esportaCsv();
+    void esportaExcel();
+    QString propostaEsportazione(std::string_view estensione) const;
+    void avvisaEsportazioneFallita(const QString& percorso, const QString& motivo);
     void stampa();
     void esci();
     void parametri();

@@ -19,7 +19,7 @@ struct TipoFile {
     QString titolo;
     QString filtro;
     QString estensione;
-    // Estimates keep a name the user gave its own extension; PDF and CSV files always end in theirs.
+    // Estimates keep a name the user gave its own extension; PDF, CSV and Excel files always end in theirs.
     bool soloSenzaEstensione;
 };
 
@@ -27,7 +27,17 @@ const TipoFile& tipoFile(DialogoFile dialogo) {
     static const TipoFile computo{QStringLiteral("Salva con nome"), FiltroComputi, QStringLiteral(".qtv"), true};
     static const TipoFile pdf{QStringLiteral("Salva come PDF"), FiltroPdf, QStringLiteral(".pdf"), false};
     static const TipoFile csv{QStringLiteral("Esporta CSV"), FiltroCsv, QStringLiteral(".csv"), false};
-    return dialogo == DialogoFile::SalvaPdf ? pdf : dialogo == DialogoFile::EsportaCsv ? csv : computo;
+    static const TipoFile excel{QStringLiteral("Esporta Excel"), FiltroExcel, QStringLiteral(".xlsx"), false};
+    switch (dialogo) {
+    case DialogoFile::SalvaPdf:
+        return pdf;
+    case DialogoFile::EsportaCsv:
+        return csv;
+    case DialogoFile::EsportaExcel:
+        return excel;
+    default:
+        return computo;
+    }
 }
 
 QString dialogoSalva(QWidget* parent, const TipoFile& tipo, const QString& proposta) {
@@ -84,6 +94,10 @@ QString scegliFilePdf(QWidget* parent, const QString& percorsoProposto) {
 
 QString scegliFileCsv(QWidget* parent, const QString& percorsoIniziale) {
     return scegliFileDaScrivere(parent, DialogoFile::EsportaCsv, percorsoIniziale);
+}
+
+QString scegliFileExcel(QWidget* parent, const QString& percorsoIniziale) {
+    return scegliFileDaScrivere(parent, DialogoFile::EsportaExcel, percorsoIniziale);
 }
 
 QString scegliFileDaImportare(QWidget* parent, const QString& cartella) {

@@ -6,15 +6,16 @@
 
 class QWidget;
 
-// The open and save dialogs for estimate files, and the save dialogs for PDF and CSV files, behind a seam so
+// The open and save dialogs for estimate files, and the save dialogs for PDF, CSV and Excel files, behind a seam so
 // that tests can hand in file names.
 namespace quintavo {
 
-enum class DialogoFile { Apri, Salva, SalvaPdf, EsportaCsv, ImportaCsv, Logo };
+enum class DialogoFile { Apri, Salva, SalvaPdf, EsportaCsv, ImportaCsv, EsportaExcel, Logo };
 
 inline const QString FiltroComputi = QStringLiteral("File Quintavo (*.qtv)");
 inline const QString FiltroPdf = QStringLiteral("File PDF (*.pdf)");
 inline const QString FiltroCsv = QStringLiteral("File CSV (*.csv)");
+inline const QString FiltroExcel = QStringLiteral("Cartella di lavoro Excel (*.xlsx)");
 
 // The full path the user chose, starting from percorsoIniziale; empty when the dialog was cancelled. Every save
 // dialog adds its kind's extension to a name typed without it and asks before an existing file is replaced.
@@ -30,6 +31,9 @@ QString scegliFileDaImportare(QWidget* parent, const QString& cartella);
 // The full path of the CSV file to write, always ending in .csv, so that an export never replaces an estimate
 // file; empty when the dialog was cancelled.
 QString scegliFileCsv(QWidget* parent, const QString& percorsoIniziale);
+
+// The same for the Excel workbook, always ending in .xlsx.
+QString scegliFileExcel(QWidget* parent, const QString& percorsoIniziale);
 
 // A PNG or JPEG picture for the firm's logo, starting from cartella; empty when the dialog was cancelled.
 QString scegliImmagineLogo(QWidget* parent, const QString& cartella);

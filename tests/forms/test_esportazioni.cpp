@@ -1,0 +1,167 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fixtures.h"
+#include "formats/esportazione_csv.h"
+#include "workbook/cartella_computo.h"
+
+#include <QFileInfo>
+#include <QMenu>
+
+namespace quintavo {
+namespace {
+
+using test::circolare;
+using test::rettangolare;
+
+// The dialogs answer as in every window test, and also keep the path they were opened on.
+class Esportazione : public test::FinestraPrincipale {
+protected:
+    void SetUp() override {
+        FinestraPrincipale::SetUp();
+        setFileChooser([this](QWidget*, DialogoFile dialogo, const QString& iniziale) {
+            dialoghi.push_back(dialogo);
+            proposto = iniziale;
+            return risposte.isEmpty() ? QString() : risposte.takeFirst();
+        });
+    }
+
+    // The export of the menu item, with the name the user would pick; an empty name cancels the dialog.
+    void esporta(const char* voce, const QString& scelta) {
+        risposte << scelta;
+        esegui(voce);
+    }
+
+    QString proposto;
+};
+
+// The two exports of the File menu, which behave alike but for what they write.
+struct TipoEsportazione {
+    const char* voce;
+    const char* testo;
+    DialogoFile dialogo;
+    const char* estensione;
+    // What the export writes for the estimate in force; the workbook goes through a file in the folder given.
+    QByteArray (*atteso)(const QString& cartella);
+};
+
+QByteArray csvAtteso(const QString&) {
+    return QByteArray::fromStdString(esportaCsv(programma().computo, programma().prezzi));
+}
+
+QByteArray cartellaAttesa(const QString& cartella) {
+    const QString file = QDir(cartella).filePath("attesa.xlsx");
+    EXPECT_FALSE(scriviCartellaLavoro(file.toStdString(), programma().computo, programma().prezzi));
+    const QByteArray bytes = test::contenutoFile(file);
+    QFile::remove(file);
+    return bytes;
+}
+
+const TipoEsportazione Esportazioni[] = {
+    {"mnuFileEsportaCSV", "Es&porta CSV...", DialogoFile::EsportaCsv, ".csv", csvAtteso},
+    {"mnuFileEsportaExcel", "Esporta E&xcel...", DialogoFile::EsportaExcel, ".xlsx", cartellaAttesa},
+};
+
+class OgniEsportazione : public Esportazione, public ::testing::WithParamInterface<TipoEsportazione> {
+protected:
+    void esporta(const QString& scelta) { Esportazione::esporta(GetParam().voce, scelta); }
+    QString conEstensione(const char* nome) const { return inCartella(nome) + GetParam().estensione; }
+};
+
+INSTANTIATE_TEST_SUITE_P(FileMenu, OgniEsportazione, ::testing::ValuesIn(Esportazioni),
+                         [](const auto& info) { return std::string(info.param.estensione + 1); });
+
+TEST_P(OgniEsportazione, WritesWhatTheExportGivesForTheEstimate) {
+    aggiungiTronco(rettangolare(500, 300, 1.5, "F", "S"));
+    aggiungiTronco(circolare(250, 2.5, "N", "S"));
+    casella("Text_Cantiere")->setText("Città alta");
+    esporta(inCartella("stima"));
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+    EXPECT_EQ(dialoghi, std::vector<DialogoFile>{GetParam().dialogo});
+    EXPECT_EQ(programma().computo.Cantiere, "Città alta");
+    const QByteArray scritto = test::contenutoFile(conEstensione("stima"));
+    EXPECT_FALSE(scritto.isEmpty());
+    EXPECT_EQ(scritto, GetParam().atteso(cartella.path()));
+    // Exporting is no save: the estimate keeps its name and the window its title.
+    EXPECT_EQ(programma().computo.NomeFile, "Senza Nome.qtv");
+    EXPECT_FALSE(finestra->windowTitle().contains("stima"));
+}
+
+// An export never writes anything but a file of its own kind, so it cannot replace the estimate's own file.
+TEST_P(OgniEsportazione, NameGetsTheExtensionUnlessItHasIt) {
+    aggiungiTronco(rettangolare(500, 300, 1.5, "F", "S"));
+    const QString estensione = GetParam().estensione;
+    const struct {
+        QString scelto, scritto;
+    } casi[] = {{"a", "a" + estensione},
+                {"b" + estensione.toUpper(), "b" + estensione.toUpper()},
+                {"c.qtv", "c.qtv" + estensione},
+                {"d" + estensione + ".txt", "d" + estensione + ".txt" + estensione}};
+    for (const auto& caso : casi) {
+        esporta(inCartella("") + caso.scelto);
+        EXPECT_TRUE(QFileInfo::exists(inCartella("") + caso.scritto)) << caso.scelto.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(inCartella("c.qtv")));
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+}
+
+TEST_P(OgniEsportazione, ProposesTheEstimatesNameInItsFolder) {
+    aggiungiTronco(rettangolare(500, 300, 1.5, "F", "S"));
+    esporta(QString());
+    EXPECT_EQ(proposto, QString());
+    salvaConNome(inCartella("stima.qtv"));
+    esporta(QString());
+    EXPECT_EQ(proposto, conEstensione("stima"));
+}
+
+TEST_P(OgniEsportazione, CancelWritesNothingAndSaysNothing) {
+    aggiungiTronco(rettangolare(500, 300, 1.5, "F", "S"));
+    const QStringList prima = QDir(cartella.path()).entryList(QDir::Files);
+    esporta(QString());
+    EXPECT_EQ(QDir(cartella.path()).entryList(QDir::Files), prima);
+    EXPECT_TRUE(messaggi.isEmpty());
+}
+
+TEST_P(OgniEsportazione, FailureIsReported) {
+    aggiungiTronco(rettangolare(500, 300, 1.5, "F", "S"));
+    const QString percorso = conEstensione("manca/stima");
+    esporta(percorso);
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_EQ(messaggi[0], "Impossibile esportare il computo nel file " + QDir::toNativeSeparators(percorso) +
+                               ": la cartella " + QDir::toNativeSeparators(inCartella("manca")) + " non esiste.");
+    EXPECT_FALSE(QFileInfo::exists(percorso));
+}
+
+TEST_P(OgniEsportazione, ItemFollowsTheSectionCommands) {
+    QAction* esporta = voce(GetParam().voce);
+    EXPECT_EQ(esporta->text(), GetParam().testo);
+    EXPECT_FALSE(esporta->isEnabled());
+    aggiungiTronco(rettangolare(500, 300, 1.5, "F", "S"));
+    EXPECT_TRUE(esporta->isEnabled());
+    salvaConNome(inCartella("stima.qtv"));
+    esegui("mnuTroncoElimina");
+    EXPECT_FALSE(esporta->isEnabled());
+    apri(inCartella("stima.qtv"));
+    EXPECT_TRUE(esporta->isEnabled());
+    esegui("munFileNuovo");
+    EXPECT_FALSE(esporta->isEnabled());
+}
+
+TEST_F(Esportazione, CsvHasTheClientAndSiteAsTyped) {
+    aggiungiTronco(rettangolare(500, 300, 1.5, "F", "S"));
+    QTest::keyClicks(casella("Text_Cliente"), "Rossi \"Il Grande\"; S.p.A.");
+    casella("Text_Cantiere")->setText("Città alta"); // typing knows no accented keys
+    esporta("mnuFileEsportaCSV", inCartella("stima.csv"));
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+    EXPECT_EQ(programma().computo.Cliente, "Rossi \"Il Grande\"; S.p.A.");
+    EXPECT_TRUE(test::contenutoFile(inCartella("stima.csv"))
+                    .contains("\"Cliente\";\"Rossi \"\"Il Grande\"\"; S.p.A.\"\r\n\"Cantiere\";\"Città alta\"\r\n"));
+}
+
+TEST_F(Esportazione, ExcelItemIsRightUnderTheCsvOne) {
+    const QList<QAction*> voci = trova<QMenu>("mnuFile")->actions();
+    const auto csv = voci.indexOf(voce("mnuFileEsportaCSV"));
+    ASSERT_GE(csv, 0);
+    EXPECT_EQ(voci.value(csv + 1), voce("mnuFileEsportaExcel"));
+}
+
+} // namespace
+} // namespace quintavo
