@@ -53,11 +53,7 @@ QString fileLogoUtente(const QString& originale) {
 } // namespace
 
 Form_DatiAzienda::Form_DatiAzienda(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form_DatiAzienda"));
-    setWindowTitle(QStringLiteral("Dati azienda"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(inPixel(Finestra).size());
+    finestraFissa(this, "Form_DatiAzienda", "Dati azienda", Finestra);
     creaControlli();
 
     const DatiAzienda dati = datiAziendaUtente();

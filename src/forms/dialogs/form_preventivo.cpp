@@ -76,11 +76,7 @@ QString nonModificati() { return QStringLiteral("\nI dati del preventivo non son
 } // namespace
 
 Form_Preventivo::Form_Preventivo(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("Form_Preventivo"));
-    setWindowTitle(QStringLiteral("Dati del preventivo"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(inPixel(Finestra).size());
+    finestraFissa(this, "Form_Preventivo", "Dati del preventivo", Finestra);
     creaControlli();
 
     // A quote not yet numbered proposes the next number, today's date and a subject with the site.

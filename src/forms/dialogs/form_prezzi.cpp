@@ -87,11 +87,7 @@ QString testoCasella(std::int64_t valore, const CampoPrezzi& campo) {
 
 Form_Prezzi::Form_Prezzi(const QString& cartellaProgramma, QWidget* parent)
     : QDialog(parent), cartellaProgramma_(cartellaProgramma) {
-    setObjectName(QStringLiteral("Form_Prezzi"));
-    setWindowTitle(QStringLiteral("Prezzi"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(inPixel(Finestra).size());
+    finestraFissa(this, "Form_Prezzi", "Prezzi", Finestra);
     creaControlli();
 
     const Prezzi& prezzi = programma().prezzi;

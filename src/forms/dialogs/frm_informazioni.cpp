@@ -34,11 +34,7 @@ void aggiungiLinea(QWidget* finestra, const char* nome, const QColor& colore, co
 } // namespace
 
 frmInformazioni::frmInformazioni(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("frmInformazioni"));
-    setWindowTitle(QStringLiteral("Informazioni su Quintavo"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(inPixel({0, 0, 6336, 3864}).size());
+    finestraFissa(this, "frmInformazioni", "Informazioni su Quintavo", {0, 0, 6336, 3864});
 
     const Qt::Alignment centro = Qt::AlignHCenter | Qt::AlignTop;
     const Etichetta etichette[] = {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/widgets/twips.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QWidget>
 
@@ -25,6 +26,14 @@ QFont carattere(const QString& famiglia, double punti, bool grassetto, bool cors
     font.setBold(grassetto);
     font.setItalic(corsivo);
     return font;
+}
+
+void finestraFissa(QDialog* dialogo, const char* nome, const char* titolo, const RettangoloTwips& finestra) {
+    dialogo->setObjectName(QString::fromUtf8(nome));
+    dialogo->setWindowTitle(QString::fromUtf8(titolo));
+    dialogo->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                            Qt::MSWindowsFixedSizeDialogHint);
+    dialogo->setFixedSize(inPixel(finestra).size());
 }
 
 } // namespace quintavo

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QString>
 
+class QDialog;
 class QLabel;
 class QWidget;
 
@@ -36,6 +37,9 @@ Controllo* aggiungi(QWidget* dove, const QString& nome, const char* testo, const
 // A label in the same way, its text aligned as given.
 QLabel* aggiungiEtichetta(QWidget* dove, const QString& nome, const char* testo, const RettangoloTwips& posizione,
                           Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignVCenter);
+
+// A dialog of one size with only a close button in its title bar: named, titled and sized as designed.
+void finestraFissa(QDialog* dialogo, const char* nome, const char* titolo, const RettangoloTwips& finestra);
 
 // The windows' own font, which the twips were laid out for: Arial 8 points (Liberation Sans where Arial is
 // missing, with the same metrics).
