@@ -154,12 +154,14 @@ fi
 
 # Quintavo for Windows, configured through Qt's own wrapper, which brings the cross toolchain. Test discovery
 # waits for ctest, so that no Windows program runs during the build. pkg-config looks for the Windows libraries
-# only, in libxlsxwriter's prefix, both when configuring and when a change makes the build configure again.
+# only, in libxlsxwriter's prefix, both when configuring and when a change makes the build configure again; that
+# prefix is one more root of the target's files, where the libraries it names are found.
 build="$WINDOWS/build"
 windows_pkg_config=(env PKG_CONFIG_LIBDIR="$XLSXWRITER_PREFIX/lib/pkgconfig" PKG_CONFIG_PATH=)
 if [ ! -f "$build/build.ninja" ]; then
     "${windows_pkg_config[@]}" "$QT_PREFIX/bin/qt-cmake" -S "$QUINTAVO_ROOT" -B "$build" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release -DQUINTAVO_BUILD_TESTS=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
+        -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$XLSXWRITER_PREFIX" \
         -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" >/dev/null
 fi
 "${windows_pkg_config[@]}" cmake --build "$build"
