@@ -205,7 +205,9 @@ echo "guasti montati in uno spazio di montaggio di Linux, e il salvataggio inter
 echo "install.InstalledProgramStartsFromItsFolder (l'installazione su Linux; qui la sostituisce la prova"
 echo "dell'installatore). Lasciate fuori anche le prove che rileggono i PDF con pdfinfo e pdftotext, programmi"
 echo "Linux che un programma Windows sotto Wine non può avviare sui suoi file: i PDF di quintavo-export.exe sono"
-echo "confrontati qui sotto con quelli di Linux."
+echo "confrontati qui sotto con quelli di Linux. quintavo_workbook_tests per Windows non ha le prove che fanno"
+echo "ricalcolare la cartella Excel a LibreOffice, che qui non c'è: la cartella di quintavo-export.exe è"
+echo "confrontata qui sotto con quella di Linux."
 pdf_readers=(PdfOutput.SectionsReportPrintsEveryPageWithItsHeaderAndTheTotals
     PdfOutput.ParameterReportsFitOnePageWithTheValuesLinedUp PdfOutput.ThicknessSummaryLinesUpUnderItsHeadings
     PdfOutput.QuoteLinesUpItsAmountsUnderTheirHeadings PdfOutput.TextFlowContinuesOnANewPage
