@@ -237,7 +237,7 @@ pages() { pdfinfo "$1" 2>/dev/null | sed -nE 's/^Pages:\s+//p'; }
 
 # quintavo-export.exe against the Linux quintavo-export on the same estimate of 45 sections, whose name and
 # outputs carry accents (Ł is beyond the ANSI code page): the CSV byte for byte, the PDF page for page with the
-# same text, the Excel workbook part for part (its XML unzipped; the zip around it depends on each zlib). Both run
+# same text, the Excel workbook by the XML files inside it (the zip around them depends on each zlib). Both run
 # under neutral regional settings, which give the PDF's numbers a decimal point.
 echo "== quintavo-export.exe e quintavo-export per Linux"
 linux="$WINDOWS/linux"
@@ -264,14 +264,14 @@ check "quintavo-export.exe scrive PDF, CSV e cartella Excel" \
     "$wine" "$build/bin/quintavo-export.exe" "$fixture" --pdf "$windows_output.pdf" --csv "$windows_output.csv" \
     --xlsx "$windows_output.xlsx"
 check "il CSV è identico byte per byte a quello di Linux" cmp "$export_dir/linux.csv" "$windows_output.csv"
-same_workbook_parts() {
+same_workbook_xml() {
     rm -rf "$export_dir/xlsx-linux" "$export_dir/xlsx-windows"
     unzip -q "$export_dir/linux.xlsx" -d "$export_dir/xlsx-linux" &&
         unzip -q "$windows_output.xlsx" -d "$export_dir/xlsx-windows" &&
         diff -r "$export_dir/xlsx-linux" "$export_dir/xlsx-windows" &&
         [ -s "$export_dir/xlsx-linux/xl/worksheets/sheet3.xml" ]
 }
-check "la cartella Excel ha le parti XML di quella di Linux" same_workbook_parts
+check "la cartella Excel ha i file XML di quella di Linux" same_workbook_xml
 if cmp -s "$export_dir/linux.xlsx" "$windows_output.xlsx"; then
     echo "   (la cartella Excel è identica anche byte per byte)"
 fi
