@@ -154,12 +154,14 @@ fi
 
 # Quintavo for Windows, configured through Qt's own wrapper, which brings the cross toolchain. Test discovery
 # waits for ctest, so that no Windows program runs during the build. pkg-config looks for the Windows libraries
-# only, in libxlsxwriter's prefix, both when configuring and when a change makes the build configure again.
+# only, in libxlsxwriter's prefix, both when configuring and when a change makes the build configure again; that
+# prefix is one more root of the target's files, where the libraries it names are found.
 build="$WINDOWS/build"
 windows_pkg_config=(env PKG_CONFIG_LIBDIR="$XLSXWRITER_PREFIX/lib/pkgconfig" PKG_CONFIG_PATH=)
 if [ ! -f "$build/build.ninja" ]; then
     "${windows_pkg_config[@]}" "$QT_PREFIX/bin/qt-cmake" -S "$QUINTAVO_ROOT" -B "$build" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release -DQUINTAVO_BUILD_TESTS=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
+        -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$XLSXWRITER_PREFIX" \
         -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" >/dev/null
 fi
 "${windows_pkg_config[@]}" cmake --build "$build"
@@ -203,7 +205,9 @@ echo "guasti montati in uno spazio di montaggio di Linux, e il salvataggio inter
 echo "install.InstalledProgramStartsFromItsFolder (l'installazione su Linux; qui la sostituisce la prova"
 echo "dell'installatore). Lasciate fuori anche le prove che rileggono i PDF con pdfinfo e pdftotext, programmi"
 echo "Linux che un programma Windows sotto Wine non può avviare sui suoi file: i PDF di quintavo-export.exe sono"
-echo "confrontati qui sotto con quelli di Linux."
+echo "confrontati qui sotto con quelli di Linux. quintavo_workbook_tests per Windows non ha le prove che fanno"
+echo "ricalcolare la cartella Excel a LibreOffice, che qui non c'è: la cartella di quintavo-export.exe è"
+echo "confrontata qui sotto con quella di Linux."
 pdf_readers=(PdfOutput.SectionsReportPrintsEveryPageWithItsHeaderAndTheTotals
     PdfOutput.ParameterReportsFitOnePageWithTheValuesLinedUp PdfOutput.ThicknessSummaryLinesUpUnderItsHeadings
     PdfOutput.QuoteLinesUpItsAmountsUnderTheirHeadings PdfOutput.TextFlowContinuesOnANewPage
@@ -233,7 +237,7 @@ pages() { pdfinfo "$1" 2>/dev/null | sed -nE 's/^Pages:\s+//p'; }
 
 # quintavo-export.exe against the Linux quintavo-export on the same estimate of 45 sections, whose name and
 # outputs carry accents (Ł is beyond the ANSI code page): the CSV byte for byte, the PDF page for page with the
-# same text, the Excel workbook part for part (its XML unzipped; the zip around it depends on each zlib). Both run
+# same text, the Excel workbook by the XML files inside it (the zip around them depends on each zlib). Both run
 # under neutral regional settings, which give the PDF's numbers a decimal point.
 echo "== quintavo-export.exe e quintavo-export per Linux"
 linux="$WINDOWS/linux"
@@ -260,14 +264,14 @@ check "quintavo-export.exe scrive PDF, CSV e cartella Excel" \
     "$wine" "$build/bin/quintavo-export.exe" "$fixture" --pdf "$windows_output.pdf" --csv "$windows_output.csv" \
     --xlsx "$windows_output.xlsx"
 check "il CSV è identico byte per byte a quello di Linux" cmp "$export_dir/linux.csv" "$windows_output.csv"
-same_workbook_parts() {
+same_workbook_xml() {
     rm -rf "$export_dir/xlsx-linux" "$export_dir/xlsx-windows"
     unzip -q "$export_dir/linux.xlsx" -d "$export_dir/xlsx-linux" &&
         unzip -q "$windows_output.xlsx" -d "$export_dir/xlsx-windows" &&
         diff -r "$export_dir/xlsx-linux" "$export_dir/xlsx-windows" &&
         [ -s "$export_dir/xlsx-linux/xl/worksheets/sheet3.xml" ]
 }
-check "la cartella Excel ha le parti XML di quella di Linux" same_workbook_parts
+check "la cartella Excel ha i file XML di quella di Linux" same_workbook_xml
 if cmp -s "$export_dir/linux.xlsx" "$windows_output.xlsx"; then
     echo "   (la cartella Excel è identica anche byte per byte)"
 fi

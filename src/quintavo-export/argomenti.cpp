@@ -97,8 +97,7 @@ std::variant<ArgomentiExport, QString> leggiArgomenti(const QStringList& argomen
 
 QString testoAiuto() {
     return QStringLiteral(
-        "Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--xlsx FILE] [--parametri]\n"
-        "                     [--preventivo]\n"
+        "Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--xlsx FILE] [--parametri] [--preventivo]\n"
         "\n"
         "Legge un computo salvato da Quintavo e ne scrive, senza aprire finestre, la stampa dei tronchi\n"
         "in un file PDF, tronchi, totali, riepilogo per spessore e preventivo in un file CSV e la\n"

@@ -15,46 +15,57 @@ namespace {
 
 constexpr int PrimaRiga = 2;
 
-// The columns after the class, and the column of the rows each adds up.
+// The columns after the class: the column of Tronchi each adds up, over which rows, and the summary's own value
+// of it, which the cell holds as its result.
 struct Colonna {
     std::string_view intestazione;
-    int tronchi;           // the column of Tronchi it adds up
+    int tronchi;
     std::string_view voce; // only the rows of that kind of line; empty: every row
+    RigheRiepilogo righe;
+    double RigaRiepilogo::*campo;
 };
 
 constexpr std::array<Colonna, 5> Colonne = {{
-    {"Tronchi (kg)", colonne_tronchi::Peso, VoceTronco},
-    {"Pezzi speciali (kg)", colonne_tronchi::Peso, VocePezzo},
-    {"Peso (kg)", colonne_tronchi::Peso, ""},
-    {"IsoINT (mq)", colonne_tronchi::IsoInt, ""},
-    {"IsoEXT (mq)", colonne_tronchi::IsoExt, ""},
+    {"Tronchi (kg)", colonne_tronchi::Peso, VoceTronco, RigheRiepilogo::Tronchi, &RigaRiepilogo::peso},
+    {"Pezzi speciali (kg)", colonne_tronchi::Peso, VocePezzo, RigheRiepilogo::Pezzi, &RigaRiepilogo::peso},
+    {"Peso (kg)", colonne_tronchi::Peso, "", RigheRiepilogo::Tutte, &RigaRiepilogo::peso},
+    {"IsoINT (mq)", colonne_tronchi::IsoInt, "", RigheRiepilogo::Tutte, &RigaRiepilogo::isoInt},
+    {"IsoEXT (mq)", colonne_tronchi::IsoExt, "", RigheRiepilogo::Tutte, &RigaRiepilogo::isoExt},
 }};
+
+// The columns the estimate's totals are taken from.
+constexpr std::size_t ColonnaPeso = 2, ColonnaIsoInt = 3, ColonnaIsoExt = 4;
 
 std::string virgolette(std::string_view t) { return "\"" + std::string(t) + "\""; }
 
-// The value in column k of a row of the three summaries: all the rows, the sections', the fittings'.
-struct Somme {
-    RiepilogoSpessori tutte, tronchi, pezzi;
+// The three summaries the columns take their values from: every row, the sections', the fittings'.
+class Somme {
+public:
+    explicit Somme(const Computo& computo)
+        : tutte_(riepilogoSpessori(computo)), tronchi_(riepilogoSpessori(computo, RigheRiepilogo::Tronchi)),
+          pezzi_(riepilogoSpessori(computo, RigheRiepilogo::Pezzi)) {}
 
-    double valore(std::size_t k, std::string_view spessore) const {
-        const RiepilogoSpessori& r = k == 0 ? tronchi : k == 1 ? pezzi : tutte;
-        const auto riga = std::find_if(r.righe.begin(), r.righe.end(),
-                                       [&](const RigaRiepilogo& x) { return x.spessore == spessore; });
-        return riga == r.righe.end() ? 0 : di(k, *riga);
-    }
-    double totale(std::size_t k) const { return di(k, k == 0 ? tronchi.totale : k == 1 ? pezzi.totale : tutte.totale); }
+    const RiepilogoSpessori& tutte() const { return tutte_; }
 
-    static double di(std::size_t k, const RigaRiepilogo& riga) {
-        return alDecimo(k == 3 ? riga.isoInt : k == 4 ? riga.isoExt : riga.peso);
+    double valore(const Colonna& c, std::string_view spessore) const {
+        const auto& righe = di(c.righe).righe;
+        const auto riga =
+            std::find_if(righe.begin(), righe.end(), [&](const RigaRiepilogo& r) { return r.spessore == spessore; });
+        return riga == righe.end() ? 0 : alDecimo((*riga).*c.campo);
     }
+    double totale(const Colonna& c) const { return alDecimo(di(c.righe).totale.*c.campo); }
+
+private:
+    const RiepilogoSpessori& di(RigheRiepilogo quali) const {
+        return quali == RigheRiepilogo::Tronchi ? tronchi_ : quali == RigheRiepilogo::Pezzi ? pezzi_ : tutte_;
+    }
+
+    RiepilogoSpessori tutte_, tronchi_, pezzi_;
 };
 
 class Scrittura {
 public:
-    Scrittura(const Computo& computo, Riepilogo& r) : computo_(computo), r_(r) {
-        somme_ = {riepilogoSpessori(computo), riepilogoSpessori(computo, RigheRiepilogo::Tronchi),
-                  riepilogoSpessori(computo, RigheRiepilogo::Pezzi)};
-    }
+    Scrittura(const Computo& computo, Riepilogo& r) : computo_(computo), r_(r), somme_(computo) {}
 
     void classi() {
         Foglio& f = r_.foglio;
@@ -63,21 +74,21 @@ public:
         for (std::size_t k = 0; k < Colonne.size(); ++k)
             f.testo(1, int(k) + 1, std::string(Colonne[k].intestazione), Formato::Intestazione);
         int riga = PrimaRiga;
-        for (const RigaRiepilogo& classe : somme_.tutte.righe)
+        for (const RigaRiepilogo& classe : somme_.tutte().righe)
             r_.righe.emplace_back(classe.spessore, riga++);
         totale_ = riga;
         // The totals first, since the row of the other thicknesses is what they leave.
         f.testo(totale_, 0, "Totale", Formato::Grassetto);
         for (std::size_t k = 0; k < Colonne.size(); ++k)
-            f.formula(totale_, int(k) + 1, "ROUND(" + somma(k, "") + ",1)", somme_.totale(k), Formato::Decimi);
+            f.formula(totale_, int(k) + 1, "ROUND(" + somma(k, "") + ",1)", somme_.totale(Colonne[k]), Formato::Decimi);
         for (const auto& [spessore, riga] : r_.righe) {
             if (const auto mm = millimetri(spessore))
                 f.numero(riga, 0, *mm, Formato::Numero);
             else
                 f.testo(riga, 0, spessore);
             for (std::size_t k = 0; k < Colonne.size(); ++k)
-                f.formula(riga, int(k) + 1, "ROUND(" + formula(k, spessore, riga) + ",1)", somme_.valore(k, spessore),
-                          Formato::Decimi);
+                f.formula(riga, int(k) + 1, "ROUND(" + formula(k, spessore, riga) + ",1)",
+                          somme_.valore(Colonne[k], spessore), Formato::Decimi);
         }
     }
 
@@ -89,20 +100,23 @@ public:
             f.testo(riga, 0, etichetta);
             return riga++;
         };
-        const double netto = somme_.totale(2);
-        const int rigaNetto = voce("Totale netto (kg)");
-        f.formula(rigaNetto, 1, riferimento(totale_, 3), netto, Formato::Decimi);
+        // A total of the estimate as the summary's total row has it.
+        const auto dalTotale = [&](int riga, std::size_t k) {
+            f.formula(riga, 1, riferimento(totale_, int(k) + 1), somme_.totale(Colonne[k]), Formato::Decimi);
+        };
+        const int netto = voce("Totale netto (kg)");
+        dalTotale(netto, ColonnaPeso);
         f.numero(voce("Percentuale staffaggio (%)"), 1, computo_.Percentuale, Formato::Numero);
         // The supports are the program's own whole kilograms, rounded as it rounds them or typed.
         r_.staffaggio = voce("Staffaggio (kg)");
         f.numero(r_.staffaggio, 1, computo_.Staffaggio, Formato::Decimi);
         r_.lordo = voce("Totale lordo (kg)");
-        f.formula(r_.lordo, 1, "ROUND(" + riferimento(rigaNetto, 1) + "+" + riferimento(r_.staffaggio, 1) + ",1)",
-                  alDecimo(netto + computo_.Staffaggio), Formato::Decimi);
+        f.formula(r_.lordo, 1, "ROUND(" + riferimento(netto, 1) + "+" + riferimento(r_.staffaggio, 1) + ",1)",
+                  alDecimo(somme_.totale(Colonne[ColonnaPeso]) + computo_.Staffaggio), Formato::Decimi);
         r_.isoInt = voce("Isolamento interno (mq)");
-        f.formula(r_.isoInt, 1, riferimento(totale_, 4), somme_.totale(3), Formato::Decimi);
+        dalTotale(r_.isoInt, ColonnaIsoInt);
         r_.isoExt = voce("Isolamento esterno (mq)");
-        f.formula(r_.isoExt, 1, riferimento(totale_, 5), somme_.totale(4), Formato::Decimi);
+        dalTotale(r_.isoExt, ColonnaIsoExt);
     }
 
 private:

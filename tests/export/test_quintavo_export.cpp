@@ -358,7 +358,7 @@ TEST_F(QuintavoExport, HelpExplainsTheOptionsAndTheExitStatuses) {
         EXPECT_EQ(esito.stato, 0);
         EXPECT_EQ(esito.errori, "");
         EXPECT_TRUE(esito.uscita.startsWith("Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--xlsx FILE] "
-                                            "[--parametri]\n"));
+                                            "[--parametri] [--preventivo]\n"));
         for (const char* riga :
              {"\n  --pdf FILE ", "\n  --csv FILE ", "\n  --xlsx FILE ", "\n  --parametri ", "\n  --preventivo ",
               "\n  -h, --help ", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  "})
