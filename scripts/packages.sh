@@ -3,10 +3,11 @@
 # The Debian packages of the two README commands, and a function that installs those missing. Sourced by the other
 # scripts and by the check that the program configures without the test tools.
 
-# What ./run.sh needs to build and start the program (the virtual display and the screenshot included).
+# What ./run.sh needs to build and start the program (the virtual display and the screenshot included). zlib1g-dev
+# because libxlsxwriter's pkg-config file links zlib and its -dev package does not bring it.
 QUINTAVO_PROGRAM_PACKAGES=(
     cmake ninja-build g++ pkg-config
-    qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation fontconfig libxlsxwriter-dev
+    qt6-base-dev libgl-dev qt6-translations-l10n fonts-liberation fontconfig libxlsxwriter-dev zlib1g-dev
     xvfb xauth x11-utils imagemagick
 )
 # What ./test.sh adds: the test and benchmark libraries, the manual pages' generator, the tools that read the PDF
