@@ -58,6 +58,10 @@ QString cartellaConfigurazioneUtente() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
+QString fileImpostazioniUtente() {
+    return QDir(cartellaConfigurazioneUtente()).filePath(QStringLiteral("Quintavo.ini"));
+}
+
 void setUserConfigFolder(const QString& folder) { userConfigFolder() = folder; }
 
 bool cartellaScrivibile(const QString& cartella) {

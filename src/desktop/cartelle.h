@@ -33,6 +33,10 @@ DestinazioneCostanti destinazionePredefinito(const QString& cartellaProgramma, s
 // %LOCALAPPDATA%\Quintavo on Windows.
 QString cartellaConfigurazioneUtente();
 
+// The program's own settings for the user (the recent estimates, how the main window was left): Quintavo.ini in
+// the user's configuration folder, in the same form on every system.
+QString fileImpostazioniUtente();
+
 // Puts the user's configuration folder elsewhere, as tests do; an empty folder puts the real one back.
 void setUserConfigFolder(const QString& folder);
 

@@ -58,6 +58,7 @@ constexpr Posizione PosizioniPrincipale[] = {
     // The quote's box, in free room: it moves none of the controls above.
     {"Label10", {8280, 6840, 975, 255}},
     {"Text_Preventivo", {9360, 6840, 1815, 285}},
+    {"Label_IvaEsclusa", {9360, 7140, 1815, 255}},
 };
 
 class Disposizione : public test::FinestraPrincipale {};
@@ -143,6 +144,33 @@ TEST_F(Disposizione, ALargerWindowGivesTheRoomToTheGrid) {
     for (const Posizione& p : PosizioniPrincipale)
         EXPECT_EQ(trova<QWidget>(p.nome)->geometry(), inPixel(p.twips)) << p.nome;
     EXPECT_EQ(g->columnWidth(8), ultimaColonna);
+}
+
+// The user can widen the grid's columns; the window's place and size and the columns' widths are there again at the
+// next start. The first start is maximised.
+TEST_F(Disposizione, TheWindowAndItsColumnsComeBackAsTheUserLeftThem) {
+    EXPECT_EQ(griglia()->horizontalHeader()->sectionResizeMode(1), QHeaderView::Interactive);
+    const int progettata = griglia()->columnWidth(1);
+    griglia()->horizontalHeader()->resizeSection(1, progettata + 40);
+    finestra->showNormal();
+    finestra->setGeometry(QRect(QPoint(30, 40), finestra->size()));
+    test::lasciaScorrereEventi();
+    const QRect lasciata = finestra->geometry();
+    ASSERT_TRUE(finestra->close());
+
+    apriFinestra();
+    EXPECT_EQ(griglia()->columnWidth(1), progettata + 40);
+    finestra->mostraComeLasciata();
+    test::lasciaScorrereEventi();
+    EXPECT_FALSE(finestra->isMaximized());
+    EXPECT_EQ(finestra->geometry(), lasciata);
+
+    QFile::remove(QDir(cartellaConfigurazioneUtente()).filePath(QStringLiteral("Quintavo.ini")));
+    apriFinestra();
+    EXPECT_EQ(griglia()->columnWidth(1), progettata);
+    finestra->mostraComeLasciata();
+    test::lasciaScorrereEventi();
+    EXPECT_TRUE(finestra->isMaximized());
 }
 
 // Scrolled anywhere, down to the last section, the grid shows no row cut under its header, and the current row

@@ -12,7 +12,7 @@ void avviaProgramma(const QString& cartellaProgramma, const QStringList& argomen
     QObject::connect(splash, &frmSplash::chiuso, [cartellaProgramma, file = argomenti.value(0)] {
         auto* principale = new Quintavo(cartellaProgramma);
         principale->setAttribute(Qt::WA_DeleteOnClose);
-        principale->showMaximized();
+        principale->mostraComeLasciata();
         if (!file.isEmpty())
             principale->apriFileDato(file);
     });

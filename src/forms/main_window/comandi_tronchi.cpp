@@ -106,8 +106,9 @@ void ComandiTronchi::modifica() {
 // history records it once the main window is back.
 void ComandiTronchi::apriEditor(const QString& nome) {
     const Computo& c = programma().computo;
-    righeDaMostrare_ = {c.Inserimento > 0 ? c.Inserimento : c.Indice};
-    righeSeCambia_ = righeDaMostrare_;
+    // Cancelled, the edit leaves the rows chosen as they were.
+    righeDaMostrare_ = griglia_->righeScelte();
+    righeSeCambia_ = {c.Inserimento > 0 ? c.Inserimento : c.Indice};
     inSospeso_ = nome;
     const std::string tipo = testo(c.Tronchi[c.Indice].Tipo);
     QWidget* editor = nullptr;
@@ -117,7 +118,7 @@ void ComandiTronchi::apriEditor(const QString& nome) {
         editor = new TroncoRettangolare(finestra_);
     else
         editor = new TroncoCircolare(finestra_);
-    apriFinestraSecondaria(finestra_, editor, AllaChiusura::AbilitaEPortaDavanti);
+    apriFinestraSecondaria(finestra_, editor, AllaChiusura::AbilitaEPortaDavanti, griglia_);
 }
 
 void ComandiTronchi::registraInSospeso() {
@@ -129,6 +130,7 @@ void ComandiTronchi::fatto(const QString& nome, std::vector<int> righe) {
     storia_->registra(nome);
     righeDaMostrare_ = std::move(righe);
     aggiorna_();
+    griglia_->setFocus(Qt::OtherFocusReason);
 }
 
 // The row that takes the first deleted one's place becomes the current one.
@@ -213,7 +215,7 @@ void ComandiTronchi::aggiungiRighe(const TabellaTronchi& tabella, const QString&
     righeDaMostrare_ = scelte;
     righeSeCambia_ = righeDa(dopo + 1, accettate);
     apriFinestraSecondaria(finestra_, new Form_RigheLette(titolo, tabella, dopo, finestra_),
-                           AllaChiusura::AbilitaEPortaDavanti);
+                           AllaChiusura::AbilitaEPortaDavanti, griglia_);
 }
 
 } // namespace quintavo

@@ -18,7 +18,8 @@ struct TabellaTronchi;
 // The commands on the estimate's sections, as the main window's buttons, menus and keys start them: add, insert,
 // modify, delete, duplicate, move, copy, paste and import. Each changes the estimate through the operations and
 // records the change in the history under a name that says what the user did; a command that opens another window
-// records it when that window has closed.
+// records it when that window has closed. After each, however its window closed, the keyboard is on the grid, on the
+// rows acted on, so that the next key acts on the list.
 class ComandiTronchi : public QObject {
     Q_OBJECT
 

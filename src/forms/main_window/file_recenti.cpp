@@ -13,11 +13,7 @@ namespace {
 
 const QString Chiave = QStringLiteral("FileRecenti");
 
-// The settings file of the user's configuration folder, in the same form on every system.
-QSettings impostazioni() {
-    return QSettings(QDir(cartellaConfigurazioneUtente()).filePath(QStringLiteral("Quintavo.ini")),
-                     QSettings::IniFormat);
-}
+QSettings impostazioni() { return QSettings(fileImpostazioniUtente(), QSettings::IniFormat); }
 
 QString percorsoPieno(const QString& percorso) { return QDir::cleanPath(QFileInfo(percorso).absoluteFilePath()); }
 

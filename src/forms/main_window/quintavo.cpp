@@ -4,6 +4,7 @@
 #include "common/decimali.h"
 #include "common/numbers.h"
 #include "computation/preventivo.h"
+#include "desktop/cartelle.h"
 #include "desktop/disk_files.h"
 #include "desktop/esportazione_excel.h"
 #include "desktop/testi.h"
@@ -16,6 +17,7 @@
 #include "forms/dialogs/form_prezzi.h"
 #include "forms/dialogs/form_stampa.h"
 #include "forms/dialogs/frm_informazioni.h"
+#include "forms/main_window/casella_intestazione.h"
 #include "forms/main_window/comandi_tronchi.h"
 #include "forms/main_window/file_recenti.h"
 #include "forms/main_window/riga_tronco.h"
@@ -44,6 +46,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalBlocker>
 #include <QUndoStack>
 #include <QUrl>
@@ -82,6 +85,10 @@ struct Voce {
     const char* tasti = nullptr;           // the item's shortcut, beside its access key
 };
 
+// How the user left the window, in the user's settings.
+const QString ChiaveGeometria = QStringLiteral("FinestraPrincipale/Geometria");
+const QString ChiaveColonne = QStringLiteral("FinestraPrincipale/Colonne");
+
 // The window's designed size and the room its controls take, below the menu bar.
 constexpr RettangoloTwips Finestra{0, 0, 11880, 8304};
 constexpr RettangoloTwips AreaControlli{0, 0, 11880, 8040};
@@ -98,10 +105,10 @@ constexpr const char* SeguonoBordoDestro[] = {"Label4",
                                               "Command_Inserisci",
                                               "Image2",
                                               "Label9"};
-constexpr const char* SeguonoBordoInferiore[] = {"Text_Società",     "Label1", "Text_Totale",           "Label2",
-                                                 "Text_Staffaggio",  "Label7", "Text_Percentuale",      "Label3",
-                                                 "Text_TotaleLordo", "Label8", "Text_TotaleIsolamento", "Label10",
-                                                 "Text_Preventivo"};
+constexpr const char* SeguonoBordoInferiore[] = {
+    "Text_Società",     "Label1",          "Text_Totale",      "Label2", "Text_Staffaggio",       "Label7",
+    "Text_Percentuale", "Label3",          "Text_TotaleLordo", "Label8", "Text_TotaleIsolamento", "Label10",
+    "Text_Preventivo",  "Label_IvaEsclusa"};
 
 // The section, save and print commands, enabled together while the estimate holds sections.
 constexpr const char* ComandiConTronchi[] = {
@@ -174,9 +181,17 @@ Quintavo::Quintavo(const QString& cartellaProgramma, QWidget* parent)
             pulsantiTronchi_.push_back(findChild<QPushButton*>(QString::fromUtf8(nome)));
     }
     connect(griglia_, &Grid::rigaAperta, comandi_, &ComandiTronchi::modifica);
+    for (QLineEdit* casella : {cliente_, cantiere_})
+        connect(static_cast<CasellaIntestazione*>(casella), &CasellaIntestazione::righeIncollate, comandi_,
+                &ComandiTronchi::incolla);
     setAcceptDrops(true);
     aggiornaFileRecenti();
     resize(inPixel(Finestra).size());
+    QList<int> colonne;
+    for (const QString& larghezza :
+         QSettings(fileImpostazioniUtente(), QSettings::IniFormat).value(ChiaveColonne).toStringList())
+        colonne.append(larghezza.toInt());
+    griglia_->impostaLarghezzeColonne(colonne);
     sessione_->iniziaComputoNuovo();
 }
 
@@ -194,10 +209,16 @@ void Quintavo::creaControlli() {
     setCentralWidget(area);
 
     static constexpr Etichetta etichette[] = {
-        {"Label5", "Cliente:", {480, 480, 735, 255}},        {"Label6", "Cantiere:", {480, 960, 735, 255}},
-        {"Label1", "Totale netto:", {5040, 5640, 975, 255}}, {"Label2", "Staffaggio:", {5160, 6240, 855, 255}},
-        {"Label7", "Percentuale:", {8280, 6240, 975, 255}},  {"Label3", "Totale lordo:", {5040, 6840, 975, 255}},
-        {"Label8", "Isolamento:", {5040, 7440, 855, 255}},   {"Label10", "Preventivo:", {8280, 6840, 975, 255}},
+        {"Label5", "Cliente:", {480, 480, 735, 255}},
+        {"Label6", "Cantiere:", {480, 960, 735, 255}},
+        {"Label1", "Totale netto:", {5040, 5640, 975, 255}},
+        {"Label2", "Staffaggio:", {5160, 6240, 855, 255}},
+        {"Label7", "Percentuale:", {8280, 6240, 975, 255}},
+        {"Label3", "Totale lordo:", {5040, 6840, 975, 255}},
+        {"Label8", "Isolamento:", {5040, 7440, 855, 255}},
+        {"Label10", "Preventivo:", {8280, 6840, 975, 255}},
+        // The quote's amount is the one before IVA, as a price offered to a firm is given.
+        {"Label_IvaEsclusa", "IVA esclusa", {9360, 7140, 1815, 255}},
     };
     for (const Etichetta& e : etichette) {
         auto* etichetta = new QLabel(QString::fromUtf8(e.testo), area);
@@ -217,7 +238,8 @@ void Quintavo::creaControlli() {
         {"Text_Preventivo", {9360, 6840, 1815, 285}, &Quintavo::preventivo_, true, true},
     };
     for (const Casella& c : caselle) {
-        auto* casella = new QLineEdit(area);
+        const bool intestazione = c.membro == &Quintavo::cliente_ || c.membro == &Quintavo::cantiere_;
+        auto* casella = intestazione ? new CasellaIntestazione(area) : new QLineEdit(area);
         casella->setObjectName(QString::fromUtf8(c.nome));
         posiziona(casella, c.posizione);
         if (c.soloVisualizzazione || c.membro == &Quintavo::percentuale_)
@@ -647,12 +669,27 @@ void Quintavo::disponi() {
 }
 
 // While another window of the program is open this one takes no input, its close button included. Unsaved
-// changes are asked about first.
+// changes are asked about first. The window is left as the user arranged it for the next start.
 void Quintavo::closeEvent(QCloseEvent* event) {
-    if (isEnabled() && sessione_->puoAbbandonare())
-        event->accept();
-    else
+    if (!isEnabled() || !sessione_->puoAbbandonare()) {
         event->ignore();
+        return;
+    }
+    QSettings impostazioni(fileImpostazioniUtente(), QSettings::IniFormat);
+    impostazioni.setValue(ChiaveGeometria, saveGeometry());
+    QStringList colonne;
+    for (int larghezza : griglia_->larghezzeColonne())
+        colonne.append(QString::number(larghezza));
+    impostazioni.setValue(ChiaveColonne, colonne);
+    event->accept();
+}
+
+void Quintavo::mostraComeLasciata() {
+    const QSettings impostazioni(fileImpostazioniUtente(), QSettings::IniFormat);
+    if (restoreGeometry(impostazioni.value(ChiaveGeometria).toByteArray()))
+        show();
+    else
+        showMaximized();
 }
 
 } // namespace quintavo

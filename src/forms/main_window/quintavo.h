@@ -32,6 +32,9 @@ public:
     // once its dialog has returned the file, asking first about unsaved changes.
     void apriFileDato(const QString& percorso);
 
+    // Shows the window where and as large as the user left it; the first time, maximised.
+    void mostraComeLasciata();
+
 protected:
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -62,7 +62,7 @@ Grid::Grid(const QString& formato, QWidget* parent) : QTableView(parent), model_
     setWordWrap(false);
     verticalHeader()->hide();
     horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setHighlightSections(false);
     // The grid scrolls by whole rows and never shows one cut under the header: by pixels, but only ever to the top
     // of a row (the toolkit's own scrolling by rows lines the last row up with the bottom instead).
@@ -118,12 +118,34 @@ void Grid::scegliRighe(const std::vector<int>& righe) {
     selectionModel()->select(scelta, QItemSelectionModel::ClearAndSelect);
 }
 
+QList<int> Grid::larghezzeColonne() const {
+    QList<int> larghezze;
+    for (int colonna = 0; colonna < model_->columnCount(); ++colonna)
+        larghezze.append(colonna == model_->columnCount() - 1 && horizontalHeader()->stretchLastSection()
+                             ? ultimaColonna_
+                             : columnWidth(colonna));
+    return larghezze;
+}
+
+void Grid::impostaLarghezzeColonne(const QList<int>& larghezze) {
+    if (larghezze.size() != model_->columnCount())
+        return;
+    for (int colonna = 0; colonna < larghezze.size(); ++colonna)
+        if (larghezze[colonna] > 0)
+            setColumnWidth(colonna, larghezze[colonna]);
+    ultimaColonna_ = columnWidth(model_->columnCount() - 1);
+}
+
+// Stretched, the last column forgets its own width: it gets it back when it stops taking the room.
 void Grid::riempiLarghezza(bool riempi) {
     if (riempi == horizontalHeader()->stretchLastSection())
         return;
+    const int ultima = model_->columnCount() - 1;
+    if (riempi)
+        ultimaColonna_ = columnWidth(ultima);
     horizontalHeader()->setStretchLastSection(riempi);
     if (!riempi)
-        dimensionaColonne();
+        setColumnWidth(ultima, ultimaColonna_);
 }
 
 int Grid::altezzaRiga() const { return verticalHeader()->defaultSectionSize(); }

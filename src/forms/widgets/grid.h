@@ -50,6 +50,11 @@ public:
     // Chooses the given rows, the first of them current and in sight.
     void scegliRighe(const std::vector<int>& righe);
 
+    // The columns' widths, which the user can change by dragging the header's edges; widths for another number of
+    // columns are left aside.
+    QList<int> larghezzeColonne() const;
+    void impostaLarghezzeColonne(const QList<int>& larghezze);
+
     // Whether the last column takes the width the others leave, when the grid is wider than its columns.
     void riempiLarghezza(bool riempi);
     // The height of the header and of the given number of whole rows, frame included.
@@ -69,6 +74,7 @@ private:
     void dimensionaColonne();
 
     GridModel* model_;
+    int ultimaColonna_ = 0; // the last column's width while it takes the room left
 };
 
 } // namespace quintavo

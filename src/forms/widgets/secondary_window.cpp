@@ -14,8 +14,9 @@ namespace {
 // the program (closed, accepted, rejected) or destroyed. A hide by the system, such as minimising, is no close.
 class Restituzione : public QObject {
 public:
-    Restituzione(QWidget* principale, QWidget* finestra, AllaChiusura allaChiusura)
-        : QObject(finestra), principale_(principale), allaChiusura_(allaChiusura) {
+    Restituzione(QWidget* principale, QWidget* finestra, AllaChiusura allaChiusura, QWidget* fuoco)
+        : QObject(finestra), principale_(principale), fuoco_(fuoco ? fuoco : principale->focusWidget()),
+          allaChiusura_(allaChiusura) {
         finestra->installEventFilter(this);
     }
 
@@ -36,6 +37,8 @@ private:
             return;
         restituita_ = true;
         principale_->setEnabled(true);
+        if (fuoco_ && fuoco_->isEnabled() && fuoco_->isVisible())
+            fuoco_->setFocus(Qt::OtherFocusReason);
         if (allaChiusura_ == AllaChiusura::AbilitaEPortaDavanti) {
             principale_->raise();
             principale_->activateWindow();
@@ -43,20 +46,21 @@ private:
     }
 
     QPointer<QWidget> principale_;
+    QPointer<QWidget> fuoco_;
     AllaChiusura allaChiusura_;
     bool restituita_ = false;
 };
 
 } // namespace
 
-void apriFinestraSecondaria(QWidget* principale, QWidget* finestra, AllaChiusura allaChiusura) {
+void apriFinestraSecondaria(QWidget* principale, QWidget* finestra, AllaChiusura allaChiusura, QWidget* fuoco) {
     // A window whose parent is disabled is disabled too: the secondary window stands on its own and is only
     // kept above the main window.
     finestra->setParent(nullptr, finestra->windowFlags() | Qt::Window);
     finestra->setAttribute(Qt::WA_DeleteOnClose);
     finestra->winId();
     finestra->windowHandle()->setTransientParent(principale->window()->windowHandle());
-    new Restituzione(principale, finestra, allaChiusura);
+    new Restituzione(principale, finestra, allaChiusura, fuoco);
     principale->setEnabled(false);
     finestra->show();
 }

@@ -13,7 +13,11 @@ enum class AllaChiusura {
     AbilitaEPortaDavanti // it is also brought to the front
 };
 
-// Takes ownership of finestra (a window without parent), which is deleted once it has closed.
-void apriFinestraSecondaria(QWidget* principale, QWidget* finestra, AllaChiusura allaChiusura);
+// Takes ownership of finestra (a window without parent), which is deleted once it has closed. When it has closed,
+// the keyboard focus goes to fuoco, a control of the main window, or without one back to where it was when the
+// window opened: disabling the main window takes the focus away, and the toolkit would give it back to the first
+// control in Tab order instead.
+void apriFinestraSecondaria(QWidget* principale, QWidget* finestra, AllaChiusura allaChiusura,
+                            QWidget* fuoco = nullptr);
 
 } // namespace quintavo
