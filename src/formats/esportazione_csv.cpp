@@ -179,11 +179,12 @@ void pezzi(ScrittoreCsv& csv, const Computo& computo) {
 
 void riepilogo(ScrittoreCsv& csv, const Computo& computo) {
     csv.testi({"Riepilogo per spessore"});
-    csv.testi({"Spessore (mm)", "Tronchi", "Lunghezza (m)", "Peso (kg)", "IsoINT (mq)", "IsoEXT (mq)"});
+    csv.testi({"Spessore (mm)", "Tronchi", "Pezzi", "Lunghezza (m)", "Peso (kg)", "IsoINT (mq)", "IsoEXT (mq)"});
     const RiepilogoSpessori spessori = riepilogoSpessori(computo);
     auto scriviRiga = [&csv](const RigaRiepilogo& riga) {
         spessore(csv, riga.spessore);
         csv.numero(riga.tronchi);
+        csv.numero(riga.pezzi);
         csv.numero(roundTenth(riga.lunghezza));
         csv.numero(roundTenth(riga.peso));
         csv.numero(roundTenth(riga.isoInt));

@@ -11,8 +11,9 @@
 namespace quintavo {
 
 // Prints the thickness summary as one document of one page, under the page header of the sections report: for
-// each thickness class in use the number of sections, their length, weight and insulation areas, then the
-// total row. The decimal separator is the user's regional one. Returns the surface's failure, if any.
+// each thickness class in use the number of sections and of fittings' pieces, the sections' length, the weight and
+// insulation areas, then the total row; the fittings by kind under it. The decimal separator is the user's regional
+// one. Returns the surface's failure, if any.
 std::optional<Errore> StampaRiepilogo(PageSurface& pagina, const Computo& computo, std::string_view separatoreDecimale);
 
 } // namespace quintavo
