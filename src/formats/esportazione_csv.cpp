@@ -192,11 +192,12 @@ void riepilogo(ScrittoreCsv& csv, const Computo& computo) {
     scriviRiga(spessori.totale);
 }
 
-// The quote's lines as the printed quote has them, amounts in euro with two decimals and no currency sign, so
-// that spreadsheets take them as numbers.
+// The quote's lines with every figure of the firm's, the fittings' surcharge and the waste in sight whatever the
+// client's copy shows; amounts in euro with two decimals and no currency sign, so that spreadsheets take them as
+// numbers.
 void preventivo(ScrittoreCsv& csv, const Computo& computo, const Prezzi& prezzi) {
     csv.testi({"Preventivo"});
-    const auto p = calcolaPreventivo(computo, prezzi);
+    const auto p = calcolaPreventivo(computo, prezzi, RigheLamiera::Percentuali);
     if (!p) {
         csv.testi({PreventivoImpossibile});
         return;
