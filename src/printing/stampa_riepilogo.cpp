@@ -46,9 +46,9 @@ void stampaRiga(PageSurface& pagina, int riga, const Campi& campi) {
 
 } // namespace
 
-std::optional<Errore> StampaRiepilogo(PageSurface& pagina, const Computo& computo,
-                                      std::string_view separatoreDecimale) {
-    stampaIntestazionePagina(pagina, computo, 1);
+std::optional<Errore> StampaRiepilogo(PageSurface& pagina, const Computo& computo, std::string_view separatoreDecimale,
+                                      const DatiAzienda& azienda) {
+    stampaIntestazionePagina(pagina, computo, 1, azienda);
     pagina.setPosition(0, YIntestazioniColonne);
     pagina.printLine("Riepilogo per spessore");
     stampaRiga(pagina, RigaIntestazioni,
