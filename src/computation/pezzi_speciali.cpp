@@ -2,6 +2,7 @@
 #include "computation/pezzi_speciali.h"
 
 #include "common/numbers.h"
+#include "document/misure_tronco.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,22 @@ constexpr double SormontoFlangia = 9.5493; // mm of diameter: 30 mm of girth, ro
 constexpr double SormontoNiples = 0.03;    // m of girth, round with nipples
 constexpr double Isolante = 2 * 12;        // mm
 
+// A round flanged section's sheet runs 0.02 m longer than each mounting distance, 10 mm for each ring of its joint,
+// turned over the ring: a fitting's round flanged mouth takes the same.
+constexpr double RisvoltoFlangia = 10; // mm
+
+// How much a row holds, bounded as a section's size and length bound it: its sheet, seams included, and for each
+// open mouth a band of its girth 200 mm wide, about what its joint weighs in the heaviest class. The largest section
+// (3000 x 3000 mm, 50 m, flanged every 1.5 m as delivered) holds 608 m² of sheet and 33 joints, 768 m² in all: no
+// row may hold more. With the delivered parameters a row so bounded weighs less than 15 000 kg, and 666 of them
+// less than ten million kilograms.
+constexpr double FasciaGiunto = 0.2; // m
+constexpr double PerimetroTroncoMassimo = 2 * (MisuraLarghezza.massimo + MisuraAltezza.massimo) / 1000;
+constexpr double DistanzaMontaggioConsegnata = 1.5;
+constexpr double MisuraMassimaRiga =
+    (PerimetroTroncoMassimo + 4 * Sormonto / 1000) * MisuraLunghezza.massimo +
+    MisuraLunghezza.massimo / DistanzaMontaggioConsegnata * 2 * PerimetroTroncoMassimo * FasciaGiunto;
+
 // The comparisons are written so that a value that is not a number fails them.
 std::optional<std::string> controllaCampo(const Pezzo& p, Campo campo) {
     const DescrizioneCampo& c = descrizione(campo);
@@ -36,16 +53,21 @@ std::optional<std::string> controllaCampo(const Pezzo& p, Campo campo) {
         return std::string(c.nome) + std::string(c.secondaBocca ? descrizione(p.tipo).secondaBocca : "") + ": " +
                std::string(cosa);
     };
+    const auto oltre = [&c, &p, &problema]() -> std::optional<std::string> {
+        if (p.*c.valore > c.massimo)
+            return problema("al più " + numberText(c.massimo) + " mm");
+        return std::nullopt;
+    };
     switch (campo) {
     case Campo::RaggioInterno:
     case Campo::Collare:
         if (!(p.*c.valore >= 0))
             return problema("non può essere negativo");
-        return std::nullopt;
+        return oltre();
     case Campo::RaggioAsse:
         if (!(p.Rc >= p.D / 2))
             return problema("non può essere minore di metà del diametro");
-        return std::nullopt;
+        return oltre();
     case Campo::Angolo:
         if (!(p.angolo >= 1 && p.angolo <= 180))
             return problema("da 1 a 180 gradi");
@@ -63,7 +85,7 @@ std::optional<std::string> controllaCampo(const Pezzo& p, Campo campo) {
     default:
         if (!(p.*c.valore > 0))
             return problema("deve essere maggiore di 0 mm");
-        return std::nullopt;
+        return oltre();
     }
 }
 
@@ -271,6 +293,25 @@ double mezzoGiunto(const Bocca& b, bool flangiata, const Costanti& c) {
     return (Pi * b.D / 1000 + SormontoNiples) * roundHalfEven(c.*classe.peso) * (c.*classe.niples) / 2000;
 }
 
+// The sheet one fitting takes, in mq, from its area with the collars: with the turn-overs of its round flanged
+// mouths, times the seam allowance of a section of its largest mouth.
+double lamiera(const Pezzo& p, double area) {
+    const bool flangiata = p.montaggio == "F";
+    for (const Bocca& b : bocche(p))
+        if (flangiata && b.aperta && b.circolare())
+            area += b.perimetro() * RisvoltoFlangia / 1e6;
+    return area * sormonto(boccaMaggiore(p), flangiata);
+}
+
+// What one fitting counts toward its row's bound.
+double misuraPezzo(const Pezzo& p) {
+    double misura = lamiera(p, areaLamiera(p));
+    for (const Bocca& b : bocche(p))
+        if (b.aperta)
+            misura += b.perimetro() / 1000 * FasciaGiunto;
+    return misura;
+}
+
 double fattoreIsolamentoEsterno(const Bocca& b) {
     return b.circolare() ? (b.D + Isolante) / b.D : (b.W + b.H + Isolante) / (b.W + b.H);
 }
@@ -315,7 +356,15 @@ std::optional<std::string> controllaPezzo(const Pezzo& pezzo) {
         return "Isolamento: S o N";
     if (pezzo.quantita < 1 || pezzo.quantita > MassimaQuantita)
         return "Quantità: un numero intero da 1 a " + std::to_string(MassimaQuantita);
+    // Within its sizes one fitting holds less than the largest section: only a row of more is measured.
+    if (const int massima = pezzo.quantita > 1 ? quantitaMassima(pezzo) : 1; pezzo.quantita > massima)
+        return "Quantità: al più " + std::to_string(massima) +
+               " pezzi di questa misura, perché una riga non abbia più lamiera e giunti del tronco più grande";
     return std::nullopt;
+}
+
+int quantitaMassima(const Pezzo& pezzo) {
+    return static_cast<int>(std::min<double>(MassimaQuantita, std::floor(MisuraMassimaRiga / misuraPezzo(pezzo))));
 }
 
 std::optional<double> isolamentoEsterno(const Pezzo& pezzo) {
@@ -408,7 +457,7 @@ RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
     const Bocca maggiore = boccaMaggiore(pezzo);
     const double area = areaLamiera(pezzo);
     // The sheet is not rounded to the kilogram, as a section's is: a small fitting would weigh nothing.
-    double peso = area * sormonto(maggiore, flangiata) * roundHalfEven(costanti.*ClassiSpessore[classe].peso);
+    double peso = lamiera(pezzo, area) * roundHalfEven(costanti.*ClassiSpessore[classe].peso);
     for (const Bocca& b : estremi)
         if (b.aperta)
             peso += mezzoGiunto(b, flangiata, costanti);

@@ -16,8 +16,13 @@
 // of the straight sections, so that a fitting and a section of the same size agree.
 namespace quintavo {
 
-// Nothing when the values make a fitting, else an Italian message that names the field and what it needs.
+// Nothing when the values make a fitting, else an Italian message that names the field and what it needs. Sizes are
+// bounded as a section's are, and a row's quantity so that it holds no more sheet and joints than the largest
+// section: every figure of a row then fits its column of the reports.
 std::optional<std::string> controllaPezzo(const Pezzo& pezzo);
+
+// The largest quantity a row of this fitting may have, for a fitting whose other values pass the checks.
+int quantitaMassima(const Pezzo& pezzo);
 
 // An end of a fitting: W x H, or round when D is greater than 0. An open mouth is joined to a duct: it
 // carries half a joint and a collar. A cap's mouth is not: its skirt slips over the duct's end.

@@ -4,6 +4,8 @@
 #include "common/decimali.h"
 #include "computation/riepilogo.h"
 
+#include <algorithm>
+
 namespace quintavo {
 
 namespace {
@@ -39,16 +41,24 @@ class Righe {
 public:
     explicit Righe(std::vector<RigaPreventivo>& righe) : righe_(righe) {}
 
-    void aggiungi(std::string voce, double quantita, std::string_view unita, std::optional<std::int64_t> prezzo,
-                  std::int64_t sfrido = 0) {
+    // The quantity in tenths with the waste allowance added, or nothing when it is beyond what a quote holds.
+    std::optional<std::int64_t> decimi(double quantita, std::int64_t sfrido = 0) {
         const auto decimi = scaledDecimal(quantita, 1);
         if (!decimi || *decimi > MassimiDecimi || *decimi < -MassimiDecimi) {
             fuoriMisura_ = true;
-            return;
+            return std::nullopt;
         }
-        const std::int64_t acquistati = conSfrido(*decimi, sfrido);
-        righe_.push_back(
-            {std::move(voce), acquistati, 1, std::string(unita), prezzo, prezzo ? importo(acquistati, 1, *prezzo) : 0});
+        return conSfrido(*decimi, sfrido);
+    }
+
+    void aggiungiDecimi(std::string voce, std::optional<std::int64_t> decimi, std::string_view unita,
+                        std::optional<std::int64_t> prezzo) {
+        if (decimi)
+            righe_.push_back(
+                {std::move(voce), *decimi, 1, std::string(unita), prezzo, prezzo ? importo(*decimi, 1, *prezzo) : 0});
+    }
+    void aggiungi(std::string voce, double quantita, std::string_view unita, std::optional<std::int64_t> prezzo) {
+        aggiungiDecimi(std::move(voce), decimi(quantita), unita, prezzo);
     }
 
     void aggiungi(const VoceExtra& v) {
@@ -97,26 +107,73 @@ std::optional<std::int64_t> prezzoPezzi(const Prezzi& prezzi, const std::string&
                      100 * UnitaPrezzi);
 }
 
-// "Pezzi speciali 8/10 (+15%)": short enough for the quote's first column.
-std::string vocePezzi(const Prezzi& prezzi, const std::string& spessore) {
+// "Pezzi speciali 8/10", and with the surcharge in sight "Pezzi speciali 8/10 (+15%)": short enough for the quote's
+// first column.
+std::string vocePezzi(const Prezzi& prezzi, const std::string& spessore, bool maggiorazione) {
     std::string voce = "Pezzi speciali " + voceLamiera(spessore).substr(std::string_view("Lamiera ").size());
-    if (prezzi.MaggiorazionePezzi != 0)
+    if (maggiorazione && prezzi.MaggiorazionePezzi != 0)
         voce += " (+" + testoPercentuale(prezzi.MaggiorazionePezzi) + ")";
     return voce;
+}
+
+// The price of kilograms of sheet and of fittings together: what both cost divided by both, to the ten-thousandth.
+std::optional<std::int64_t> prezzoMedio(std::int64_t lamiera, std::optional<std::int64_t> prezzoLamiera,
+                                        std::int64_t pezzi, std::optional<std::int64_t> prezzoPezzi) {
+    if (!prezzoLamiera || !prezzoPezzi)
+        return std::nullopt;
+    const std::int64_t insieme = lamiera + pezzi;
+    if (insieme == 0)
+        return prezzoLamiera;
+    const Prodotto costo =
+        static_cast<Prodotto>(lamiera) * *prezzoLamiera + static_cast<Prodotto>(pezzi) * *prezzoPezzi;
+    return insieme > 0 ? arrotonda(costo, insieme) : arrotonda(-costo, -insieme);
+}
+
+// The sheet's lines of each class, and the fittings', as the chosen way of showing them asks.
+void righeLamiera(Righe& righe, const Computo& computo, const Prezzi& prezzi, RigheLamiera come) {
+    const std::int64_t sfrido = computo.Preventivo.Sfrido;
+    const std::vector<RigaRiepilogo> tronchi = riepilogoSpessori(computo, RigheRiepilogo::Tronchi).righe;
+    const std::vector<RigaRiepilogo> pezzi = riepilogoSpessori(computo, RigheRiepilogo::Pezzi).righe;
+    if (come != RigheLamiera::PezziNellaLamiera) {
+        const bool percentuali = come == RigheLamiera::Percentuali;
+        const auto voce = [&](std::string testo) {
+            return percentuali ? voceConSfrido(std::move(testo), sfrido) : testo;
+        };
+        for (const RigaRiepilogo& spessore : tronchi)
+            righe.aggiungiDecimi(voce(voceLamiera(spessore.spessore)), righe.decimi(spessore.peso, sfrido), Chilogrammi,
+                                 prezzoLamiera(prezzi, spessore.spessore));
+        for (const RigaRiepilogo& spessore : pezzi)
+            righe.aggiungiDecimi(voce(vocePezzi(prezzi, spessore.spessore, percentuali)),
+                                 righe.decimi(spessore.peso, sfrido), Chilogrammi,
+                                 prezzoPezzi(prezzi, spessore.spessore));
+        return;
+    }
+    // Each class of either, in the order of the classes.
+    const auto pesoDi = [](const std::vector<RigaRiepilogo>& righe, const std::string& spessore) {
+        const auto riga = std::ranges::find(righe, spessore, &RigaRiepilogo::spessore);
+        return riga == righe.end() ? 0.0 : riga->peso;
+    };
+    for (const RigaRiepilogo& spessore : riepilogoSpessori(computo).righe) {
+        const auto lamiera = righe.decimi(pesoDi(tronchi, spessore.spessore), sfrido);
+        const auto diPezzi = righe.decimi(pesoDi(pezzi, spessore.spessore), sfrido);
+        if (!lamiera || !diPezzi)
+            continue;
+        righe.aggiungiDecimi(voceLamiera(spessore.spessore), *lamiera + *diPezzi, Chilogrammi,
+                             prezzoMedio(*lamiera, prezzoLamiera(prezzi, spessore.spessore), *diPezzi,
+                                         prezzoPezzi(prezzi, spessore.spessore)));
+    }
 }
 
 } // namespace
 
 std::optional<Preventivo> calcolaPreventivo(const Computo& computo, const Prezzi& prezzi) {
+    return calcolaPreventivo(computo, prezzi, computo.Preventivo.Righe);
+}
+
+std::optional<Preventivo> calcolaPreventivo(const Computo& computo, const Prezzi& prezzi, RigheLamiera come) {
     Preventivo p;
     Righe righe(p.righe);
-    const std::int64_t sfrido = computo.Preventivo.Sfrido;
-    for (const RigaRiepilogo& spessore : riepilogoSpessori(computo, RigheRiepilogo::Tronchi).righe)
-        righe.aggiungi(voceConSfrido(voceLamiera(spessore.spessore), sfrido), spessore.peso, Chilogrammi,
-                       prezzoLamiera(prezzi, spessore.spessore), sfrido);
-    for (const RigaRiepilogo& spessore : riepilogoSpessori(computo, RigheRiepilogo::Pezzi).righe)
-        righe.aggiungi(voceConSfrido(vocePezzi(prezzi, spessore.spessore), sfrido), spessore.peso, Chilogrammi,
-                       prezzoPezzi(prezzi, spessore.spessore), sfrido);
+    righeLamiera(righe, computo, prezzi, come);
     righe.aggiungi("Staffaggio", computo.Staffaggio, Chilogrammi, prezzi.Staffaggio);
     righe.aggiungi("Posa in opera (peso lordo)", computo.TotaleLordo, Chilogrammi, prezzi.Posa);
     if (prezzi.Superficie == SuperficieIsolamento::Interna)

@@ -49,10 +49,16 @@ struct Preventivo {
 };
 
 // The sheet's kilograms are priced with the waste allowance of the quote's data added: the line shows the weight
-// bought, "Lamiera 8/10 (+5% sfrido)", at the price list's price.
+// bought. The quote's data choose how the client sees the sheet (RigheLamiera): "Lamiera 8/10" at the list's price
+// and "Pezzi speciali 8/10" at the price with the fittings' surcharge; the same with the surcharge and the waste in
+// sight, "Pezzi speciali 8/10 (+25%, +6% sfrido)"; or the fittings' kilograms in "Lamiera 8/10" at the price of the
+// two together, to the ten-thousandth. In every way a line's amount is its quantity times its price as printed.
 // Nothing when a quantity is beyond what a quote can hold (above ten billion kilograms or square metres, which
 // only a file written by hand reaches); then PreventivoImpossibile says why.
 std::optional<Preventivo> calcolaPreventivo(const Computo& computo, const Prezzi& prezzi);
+// The same with the sheet shown the given way, whatever the quote's data choose: the firm's own exports show every
+// percentage.
+std::optional<Preventivo> calcolaPreventivo(const Computo& computo, const Prezzi& prezzi, RigheLamiera come);
 
 // An extra item's amount in cents: quantity times price, halves away from zero.
 std::int64_t importoVoce(const VoceExtra& voce);

@@ -24,14 +24,21 @@ int posizione(const Tronco& tronco) {
     return PosizioneAltri;
 }
 
-// A row as it adds up, its sums kept as decimals, as the estimate's totals are.
+// A row as it adds up, its sums kept as decimals, as the estimate's totals are. A fitting's axis is no length of
+// duct; a fitting's row whose shape a file left out counts no pieces, as in the list by kind.
 struct Somme {
     RigaRiepilogo riga;
+    int righe = 0;
     SommaDecimale lunghezza, peso, isoInt, isoExt;
 
     void aggiungi(const Tronco& tronco) {
-        ++riga.tronchi;
-        lunghezza.aggiungi(valore(tronco.Lunghezza));
+        ++righe;
+        if (!tipoDaCodice(testo(tronco.Tipo))) {
+            ++riga.tronchi;
+            lunghezza.aggiungi(valore(tronco.Lunghezza));
+        } else if (tronco.PezzoSpeciale) {
+            riga.pezzi += tronco.PezzoSpeciale->quantita;
+        }
         peso.aggiungi(valore(tronco.Peso));
         isoInt.aggiungi(valore(tronco.IsoInt));
         isoExt.aggiungi(valore(tronco.IsoExt));
@@ -92,7 +99,7 @@ RiepilogoSpessori riepilogoSpessori(const Computo& computo, RigheRiepilogo quali
     RiepilogoSpessori riepilogo;
     riepilogo.totale = totale.fatta();
     for (Somme& somme : righe)
-        if (somme.riga.tronchi > 0)
+        if (somme.righe > 0)
             riepilogo.righe.push_back(somme.fatta());
     return riepilogo;
 }

@@ -9,11 +9,13 @@
 
 namespace quintavo {
 
-// What the sections of one thickness class add up to.
+// What the rows of one thickness class add up to: the sections are counted with their metres, the fittings by
+// their pieces (a row of many counts them all); weight and areas are of both.
 struct RigaRiepilogo {
     std::string spessore; // the class label, or one of the two labels below
     int tronchi = 0;
-    double lunghezza = 0; // m
+    int pezzi = 0;
+    double lunghezza = 0; // m, of the sections
     double peso = 0;      // kg
     double isoInt = 0;    // mq
     double isoExt = 0;    // mq

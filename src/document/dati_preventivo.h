@@ -29,6 +29,11 @@ inline constexpr int DecimaliQuantitaVoci = 2;
 inline constexpr std::int64_t QuantitaMassimaVoci = 1'000'000 * 100;
 inline constexpr std::size_t MassimoVoci = 99;
 
+// How the quote the client receives shows the sheet: each class's sheet and fittings on lines of their own at their
+// own price per kilogram, waste included; the same with the fittings' surcharge and the waste in sight, as the firm
+// reckons them; or the fittings' kilograms in the sheet line of their class, at the price the two make together.
+enum class RigheLamiera { PrezzoProprio, Percentuali, PezziNellaLamiera };
+
 struct DatiPreventivo {
     std::string Numero;                 // "2026/14"
     std::string Data;                   // dd/mm/yyyy; empty: the estimate's date
@@ -36,6 +41,7 @@ struct DatiPreventivo {
     std::string Oggetto;
     std::int64_t Sfrido = 0; // % on the sheet's kilograms, ten-thousandths
     std::vector<VoceExtra> Voci;
+    RigheLamiera Righe = RigheLamiera::PrezzoProprio;
 
     bool operator==(const DatiPreventivo&) const = default;
 };

@@ -163,26 +163,33 @@ struct DescrizioneCampo {
     double Pezzo::*valore; // nothing for the fields that are not a size
     bool secondaBocca;
     std::string_view lettera; // the one the pictures mark it with
+    double massimo;           // mm; 0 for the fields with rules of their own (angle, segments, direction)
 };
+
+// A mouth is as large as a section may be; a length (of the fitting, a radius, a branch, a skirt, a collar) as long
+// as two round mounting distances, which is more than any fitting needs.
+inline constexpr double LatoMassimoPezzo = 3000;
+inline constexpr double DiametroMassimoPezzo = 2000;
+inline constexpr double LunghezzaMassimaPezzo = 6000;
 
 // Indexed by Campo.
 inline constexpr std::array<DescrizioneCampo, 16> CampiPezzo = {{
-    {"Larghezza", &Pezzo::W, false, "W"},
-    {"Altezza", &Pezzo::H, false, "H"},
-    {"Diametro", &Pezzo::D, false, "D"},
-    {"Larghezza", &Pezzo::w, true, "w"},
-    {"Altezza", &Pezzo::h, true, "h"},
-    {"Diametro", &Pezzo::d, true, "d"},
-    {"Lunghezza", &Pezzo::L, false, "L"},
-    {"Raggio interno", &Pezzo::Ri, false, "Ri"},
-    {"Raggio", &Pezzo::Rc, false, "Rc"},
-    {"Angolo", &Pezzo::angolo, false, "\u03B8"},
-    {"Segmenti", nullptr, false, "n"},
-    {"Spostamento", &Pezzo::e, false, "e"},
-    {"Direzione dello spostamento", nullptr, false, ""},
-    {"Lunghezza", &Pezzo::m, true, "m"},
-    {"Bordo", &Pezzo::s, false, "s"},
-    {"Collare", &Pezzo::a, false, "a"},
+    {"Larghezza", &Pezzo::W, false, "W", LatoMassimoPezzo},
+    {"Altezza", &Pezzo::H, false, "H", LatoMassimoPezzo},
+    {"Diametro", &Pezzo::D, false, "D", DiametroMassimoPezzo},
+    {"Larghezza", &Pezzo::w, true, "w", LatoMassimoPezzo},
+    {"Altezza", &Pezzo::h, true, "h", LatoMassimoPezzo},
+    {"Diametro", &Pezzo::d, true, "d", DiametroMassimoPezzo},
+    {"Lunghezza", &Pezzo::L, false, "L", LunghezzaMassimaPezzo},
+    {"Raggio interno", &Pezzo::Ri, false, "Ri", LunghezzaMassimaPezzo},
+    {"Raggio", &Pezzo::Rc, false, "Rc", LunghezzaMassimaPezzo},
+    {"Angolo", &Pezzo::angolo, false, "\u03B8", 0},
+    {"Segmenti", nullptr, false, "n", 0},
+    {"Spostamento", &Pezzo::e, false, "e", LunghezzaMassimaPezzo},
+    {"Direzione dello spostamento", nullptr, false, "", 0},
+    {"Lunghezza", &Pezzo::m, true, "m", LunghezzaMassimaPezzo},
+    {"Bordo", &Pezzo::s, false, "s", LunghezzaMassimaPezzo},
+    {"Collare", &Pezzo::a, false, "a", LunghezzaMassimaPezzo},
 }};
 static_assert(CampiPezzo.size() == static_cast<std::size_t>(Campo::Collare) + 1);
 

@@ -150,40 +150,37 @@ void totali(ScrittoreCsv& csv, const Computo& computo) {
 // Every fitting with each of its sizes in a column of its own, empty where its kind has no such size.
 void pezzi(ScrittoreCsv& csv, const Computo& computo) {
     csv.testi({"Pezzi speciali"});
-    csv.testi({"Tronco", "Tipo", "W (mm)", "H (mm)", "D (mm)", "w (mm)", "h (mm)", "d (mm)", "L (mm)", "Ri (mm)",
-               "Rc (mm)", "Angolo (\u00B0)", "Segmenti", "e (mm)", "Direzione", "m (mm)", "s (mm)", "a (mm)",
-               "Quantit\u00E0"});
+    csv.testo("Tronco");
+    csv.testo("Tipo");
+    for (std::string_view intestazione : ColonneMisurePezzo)
+        csv.testo(intestazione);
+    csv.fineRiga();
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& t = computo.Tronchi[n];
         if (!t.PezzoSpeciale || !tipoDaCodice(testo(t.Tipo)))
             continue;
-        const Pezzo& p = *t.PezzoSpeciale;
-        const ElencoCampi& campi = descrizione(p.tipo).campi;
         csv.numero(n);
-        csv.testo(descrizione(p.tipo).nome);
-        for (std::size_t k = 0; k < CampiPezzo.size(); ++k) {
-            const auto campo = static_cast<Campo>(k);
-            if (std::ranges::find(campi, campo) == campi.end())
-                csv.vuoto();
-            else if (campo == Campo::Segmenti)
-                csv.numero(p.segmenti);
-            else if (campo == Campo::Direzione)
-                csv.testo(nome(p.direzione));
+        csv.testo(descrizione(t.PezzoSpeciale->tipo).nome);
+        for (const ValoreMisura& valore : misureDelPezzo(*t.PezzoSpeciale)) {
+            if (const auto* numero = std::get_if<double>(&valore))
+                csv.numero(*numero);
+            else if (const auto* testo = std::get_if<std::string>(&valore))
+                csv.testo(*testo);
             else
-                csv.numero(p.*CampiPezzo[k].valore);
+                csv.vuoto();
         }
-        csv.numero(p.quantita);
         csv.fineRiga();
     }
 }
 
 void riepilogo(ScrittoreCsv& csv, const Computo& computo) {
     csv.testi({"Riepilogo per spessore"});
-    csv.testi({"Spessore (mm)", "Tronchi", "Lunghezza (m)", "Peso (kg)", "IsoINT (mq)", "IsoEXT (mq)"});
+    csv.testi({"Spessore (mm)", "Tronchi", "Pezzi", "Lunghezza (m)", "Peso (kg)", "IsoINT (mq)", "IsoEXT (mq)"});
     const RiepilogoSpessori spessori = riepilogoSpessori(computo);
     auto scriviRiga = [&csv](const RigaRiepilogo& riga) {
         spessore(csv, riga.spessore);
         csv.numero(riga.tronchi);
+        csv.numero(riga.pezzi);
         csv.numero(roundTenth(riga.lunghezza));
         csv.numero(roundTenth(riga.peso));
         csv.numero(roundTenth(riga.isoInt));
@@ -195,11 +192,12 @@ void riepilogo(ScrittoreCsv& csv, const Computo& computo) {
     scriviRiga(spessori.totale);
 }
 
-// The quote's lines as the printed quote has them, amounts in euro with two decimals and no currency sign, so
-// that spreadsheets take them as numbers.
+// The quote's lines with every figure of the firm's, the fittings' surcharge and the waste in sight whatever the
+// client's copy shows; amounts in euro with two decimals and no currency sign, so that spreadsheets take them as
+// numbers.
 void preventivo(ScrittoreCsv& csv, const Computo& computo, const Prezzi& prezzi) {
     csv.testi({"Preventivo"});
-    const auto p = calcolaPreventivo(computo, prezzi);
+    const auto p = calcolaPreventivo(computo, prezzi, RigheLamiera::Percentuali);
     if (!p) {
         csv.testi({PreventivoImpossibile});
         return;
@@ -232,6 +230,24 @@ void preventivo(ScrittoreCsv& csv, const Computo& computo, const Prezzi& prezzi)
 }
 
 } // namespace
+
+std::array<ValoreMisura, ColonneMisurePezzo.size()> misureDelPezzo(const Pezzo& pezzo) {
+    std::array<ValoreMisura, ColonneMisurePezzo.size()> valori;
+    const ElencoCampi& campi = descrizione(pezzo.tipo).campi;
+    for (std::size_t k = 0; k < CampiPezzo.size(); ++k) {
+        const auto campo = static_cast<Campo>(k);
+        if (std::ranges::find(campi, campo) == campi.end())
+            continue;
+        if (campo == Campo::Segmenti)
+            valori[k] = double(pezzo.segmenti);
+        else if (campo == Campo::Direzione)
+            valori[k] = std::string(nome(pezzo.direzione));
+        else
+            valori[k] = pezzo.*CampiPezzo[k].valore;
+    }
+    valori.back() = double(pezzo.quantita);
+    return valori;
+}
 
 std::optional<double> millimetri(std::string_view etichetta) {
     int decimi = 0, base = 0;

@@ -253,10 +253,12 @@ std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo,
     computo.Cliente = std::move(cliente);
     computo.Cantiere = std::move(cantiere);
     computo.NumTronchi = numTronchi;
-    computo.Totale = totale;
-    computo.TotaleIsolamento = totaleIsolamento;
-    computo.Staffaggio = staffaggio;
-    computo.TotaleLordo = totaleLordo;
+    // The totals are sums of tenths; a program that added them as binary fractions stored the remainders too
+    // (49627.3999999999), which every report would print.
+    computo.Totale = roundTenth(totale);
+    computo.TotaleIsolamento = roundTenth(totaleIsolamento);
+    computo.Staffaggio = roundTenth(staffaggio);
+    computo.TotaleLordo = roundTenth(totaleLordo);
     computo.Societa = std::move(societa);
     SommaDecimale isoExt; // as the computation sums it
     for (int n = 1; n <= numTronchi; ++n) {

@@ -30,7 +30,8 @@ std::vector<std::string> caratteriPersiFileComputo(const Computo& computo, const
 
 // Reads and checks the whole file first; only a file read to its last section replaces the estimate, the
 // parameter set and the prices. Afterwards Indice equals NumTronchi and the external insulation areas, which the
-// file does not carry, are derived again from each section's stored fields. NomeFile is left to the caller.
+// file does not carry, are derived again from each section's stored fields; the stored totals are taken to the
+// tenth, as the computation sums them, so a later save writes them so. NomeFile is left to the caller.
 // prezzi gets the file's prices, or nothing when the file has no such record (the files written before the
 // program made quotes, and files from elsewhere). A damaged prices record fails the read like any other damaged
 // record.

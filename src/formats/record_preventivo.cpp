@@ -6,7 +6,9 @@
 #include "parameters/prezzi.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace quintavo {
 
@@ -14,6 +16,14 @@ namespace {
 
 constexpr std::string_view SegnoPreventivo = "Preventivo";
 constexpr std::string_view SegnoVoce = "Voce";
+
+// How the client's copy shows the sheet, as the record names it after the count of the items; the first, the
+// usual one, is not written, so that a record without the choice reads as it always did.
+constexpr std::array<std::pair<RigheLamiera, std::string_view>, 3> NomiRighe = {{
+    {RigheLamiera::PrezzoProprio, "prezzo proprio"},
+    {RigheLamiera::Percentuali, "percentuali"},
+    {RigheLamiera::PezziNellaLamiera, "pezzi nella lamiera"},
+}};
 
 bool leggiSegno(RecordReader& in, std::string_view atteso) {
     std::string segno;
@@ -65,6 +75,8 @@ void scriviDatiPreventivo(RecordWriter& out, const DatiPreventivo& dati) {
         out.text(*testo);
     out.number(static_cast<double>(dati.Sfrido) / UnitaPrezzi);
     out.number(static_cast<double>(dati.Voci.size()));
+    if (dati.Righe != RigheLamiera::PrezzoProprio)
+        out.text(std::ranges::find(NomiRighe, dati.Righe, &std::pair<RigheLamiera, std::string_view>::first)->second);
     out.endRecord();
     for (const VoceExtra& voce : dati.Voci) {
         out.text(SegnoVoce);
@@ -92,6 +104,17 @@ bool leggiDatiPreventivo(RecordReader& in, int& record, DatiPreventivo& dati) {
     if (!leggiScalato(in, DecimaliPrezzi, PercentualeMassima, letti.Sfrido, "uno sfrido") ||
         !leggiScalato(in, 0, MassimoVoci, voci, "il numero delle voci"))
         return false;
+    if (in.fieldFollows()) {
+        std::string righe;
+        if (!in.readText(righe))
+            return false;
+        const auto scelta = std::ranges::find(NomiRighe, righe, &std::pair<RigheLamiera, std::string_view>::second);
+        if (scelta == NomiRighe.end())
+            return in.rejectField(
+                "attese le righe della lamiera \"percentuali\" o \"pezzi nella lamiera\", trovato \"" +
+                righe.substr(0, 40) + "\"");
+        letti.Righe = scelta->first;
+    }
     letti.Voci.resize(static_cast<std::size_t>(voci));
     for (VoceExtra& voce : letti.Voci)
         if (!leggiVoce(in, record++, voce))

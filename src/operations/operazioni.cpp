@@ -26,6 +26,12 @@ void nuovoComputo(Programma& programma, const FileParametri& parametri, Prezzi p
     programma.prezzi = std::move(prezzi);
 }
 
+FileParametri parametriNuovoComputo(FileParametri predefiniti, const DatiAzienda& azienda) {
+    if (!azienda.Nome.empty())
+        predefiniti.Societa = azienda.Nome;
+    return predefiniti;
+}
+
 std::optional<Errore> apriComputo(Programma& programma, const std::filesystem::path& percorso, std::string nomeFile,
                                   const std::function<Prezzi()>& listino) {
     std::optional<Prezzi> prezzi;

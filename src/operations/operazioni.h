@@ -4,6 +4,7 @@
 #include "common/errore.h"
 #include "computation/elabora.h"
 #include "document/programma.h"
+#include "parameters/dati_azienda.h"
 
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,10 @@ namespace quintavo {
 // Empties the estimate in place and takes the given parameter set (normally read from COSTANTI.INI) and prices.
 // The slots are not cleared: NumTronchi 0 is what empties the estimate.
 void nuovoComputo(Programma& programma, const FileParametri& parametri, Prezzi prezzi, std::string dataOggi);
+
+// The parameter set a new estimate takes: the defaults read, with the user's firm's name as the company text when
+// the firm has one. An estimate keeps the company text it started with, in its file too.
+FileParametri parametriNuovoComputo(FileParametri predefiniti, const DatiAzienda& azienda);
 
 // Reads an estimate file whole; only then it replaces the estimate, the parameter set and the prices (listino()
 // for a file saved without prices of its own), and the estimate takes nomeFile as its name. Nothing is recomputed.

@@ -3,6 +3,7 @@
 
 #include "common/numbers.h"
 #include "printing/report_texts.h"
+#include "printing/text_wrap.h"
 
 #include <array>
 #include <string>
@@ -10,14 +11,26 @@
 
 namespace quintavo {
 
-void stampaIntestazionePagina(PageSurface& pagina, const Computo& computo, int numeroPagina) {
+namespace {
+
+constexpr double XProduttore = 2200;
+
+// A text from x to the right edge of the printable area, cut with "…" when it is longer.
+std::string nellaPagina(PageSurface& pagina, std::string_view testo, double x) {
+    return cutText(testo, pagina.printableWidth() - x, [&pagina](std::string_view t) { return pagina.textWidth(t); });
+}
+
+} // namespace
+
+void stampaIntestazionePagina(PageSurface& pagina, const Computo& computo, int numeroPagina,
+                              const DatiAzienda& azienda) {
     pagina.setFontName("Arial");
     pagina.setFontSize(26);
     pagina.setPosition(2400, 500);
     pagina.printLine(TitoloStampa);
     pagina.setFontSize(8);
-    pagina.setPosition(2200, 1500);
-    pagina.printLine(RigaProduttore);
+    pagina.setPosition(XProduttore, 1500);
+    pagina.printLine(nellaPagina(pagina, rigaProduttore(azienda), XProduttore));
 
     // The rest of the header runs down from the maker's line, each row one line of the previous row's font lower.
     const std::array<std::pair<double, std::string>, 8> righe = {{
@@ -32,7 +45,7 @@ void stampaIntestazionePagina(PageSurface& pagina, const Computo& computo, int n
     }};
     for (const auto& [dimensione, testo] : righe) {
         pagina.setFontSize(dimensione);
-        pagina.printLine(testo);
+        pagina.printLine(nellaPagina(pagina, testo, 0));
     }
 
     // A fixed-pitch font from here on, so that the right-aligned fields line up under the headings.

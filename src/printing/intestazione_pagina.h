@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/computo.h"
+#include "parameters/dati_azienda.h"
 #include "printing/page_surface.h"
 
 namespace quintavo {
@@ -18,8 +19,10 @@ inline constexpr double LarghezzaCarattereTabelle = 108;
 inline double xColonna(int colonna) { return PassoColonne * colonna; }
 inline double yRiga(int riga) { return YRigaZero + PassoRighe * riga; }
 
-// The header on top of every page of the table reports: title, maker's line, company, page number, date,
-// client, site and file name. It leaves the surface in Courier New 9, the font of the table below.
-void stampaIntestazionePagina(PageSurface& pagina, const Computo& computo, int numeroPagina);
+// The header on top of every page of the table reports: title, maker's line (the firm's name when the user has
+// one), company, page number, date, client, site and file name; a text too long for the page is cut with "…". It
+// leaves the surface in Courier New 9, the font of the table below.
+void stampaIntestazionePagina(PageSurface& pagina, const Computo& computo, int numeroPagina,
+                              const DatiAzienda& azienda);
 
 } // namespace quintavo

@@ -15,6 +15,10 @@ bool isUtf8Continuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) 
 
 } // namespace
 
+std::string rigaProduttore(const DatiAzienda& azienda) {
+    return azienda.Nome.empty() ? std::string(RigaProduttore) : azienda.Nome;
+}
+
 std::string fixedForm(double value, std::string_view decimalSeparator) {
     if (!std::isfinite(value))
         return numberText(value);

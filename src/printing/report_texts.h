@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "parameters/dati_azienda.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -13,6 +15,10 @@ inline constexpr std::string_view TitoloStampa = "Q u i n t a v o";
 
 // The one-line credit under the title of every report.
 inline constexpr std::string_view RigaProduttore = "Arvenno - Canalizzazioni e impianti aeraulici";
+
+// The line under the title of the table and parameter reports: the name of the firm that prints them, when the user
+// has given one in the firm's data, else the credit above.
+std::string rigaProduttore(const DatiAzienda& azienda);
 
 // The value with the pattern "####0.0": at least one digit before the separator, exactly one after it, no digit
 // grouping. Like the Format of the platform the reports come from, it rounds the value's decimal text (15

@@ -88,14 +88,14 @@ void stampaRigheVuote(PageSurface& pagina, int quante) {
 }
 
 // The title and the maker's line, preceded by an empty line.
-void stampaTitolo(PageSurface& pagina) {
+void stampaTitolo(PageSurface& pagina, const DatiAzienda& azienda) {
     // A listing in text flow whose values follow 30-character labels lines up only in a fixed-pitch font, so
     // these reports choose one instead of taking whatever font the printer holds.
     pagina.setFontName("Courier New");
     pagina.setFontSize(10);
     stampaRigheVuote(pagina, 1);
     pagina.printLine(std::string(24, ' ') + std::string(TitoloStampa) + std::string(4, ' '));
-    pagina.printLine(std::string(23, ' ') + std::string(RigaProduttore));
+    pagina.printLine(std::string(23, ' ') + rigaProduttore(azienda));
 }
 
 void stampaGruppi(PageSurface& pagina, const Costanti& costanti) {
@@ -125,8 +125,9 @@ std::optional<Errore> leggiParametriStandard(const std::filesystem::path& file, 
 
 } // namespace
 
-std::optional<Errore> StampaParametriCorrenti(PageSurface& pagina, const Costanti& costanti, const Computo& computo) {
-    stampaTitolo(pagina);
+std::optional<Errore> StampaParametriCorrenti(PageSurface& pagina, const Costanti& costanti, const Computo& computo,
+                                              const DatiAzienda& azienda) {
+    stampaTitolo(pagina, azienda);
     stampaRigheVuote(pagina, 2);
     pagina.printLine("Per conto della ditta " + computo.Cliente);
     pagina.printLine("nel cantiere di " + computo.Cantiere);
@@ -142,11 +143,11 @@ std::optional<Errore> StampaParametriCorrenti(PageSurface& pagina, const Costant
 }
 
 std::optional<Errore> StampaParametriStandard(PageSurface& pagina, const std::filesystem::path& cartellaProgramma,
-                                              const Computo& computo) {
+                                              const Computo& computo, const DatiAzienda& azienda) {
     Costanti fabbrica;
     if (auto errore = leggiParametriStandard(cartellaProgramma / NomeFileRipristino, fabbrica))
         return errore;
-    stampaTitolo(pagina);
+    stampaTitolo(pagina, azienda);
     stampaRigheVuote(pagina, 4);
     pagina.printLine("S t a m p a   P a r a m e t r i   S T A N D A R D :");
     stampaRigheVuote(pagina, 1);

@@ -120,8 +120,24 @@ void stampaAccettazione(PageFlow& flow) {
     flow.surface().drawLine(x, flow.y(), flow.right(), flow.y(), SpessoreFirma);
 }
 
+// Under the table: the totals, the conditions and the room to sign.
+void stampaChiusura(PageFlow& flow, const Documento& documento) {
+    stampaTotaliPreventivo(flow, documento.preventivo, documento.prezzi.Sconto != 0);
+    stampaCondizioni(flow, documento.prezzi, documento.azienda);
+    stampaAccettazione(flow);
+}
+
+// How tall the closing is, measured from the top of a page of its own.
+double altezzaChiusura(PageSurface& pagina, const Documento& documento) {
+    MeasuringSurface misura(pagina);
+    PageFlow prova(misura, 0);
+    stampaChiusura(prova, documento);
+    return prova.y() - PageFlow::Top;
+}
+
 // The whole document on the surface; how many pages it took.
 int stampaDocumento(PageSurface& pagina, const Documento& documento, int pagine) {
+    const double chiusura = altezzaChiusura(pagina, documento);
     PageFlow flow(pagina, pagine);
     stampaCartaIntestata(flow, documento.azienda, documento.computo.Societa);
     stampaDestinatario(flow, documento.computo);
@@ -130,9 +146,9 @@ int stampaDocumento(PageSurface& pagina, const Documento& documento, int pagine)
         flow.moveDown(SpazioDopoOggetto);
     });
     stampaVociPreventivo(flow, documento.preventivo);
-    stampaTotaliPreventivo(flow, documento.preventivo, documento.prezzi.Sconto != 0);
-    stampaCondizioni(flow, documento.prezzi, documento.azienda);
-    stampaAccettazione(flow);
+    // The client signs for the totals: "Per accettazione" goes on their page.
+    flow.keepTogether(chiusura);
+    stampaChiusura(flow, documento);
     flow.finish();
     return flow.page();
 }

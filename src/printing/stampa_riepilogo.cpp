@@ -12,7 +12,7 @@ namespace quintavo {
 
 namespace {
 
-constexpr int NumeroColonne = 6;
+constexpr int NumeroColonne = 7;
 constexpr int LarghezzaCampo = 9;
 constexpr int RigaIntestazioni = 1;
 constexpr int RigaUnita = 2;
@@ -28,6 +28,7 @@ std::string allineato(std::string testo) {
 Campi campi(const RigaRiepilogo& riga, std::string_view separatore) {
     return {riga.spessore,
             allineato(std::to_string(riga.tronchi)),
+            allineato(std::to_string(riga.pezzi)),
             allineato(fixedForm(riga.lunghezza, separatore)),
             allineato(fixedForm(riga.peso, separatore)),
             allineato(fixedForm(riga.isoInt, separatore)),
@@ -45,15 +46,15 @@ void stampaRiga(PageSurface& pagina, int riga, const Campi& campi) {
 
 } // namespace
 
-std::optional<Errore> StampaRiepilogo(PageSurface& pagina, const Computo& computo,
-                                      std::string_view separatoreDecimale) {
-    stampaIntestazionePagina(pagina, computo, 1);
+std::optional<Errore> StampaRiepilogo(PageSurface& pagina, const Computo& computo, std::string_view separatoreDecimale,
+                                      const DatiAzienda& azienda) {
+    stampaIntestazionePagina(pagina, computo, 1, azienda);
     pagina.setPosition(0, YIntestazioniColonne);
     pagina.printLine("Riepilogo per spessore");
     stampaRiga(pagina, RigaIntestazioni,
-               {"Spessore", allineato("Tronchi"), allineato("Lunghezza"), allineato("Peso"), allineato("IsoINT"),
-                allineato("IsoEXT")});
-    stampaRiga(pagina, RigaUnita, {"", "", allineato("m"), allineato("kg"), allineato("mq"), allineato("mq")});
+               {"Spessore", allineato("Tronchi"), allineato("Pezzi"), allineato("Lunghezza"), allineato("Peso"),
+                allineato("IsoINT"), allineato("IsoEXT")});
+    stampaRiga(pagina, RigaUnita, {"", "", "", allineato("m"), allineato("kg"), allineato("mq"), allineato("mq")});
 
     // At most the six classes and the two rows of the other sections: the summary always fits its page.
     const RiepilogoSpessori riepilogo = riepilogoSpessori(computo);
@@ -69,11 +70,11 @@ std::optional<Errore> StampaRiepilogo(PageSurface& pagina, const Computo& comput
     riga += 4;
     pagina.setPosition(0, yRiga(riga++));
     pagina.printLine("Pezzi speciali");
-    stampaRiga(pagina, riga++, {"Tipo", "", allineato("Pezzi"), allineato("Peso"), allineato("IsoINT"), ""});
-    stampaRiga(pagina, riga++, {"", "", "", allineato("kg"), allineato("mq"), ""});
+    stampaRiga(pagina, riga++, {"Tipo", "", allineato("Pezzi"), "", allineato("Peso"), allineato("IsoINT"), ""});
+    stampaRiga(pagina, riga++, {"", "", "", "", allineato("kg"), allineato("mq"), ""});
     for (const RigaPezzi& tipo : pezzi)
         stampaRiga(pagina, riga++,
-                   {tipo.tipo, "", allineato(std::to_string(tipo.pezzi)),
+                   {tipo.tipo, "", allineato(std::to_string(tipo.pezzi)), "",
                     allineato(fixedForm(tipo.peso, separatoreDecimale)),
                     allineato(fixedForm(tipo.isoInt, separatoreDecimale)), ""});
     return pagina.endDocument();

@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "printing/intestazione_pagina.h"
 #include "printing/report_texts.h"
+#include "printing/text_wrap.h"
 
 #include <array>
 #include <string>
@@ -19,44 +20,47 @@ constexpr std::array<std::string_view, NumeroColonne> IntestazioniColonne = {
     "Tronco",     "Larghezza", "Altezza", "Lunghezza", "Montaggio",
     "Isolamento", "Spessore",  "Peso",    "IsoINT",    "IsoEXT 10"};
 
-void stampaIntestazione(PageSurface& pagina, const Computo& computo, int numeroPagina) {
-    stampaIntestazionePagina(pagina, computo, numeroPagina);
+void stampaIntestazione(PageSurface& pagina, const Computo& computo, int numeroPagina, const DatiAzienda& azienda) {
+    stampaIntestazionePagina(pagina, computo, numeroPagina, azienda);
     for (int colonna = 0; colonna < NumeroColonne; ++colonna) {
         pagina.setPosition(xColonna(colonna), YIntestazioniColonne);
         pagina.printLine(IntestazioniColonne[colonna]);
     }
 }
 
-// The row's description goes in the little room right of its last field, in a narrow font: as many of its first
-// characters as fit before the edge of the printable area, with "…" when some are left out.
-void stampaDescrizione(PageSurface& pagina, const std::string& descrizione, int riga) {
-    constexpr double XDescrizione = PassoColonne * (NumeroColonne - 1) + 8 * LarghezzaCarattereTabelle;
-    if (descrizione.empty())
-        return;
-    pagina.setFontName("Arial Narrow");
-    pagina.setFontSize(6);
-    const double spazio = pagina.printableWidth() - XDescrizione;
-    std::string testo = descrizione;
-    for (std::size_t n = characterCount(descrizione); n > 0 && pagina.textWidth(testo) > spazio;)
-        testo = std::string(leadingCharacters(descrizione, --n)) + "\u2026";
-    if (pagina.textWidth(testo) <= spazio) {
-        pagina.setPosition(XDescrizione, yRiga(riga) + 40);
-        pagina.printLine(testo);
+// A text from x in the given font, as much of it as fits before the edge of the printable area, with "…" when some is
+// left out; the table's font after it.
+void stampaNelloSpazio(PageSurface& pagina, std::string_view font, double punti, double x, double y,
+                       std::string_view testo) {
+    pagina.setFontName(font);
+    pagina.setFontSize(punti);
+    const std::string tagliato =
+        cutText(testo, pagina.printableWidth() - x, [&pagina](std::string_view t) { return pagina.textWidth(t); });
+    if (!tagliato.empty()) {
+        pagina.setPosition(x, y);
+        pagina.printLine(tagliato);
     }
     pagina.setFontName("Courier New");
     pagina.setFontSize(9);
 }
 
+// A section's description goes in the little room right of its last field, in a narrow font.
+void stampaDescrizione(PageSurface& pagina, const std::string& descrizione, int riga) {
+    constexpr double XDescrizione = PassoColonne * (NumeroColonne - 1) + 8 * LarghezzaCarattereTabelle;
+    if (!descrizione.empty())
+        stampaNelloSpazio(pagina, "Arial Narrow", 6, XDescrizione, yRiga(riga) + 40, descrizione);
+}
+
 // The slots a row takes: a fitting lists its kind and sizes on a second line.
 int righeOccupate(const Tronco& tronco) { return tronco.PezzoSpeciale && tipoDaCodice(testo(tronco.Tipo)) ? 2 : 1; }
 
-void stampaMisurePezzo(PageSurface& pagina, const Pezzo& pezzo, int riga, std::string_view separatore) {
-    pagina.setFontName("Arial");
-    pagina.setFontSize(8);
-    pagina.setPosition(xColonna(1), yRiga(riga));
-    pagina.printLine(std::string(descrizione(pezzo.tipo).nome) + ": " + misurePezzo(pezzo, separatore));
-    pagina.setFontName("Courier New");
-    pagina.setFontSize(9);
+// A fitting's second line, with the row's description after the sizes, where the line has room for it.
+void stampaMisurePezzo(PageSurface& pagina, const Pezzo& pezzo, const std::string& nota, int riga,
+                       std::string_view separatore) {
+    std::string testo = std::string(descrizione(pezzo.tipo).nome) + ": " + misurePezzo(pezzo, separatore);
+    if (!nota.empty())
+        testo += " \u2013 " + nota;
+    stampaNelloSpazio(pagina, "Arial", 8, xColonna(1), yRiga(riga), testo);
 }
 
 // A section on its row; a fitting as the section of its largest mouth, its axis as length, then its kind and
@@ -83,9 +87,10 @@ void stampaRigaTronco(PageSurface& pagina, const Tronco& tronco, int numero, int
         pagina.setPosition(xColonna(colonna), yRiga(riga));
         pagina.printLine(campi[colonna]);
     }
-    stampaDescrizione(pagina, testo(tronco.Descrizione), riga);
     if (pezzo && tronco.PezzoSpeciale)
-        stampaMisurePezzo(pagina, *tronco.PezzoSpeciale, riga + 1, separatore);
+        stampaMisurePezzo(pagina, *tronco.PezzoSpeciale, testo(tronco.Descrizione), riga + 1, separatore);
+    else
+        stampaDescrizione(pagina, testo(tronco.Descrizione), riga);
 }
 
 // The totals go on the page of the last section, one empty row below it, even past the 44th row.
@@ -114,17 +119,18 @@ void stampaTotali(PageSurface& pagina, const Computo& computo, int ultimaRiga, s
 
 } // namespace
 
-std::optional<Errore> StampaTronchi(PageSurface& pagina, Computo& computo, std::string_view separatoreDecimale) {
+std::optional<Errore> StampaTronchi(PageSurface& pagina, Computo& computo, std::string_view separatoreDecimale,
+                                    const DatiAzienda& azienda) {
     computo.Indice = 0;
     int numeroPagina = 1;
     int riga = 0;
-    stampaIntestazione(pagina, computo, numeroPagina);
+    stampaIntestazione(pagina, computo, numeroPagina, azienda);
     while (++computo.Indice <= computo.NumTronchi) {
         const Tronco& tronco = computo.Tronchi[computo.Indice];
         const int righe = righeOccupate(tronco);
         if (riga + righe > RighePerPagina) {
             pagina.newPage();
-            stampaIntestazione(pagina, computo, ++numeroPagina);
+            stampaIntestazione(pagina, computo, ++numeroPagina, azienda);
             riga = 0;
         }
         stampaRigaTronco(pagina, tronco, computo.Indice, riga + 1, separatoreDecimale);

@@ -46,4 +46,21 @@ std::vector<std::string> wrapText(std::string_view text, double width, const Tex
     return lines;
 }
 
+// A longer start never prints narrower, so the longest one that fits is found by halving.
+std::string cutText(std::string_view text, double width, const TextMeasure& measure) {
+    if (measure(text) <= width)
+        return std::string(text);
+    const auto cut = [text](std::size_t characters) {
+        return std::string(leadingCharacters(text, characters)) + "\u2026";
+    };
+    std::size_t fits = 0, fails = characterCount(text);
+    if (measure(cut(0)) > width)
+        return {};
+    while (fails - fits > 1) {
+        const std::size_t middle = (fits + fails) / 2;
+        (measure(cut(middle)) <= width ? fits : fails) = middle;
+    }
+    return cut(fits);
+}
+
 } // namespace quintavo

@@ -16,4 +16,8 @@ using TextMeasure = std::function<double(std::string_view)>;
 // empty line.
 std::vector<std::string> wrapText(std::string_view text, double width, const TextMeasure& measure);
 
+// A UTF-8 text on one line no wider than the width given: whole when it fits, else as many of its first characters as
+// fit followed by "…"; empty when not even that fits.
+std::string cutText(std::string_view text, double width, const TextMeasure& measure);
+
 } // namespace quintavo

@@ -73,14 +73,14 @@ int esporta(const ArgomentiExport& argomenti) {
 
     if (!argomenti.pdf.isEmpty()) {
         const std::string separatore = QLocale().decimalPoint().toStdString();
-        // The reports one after the other in one document, each starting a page of its own.
-        std::vector<Report> stampe = {[&](PageSurface& p) { return StampaTronchi(p, *computo, separatore); }};
+        // The reports one after the other in one document, each starting a page of its own, headed by the user's
+        // firm as the program prints them.
+        const DatiAzienda azienda = datiAziendaUtente();
+        std::vector<Report> stampe = {[&](PageSurface& p) { return StampaTronchi(p, *computo, separatore, azienda); }};
         if (argomenti.parametri)
-            stampe.push_back([&](PageSurface& p) { return StampaParametriCorrenti(p, costanti, *computo); });
+            stampe.push_back([&](PageSurface& p) { return StampaParametriCorrenti(p, costanti, *computo, azienda); });
         if (argomenti.preventivo)
-            stampe.push_back([&, azienda = datiAziendaUtente()](PageSurface& p) {
-                return StampaPreventivo(p, *computo, prezzi, azienda);
-            });
+            stampe.push_back([&](PageSurface& p) { return StampaPreventivo(p, *computo, prezzi, azienda); });
         const auto report = [&](PageSurface& pagina) -> std::optional<Errore> {
             for (auto& errore : stampaInSequenza(pagina, stampe))
                 if (errore)

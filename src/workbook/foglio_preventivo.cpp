@@ -222,7 +222,7 @@ Foglio foglioPreventivo(const Computo& computo, const Prezzi& prezzi, const Riep
     Foglio foglio{std::string(FoglioPreventivo), {42, 14, 9, 14, 16}, 0, false, {}};
     Scrittura scrittura(computo, prezzi, riepilogo, foglio);
     scrittura.intestazione();
-    if (const auto p = calcolaPreventivo(computo, prezzi))
+    if (const auto p = calcolaPreventivo(computo, prezzi, RigheLamiera::Percentuali))
         scrittura.righe(*p);
     else
         scrittura.impossibile();

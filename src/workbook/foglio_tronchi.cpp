@@ -17,6 +17,9 @@ struct Colonna {
     double larghezza;
 };
 
+// Wide enough for the sizes' numbers and for a direction, "in larghezza".
+constexpr double LarghezzaMisura = 12;
+
 constexpr std::array<Colonna, 15> Colonne = {{
     {"Tronco", 8},
     {"Tipo", 6},
@@ -45,6 +48,13 @@ public:
     Riga(Foglio& foglio, int riga) : foglio_(foglio), riga_(riga) {}
 
     // An unset field leaves its cell empty.
+    void misura(const ValoreMisura& valore) {
+        if (const auto* numero = std::get_if<double>(&valore))
+            foglio_.numero(riga_, colonna_, *numero, Formato::Numero);
+        else if (const auto* testo = std::get_if<std::string>(&valore))
+            foglio_.testo(riga_, colonna_, *testo);
+        ++colonna_;
+    }
     void campo(const std::optional<std::string>& valore) {
         if (valore)
             foglio_.testo(riga_, colonna_, *valore);
@@ -69,6 +79,11 @@ Foglio foglioTronchi(const Computo& computo) {
     for (std::size_t k = 0; k < Colonne.size(); ++k) {
         foglio.larghezze.push_back(Colonne[k].larghezza);
         foglio.testo(0, int(k), std::string(Colonne[k].intestazione), Formato::Intestazione);
+    }
+    // Then a fitting's sizes and quantity, as the CSV's table of fittings has them.
+    for (std::string_view intestazione : ColonneMisurePezzo) {
+        foglio.larghezze.push_back(LarghezzaMisura);
+        foglio.testo(0, int(foglio.larghezze.size()) - 1, std::string(intestazione), Formato::Intestazione);
     }
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& t = computo.Tronchi[n];
@@ -97,6 +112,9 @@ Foglio foglioTronchi(const Computo& computo) {
         riga.campo(t.IsoInt, Formato::Decimi);
         riga.campo(t.IsoExt, Formato::Decimi);
         riga.campo(t.Descrizione);
+        if (pezzo && t.PezzoSpeciale)
+            for (const ValoreMisura& valore : misureDelPezzo(*t.PezzoSpeciale))
+                riga.misura(valore);
     }
     return foglio;
 }

@@ -22,7 +22,8 @@ inline constexpr std::string_view VoceTronco = "Tronco";
 inline constexpr std::string_view VocePezzo = "Pezzo speciale";
 
 // Every row with its values, numbers as numbers; a thickness class as its millimetres, as the CSV writes it, and
-// any other label as text, so that only a class's own rows add up to it.
+// any other label as text, so that only a class's own rows add up to it. After the description a fitting's sizes
+// and quantity, in the columns of the CSV's table of fittings.
 Foglio foglioTronchi(const Computo& computo);
 
 } // namespace quintavo

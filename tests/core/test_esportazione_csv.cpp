@@ -2,6 +2,7 @@
 #include "common/numbers.h"
 #include "computation/elabora.h"
 #include "computation/pezzi_speciali.h"
+#include "computation/preventivo.h"
 #include "fixtures.h"
 #include "formats/esportazione_csv.h"
 
@@ -54,11 +55,12 @@ TEST(EsportazioneCsv, SmallEstimateByteForByte) {
               "\"Isolamento esterno (mq)\";2,7\r\n"
               "\r\n"
               "\"Riepilogo per spessore\"\r\n"
-              "\"Spessore (mm)\";\"Tronchi\";\"Lunghezza (m)\";\"Peso (kg)\";\"IsoINT (mq)\";\"IsoEXT (mq)\"\r\n"
-              "0,6;1;1,5;12,3;2,4;2,7\r\n"
-              "0,8;1;2;1234,5;0;0\r\n"
-              "\"nessuno\";1;0,5;0;0;0\r\n"
-              "\"Totale\";3;4;1246,8;2,4;2,7\r\n"
+              "\"Spessore (mm)\";\"Tronchi\";\"Pezzi\";\"Lunghezza (m)\";\"Peso (kg)\";\"IsoINT (mq)\";\"IsoEXT "
+              "(mq)\"\r\n"
+              "0,6;1;0;1,5;12,3;2,4;2,7\r\n"
+              "0,8;1;0;2;1234,5;0;0\r\n"
+              "\"nessuno\";1;0;0,5;0;0;0\r\n"
+              "\"Totale\";3;0;4;1246,8;2,4;2,7\r\n"
               "\r\n"
               "\"Preventivo\"\r\n"
               "\"Voce\";\"Quantità\";\"Unità\";\"Prezzo (€)\";\"Importo (€)\"\r\n"
@@ -107,6 +109,8 @@ TEST(EsportazioneCsv, FittingsInATableOfTheirOwn) {
                  "2;\"Tappo circolare\";;;250;;;;;;;;;;;;40;;1\r\n\r\n"),
         std::string::npos)
         << csv;
+    // In the summary the fittings are pieces, by their quantity, and no metres of duct.
+    EXPECT_NE(csv.find("\r\n\"Totale\";0;4;0;"), std::string::npos) << csv;
 }
 
 TEST(EsportazioneCsv, NumbersHaveNoGroupingAndKeepTheirSign) {
@@ -136,10 +140,10 @@ TEST(EsportazioneCsv, SumsToTheTenthAndThicknessesAsMillimetres) {
     const std::string csv = esportaCsv(*c, {});
     for (const char* riga :
          {"\"Totale netto (kg)\";6\r\n", "\"Totale lordo (kg)\";6\r\n", "\"Isolamento interno (mq)\";6\r\n",
-          "\"Isolamento esterno (mq)\";6\r\n", "\"Totale\";60;6;6;6;6\r\n",
+          "\"Isolamento esterno (mq)\";6\r\n", "\"Totale\";60;0;6;6;6;6\r\n",
           "1;\"R\";100;100;;0,1;\"B\";\"S\";2;0,1;0,1;0,1;\r\n", "2;\"R\";100;100;;0,1;\"B\";\"S\";0,9;",
-          "3;\"R\";100;100;;0,1;\"B\";\"S\";\"sottile\";", "1,5;57;5,7;5,7;5,7;5,7\r\n",
-          "\"altri\";2;0,2;0,2;0,2;0,2\r\n", "2;1;0,1;0,1;0,1;0,1\r\n"})
+          "3;\"R\";100;100;;0,1;\"B\";\"S\";\"sottile\";", "1,5;57;0;5,7;5,7;5,7;5,7\r\n",
+          "\"altri\";2;0;0,2;0,2;0,2;0,2\r\n", "2;1;0;0,1;0,1;0,1;0,1\r\n"})
         EXPECT_NE(csv.find(riga), std::string::npos) << riga;
     EXPECT_EQ(csv.find("99999"), std::string::npos);
 }
@@ -161,7 +165,7 @@ TEST(EsportazioneCsv, QuoteAfterTheSummary) {
     prezzi.Lamiera6 = 23500, prezzi.Staffaggio = 31000, prezzi.Isolamento = 185000, prezzi.Sconto = 50000;
     prezzi.Condizioni = "Validità: 30 giorni\nPagamento \"a vista\"";
     const std::string csv = esportaCsv(*c, prezzi);
-    const std::string riepilogo = "\"Totale\";2;3,5;1246,8;2,4;2,7\r\n";
+    const std::string riepilogo = "\"Totale\";2;0;3,5;1246,8;2,4;2,7\r\n";
     ASSERT_NE(csv.find(riepilogo), std::string::npos);
     EXPECT_EQ(csv.substr(csv.find(riepilogo) + riepilogo.size()),
               "\r\n"
@@ -181,6 +185,33 @@ TEST(EsportazioneCsv, QuoteAfterTheSummary) {
               "\"Condizioni\"\r\n"
               "\"Validità: 30 giorni\"\r\n"
               "\"Pagamento \"\"a vista\"\"\"\r\n");
+}
+
+// The CSV is the firm's: whatever the client's copy shows, its quote lines show the fittings' surcharge and the
+// waste, with the client's total.
+TEST(EsportazioneCsv, TheQuoteShowsEveryPercentageForTheFirm) {
+    auto c = test::nuovoComputo();
+    impostaPezzo(c->Tronchi[1], {.tipo = TipoPezzo::TappoRettangolare,
+                                 .W = 300,
+                                 .H = 200,
+                                 .s = 50,
+                                 .quantita = 10,
+                                 .montaggio = "B",
+                                 .isolamento = "N"});
+    c->NumTronchi = 1;
+    c->Indice = 1;
+    ASSERT_TRUE(Elabora(*c, test::costantiEsempio()).ok());
+    c->Preventivo.Sfrido = 60000;
+    Prezzi prezzi;
+    prezzi.Lamiera6 = 21250, prezzi.MaggiorazionePezzi = 250000;
+    for (RigheLamiera come :
+         {RigheLamiera::PrezzoProprio, RigheLamiera::Percentuali, RigheLamiera::PezziNellaLamiera}) {
+        c->Preventivo.Righe = come;
+        const std::string csv = esportaCsv(*c, prezzi);
+        // 6 kg + 6% = 6.4 kg at 2.125 + 25% = 2.65625 = 2.6563 €/kg: 17.00032
+        EXPECT_NE(csv.find("\"Pezzi speciali 6/10 (+25%, +6% sfrido)\";6,4;\"kg\";2,6563;17,00\r\n"), std::string::npos)
+            << csv;
+    }
 }
 
 } // namespace

@@ -303,6 +303,11 @@ TEST_F(EstimateFile, DamagedFittingRecordsFailTheOpen) {
         {"half a fitting", "\"Pezzo\",2,0,0,250,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",1.5\r\n", "numeri interi"},
         {"no such direction", "\"Pezzo\",2,0,0,250,0,0,0,0,0,0,90,0,0,40,50,0,\"X\",1\r\n", "direzione"},
         {"cut short", "\"Pezzo\",2,0,0,250,0,0", "record"},
+        // An earlier program let a row hold up to 9999 of any size: such a row is refused as the editor refuses it.
+        {"a row past the largest section", "\"Pezzo\",2,0,0,250,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",9999\r\n",
+         "Quantità: al più 9188 pezzi di questa misura"},
+        {"a cap wider than a section", "\"Pezzo\",2,0,0,2500,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",1\r\n",
+         "Diametro: al più 2000 mm"},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -373,6 +378,69 @@ TEST_F(EstimateFile, QuoteDataReadBackAndDamagedOnesFailTheOpen) {
         EXPECT_NE(errore->messaggio.find(caso.errore), std::string::npos) << errore->messaggio;
         EXPECT_EQ(bersaglio->NumTronchi, 0);
     }
+}
+
+// How the client's copy shows the sheet is one more field of the quote's record, written only when it is not the
+// usual way: a record without it reads as the usual way, and is written again byte for byte.
+TEST_F(EstimateFile, TheClientsSheetLinesReadBackAndOldRecordsStayAsTheyWere) {
+    const std::string senza = test::fileSenzaPrezzi(*c, costanti);
+    const std::string vecchio = "\"Preventivo\",\"2026/14\",\"\",\"\",\"\",\"\",6,1\r\n"
+                                "\"Voce\",\"Trasporto\",\"a corpo\",1,250\r\n";
+    const struct {
+        RigheLamiera righe;
+        std::string record; // the quote's record as written
+    } casi[] = {
+        {RigheLamiera::PrezzoProprio, "\"Preventivo\",\"2026/14\",\"\",\"\",\"\",\"\",6,1\r\n"},
+        {RigheLamiera::Percentuali, "\"Preventivo\",\"2026/14\",\"\",\"\",\"\",\"\",6,1,\"percentuali\"\r\n"},
+        {RigheLamiera::PezziNellaLamiera,
+         "\"Preventivo\",\"2026/14\",\"\",\"\",\"\",\"\",6,1,\"pezzi nella lamiera\"\r\n"},
+    };
+    for (const auto& caso : casi) {
+        c->Preventivo = {};
+        c->Preventivo.Numero = "2026/14", c->Preventivo.Sfrido = 60000, c->Preventivo.Righe = caso.righe;
+        c->Preventivo.Voci = {{"Trasporto", "a corpo", 100, 2500000}};
+        const std::string bytes = test::fileSenzaPrezzi(*c, costanti);
+        EXPECT_EQ(bytes, senza + caso.record + "\"Voce\",\"Trasporto\",\"a corpo\",1,250\r\n");
+        auto letto = test::nuovoComputo();
+        Costanti costantiLette;
+        ASSERT_EQ(test::leggiSoloComputo(bytes, *letto, costantiLette), std::nullopt);
+        EXPECT_EQ(letto->Preventivo, c->Preventivo);
+    }
+    // The choice alone is data of the quote, and is kept.
+    c->Preventivo = {};
+    c->Preventivo.Righe = RigheLamiera::Percentuali;
+    EXPECT_TRUE(test::fileSenzaPrezzi(*c, costanti)
+                    .ends_with("\"Preventivo\",\"\",\"\",\"\",\"\",\"\",0,0,\"percentuali\"\r\n"));
+
+    auto letto = test::nuovoComputo();
+    Costanti costantiLette;
+    ASSERT_EQ(test::leggiSoloComputo(senza + vecchio, *letto, costantiLette), std::nullopt);
+    EXPECT_EQ(letto->Preventivo.Righe, RigheLamiera::PrezzoProprio);
+    EXPECT_EQ(test::fileSenzaPrezzi(*letto, costantiLette), senza + vecchio);
+    const auto errore = test::leggiSoloComputo(senza + "\"Preventivo\",\"\",\"\",\"\",\"\",\"\",0,0,\"tutto\"\r\n",
+                                               *letto, costantiLette);
+    ASSERT_TRUE(errore);
+    EXPECT_NE(errore->messaggio.find("righe della lamiera"), std::string::npos) << errore->messaggio;
+}
+
+// Totals written by a program that added tenths as binary fractions read as the tenths they are; a later save writes
+// them so.
+TEST_F(EstimateFile, TotalsReadToTheTenth) {
+    std::string bytes = test::fileSenzaPrezzi(*c, costanti);
+    const std::size_t testata = bytes.find("\r\n\"13/12/2026\"") + 2;
+    const std::size_t fine = bytes.find("\r\n", testata);
+    const std::string rumore = "\"13/12/2026\",\"Impianti “Nord” S.r.l.\",\"Ospedale, lotto 2\",3,"
+                               "49627.3999999999,12.3000000000001,1241,50868.3999999999";
+    bytes.replace(testata, fine - testata, rumore);
+    auto letto = test::nuovoComputo();
+    Costanti costantiLette;
+    ASSERT_EQ(test::leggiSoloComputo(bytes, *letto, costantiLette), std::nullopt);
+    EXPECT_EQ(letto->Totale, 49627.4);
+    EXPECT_EQ(letto->TotaleIsolamento, 12.3);
+    EXPECT_EQ(letto->Staffaggio, 1241);
+    EXPECT_EQ(letto->TotaleLordo, 50868.4);
+    const std::string salvato = test::fileSenzaPrezzi(*letto, costantiLette);
+    EXPECT_NE(salvato.find(",3,49627.4,12.3,1241,50868.4\r\n"), std::string::npos) << salvato;
 }
 
 // A text as a user could type or paste it: quotes, commas, blanks and line ends, letters windows-1252 has and

@@ -3,9 +3,11 @@
 #include "computation/elabora.h"
 #include "computation/pezzi_speciali.h"
 #include "fixtures.h"
+#include "parameters/parameter_file.h"
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <numbers>
 #include <set>
@@ -94,8 +96,9 @@ const CasoPezzo CasiPezzo[] = {
     // 5.6225, nipples 2 · 1.2866 · 6 · 100/2000 = 0.7720 → 6.4; × 424/400 = 0.9702
     {"smooth round elbow", pezzi_esempio::curvaC, 0.628319, 0.915232, "8/10", 6.4, 0.9, 1.0},
     // axis 4 · 2 · 300 · tan 11.25° = 477.39; π · 300 · 477.39 = 449 929, collars 94 248 → 0.544177; 8/10,
-    // × 309.5493/300 × 6 = 3.3690, rings 2 · π · 330 · 30 · 3 · 7.85 / 10⁶ = 1.4649 → 4.8
-    {"mitred round elbow", pezzi_esempio::curvaSegmenti, 0.477390, 0.544177, "8/10", 4.8, 0, 0},
+    // × 309.5493/300 × 6 = 3.3690, rings 2 · π · 330 · 30 · 3 · 7.85 / 10⁶ = 1.4649, the rings' turn-overs
+    // 2 · π · 300 · 10 = 18 850 mm² × 309.5493/300 × 6 = 0.1167 → 5.0
+    {"mitred round elbow", pezzi_esempio::curvaSegmenti, 0.477390, 0.544177, "8/10", 5.0, 0, 0},
     // 1200 · √(400² + 50²) + 700 · √(400² + 200²) = 796 785, collars 3800 · 50 → 0.986785; 800 → 10/10, two
     // seams: × 1280/1200 × 8 = 8.4206, flanges 1200/500 · 3 + 0.3 = 7.5 and 700/500 · 2 + 0.3 = 3.1 → 19.0
     {"centred rectangular reducer", pezzi_esempio::riduzioneR, 0.4, 0.986785, "10/10", 19.0, 1.0, 1.0},
@@ -110,8 +113,9 @@ const CasoPezzo CasiPezzo[] = {
     // → 0.855066; 8/10 and 10/10 at the ends → 10/10, × 940/900 × 8 = 7.1446, bayonet 1.35 → 8.5; × 924/900 = 0.8779
     {"transition, thicker at the round end", pezzi_esempio::raccordo, 0.4, 0.855066, "10/10", 8.5, 0.9, 0.9},
     // 600 · √(400² + 50²) + 300 · √(400² + 100²) + 4 cones of 64 811 = 624 807, collars (1800 + π · 400) · 50
-    // → 0.777638; 8/10, × 940/900 × 6 = 4.8732, flange 900/500 · 3 + 0.3 = 5.7, ring 0.9544 → 11.5
-    {"transition with flanges", pezzi_esempio::raccordoFlange, 0.4, 0.777638, "8/10", 11.5, 0, 0},
+    // → 0.777638; 8/10, × 940/900 × 6 = 4.8732, flange 900/500 · 3 + 0.3 = 5.7, ring 0.9544, its turn-over
+    // π · 400 · 10 = 12 566 mm² × 940/900 × 6 = 0.0787 → 11.6
+    {"transition with flanges", pezzi_esempio::raccordoFlange, 0.4, 0.777638, "8/10", 11.6, 0, 0},
     // sides 2 · 300 · 400, top and bottom 2 · 400 · √(400² + 150²) = 581 760, collars 2 · 1400 · 50 → 0.721760;
     // 8/10, × 740/700 × 6 = 4.5780, bayonets 2 · 0.7 · 1.5 → 6.7; × 724/700 = 0.7465
     {"offset", pezzi_esempio::salto, 0.427200, 0.721760, "8/10", 6.7, 0.7, 0.7},
@@ -245,6 +249,53 @@ TEST(PezziSpeciali, AStraightRoundReducerWeighsWhatASectionDoes) {
     EXPECT_DOUBLE_EQ(calcolaPezzo(dritto, c).peso, roundTenth(sezione + collari)); // 24.7
 }
 
+// A straight round fitting without collars, one mounting distance long, is a section of that length: its flanged
+// mouths turn over their rings the 10 mm of sheet a flanged section's joint carries for each ring (Ø400 of 3 m: 25.2
+// kg both, not 25.1 for the fitting). Every class of the delivered parameters, with flanges and with nipples.
+TEST(PezziSpeciali, AStraightRoundFittingOfOneMountingDistanceWeighsWhatItsSectionDoes) {
+    FileParametri consegnati;
+    ASSERT_FALSE(caricaFileParametri(std::filesystem::path(QUINTAVO_TEST_RESOURCES) / NomeFileCostanti, consegnati));
+    const Costanti& c = consegnati.costanti;
+    const double L = c.ParametroLunghezzaC;
+    const struct {
+        double D;
+        const char* spessore;
+    } casi[] = {{100, "6/10"},  {250, "6/10"},  {315, "8/10"},   {400, "8/10"},   {630, "10/10"},
+                {800, "10/10"}, {900, "12/10"}, {1120, "15/10"}, {1400, "20/10"}, {2000, "20/10"}};
+    for (const auto& caso : casi)
+        for (const char* montaggio : {"F", "N"}) {
+            Tronco tronco = test::circolare(caso.D, L, montaggio, "S");
+            ASSERT_EQ(calcolaTronco(tronco, c), std::nullopt);
+            ASSERT_EQ(tronco.Spessore, caso.spessore) << caso.D;
+            const Pezzo dritto{.tipo = TipoPezzo::RiduzioneCircolare,
+                               .D = caso.D,
+                               .d = caso.D,
+                               .L = L * 1000,
+                               .a = 0,
+                               .montaggio = montaggio,
+                               .isolamento = "S"};
+            const RisultatoPezzo r = calcolaPezzo(dritto, c);
+            EXPECT_EQ(r.peso, tronco.Peso) << "Ø" << caso.D << " " << montaggio;
+            EXPECT_EQ(r.spessore, caso.spessore);
+            EXPECT_EQ(r.isoInt, tronco.IsoInt);
+            EXPECT_EQ(r.isoExt, tronco.IsoExt);
+        }
+    // The case that showed the fault, with the example parameters.
+    Tronco tronco = test::circolare(400, 3, "F", "N");
+    ASSERT_EQ(calcolaTronco(tronco, costantiEsempio()), std::nullopt);
+    EXPECT_EQ(tronco.Peso, 25.2);
+    EXPECT_EQ(calcolaPezzo({.tipo = TipoPezzo::RiduzioneCircolare,
+                            .D = 400,
+                            .d = 400,
+                            .L = 3000,
+                            .a = 0,
+                            .montaggio = "F",
+                            .isolamento = "N"},
+                           costantiEsempio())
+                  .peso,
+              25.2);
+}
+
 TEST(PezziSpeciali, ARowOfEightWeighsWhatEightRowsOfOneDo) {
     for (const CasoPezzo& k : CasiPezzo) {
         Pezzo uno = k.pezzo, otto = k.pezzo;
@@ -328,7 +379,30 @@ TEST(PezziSpeciali, RefusesValuesThatMakeNoFitting) {
          "Montaggio: N (nipples) o F (flangia)"},
         {"no insulation choice", cambiato(bragaC, [](Pezzo& p) { p.isolamento = ""; }), "Isolamento: S o N"},
         {"none of them", cambiato(tappoR, [](Pezzo& p) { p.quantita = 0; }), "Quantità: un numero intero da 1 a 9999"},
-        {"too many", cambiato(tappoR, [](Pezzo& p) { p.quantita = 10000; }), "Quantità: un numero intero da 1 a 9999"},
+        {"too many", cambiato(tappoR, [](Pezzo& p) { p.W = p.H = 50, p.s = 10, p.quantita = 10000; }),
+         "Quantità: un numero intero da 1 a 9999"},
+        // 300 x 200 caps of 0.11 mq, × 540/500: 0.1188 mq of sheet each; 768 / 0.1188 = 6464.6
+        {"more sheet than the largest section", cambiato(tappoR, [](Pezzo& p) { p.quantita = 6465; }),
+         "Quantità: al più 6464 pezzi di questa misura, perché una riga non abbia più lamiera e giunti del tronco "
+         "più grande"},
+        {"width past a section's", cambiato(curvaR, [](Pezzo& p) { p.W = 3000.5; }), "Larghezza: al più 3000 mm"},
+        {"height past a section's", cambiato(tappoR, [](Pezzo& p) { p.H = 3001; }), "Altezza: al più 3000 mm"},
+        {"diameter past a section's", cambiato(tappoC, [](Pezzo& p) { p.D = 2001; }), "Diametro: al più 2000 mm"},
+        {"duct's diameter past a section's", cambiato(staccoC, [](Pezzo& p) { p.D = 2001; }),
+         "Diametro: al più 2000 mm"},
+        {"branch's diameter past a section's", cambiato(staccoC, [](Pezzo& p) { p.d = 2001; }),
+         "Diametro dello stacco: al più 2000 mm"},
+        {"second mouth past a section's", cambiato(riduzioneR, [](Pezzo& p) { p.w = 3001; }),
+         "Larghezza della seconda bocca: al più 3000 mm"},
+        {"length past two mounting distances", cambiato(riduzioneC, [](Pezzo& p) { p.L = 6001; }),
+         "Lunghezza: al più 6000 mm"},
+        {"inner radius too", cambiato(curvaR, [](Pezzo& p) { p.Ri = 6001; }), "Raggio interno: al più 6000 mm"},
+        {"axis radius too", cambiato(curvaC, [](Pezzo& p) { p.Rc = 6001; }), "Raggio: al più 6000 mm"},
+        {"offset too", cambiato(salto, [](Pezzo& p) { p.e = 6001; }), "Spostamento: al più 6000 mm"},
+        {"branch's length too", cambiato(staccoR, [](Pezzo& p) { p.m = 6001; }),
+         "Lunghezza dello stacco: al più 6000 mm"},
+        {"skirt too", cambiato(tappoC, [](Pezzo& p) { p.s = 6001; }), "Bordo: al più 6000 mm"},
+        {"collar too", cambiato(curvaC, [](Pezzo& p) { p.a = 6001; }), "Collare: al più 6000 mm"},
     };
     for (const RifiutoPezzo& k : casi) {
         EXPECT_EQ(controllaPezzo(k.pezzo), k.messaggio) << k.nome;
@@ -348,7 +422,11 @@ TEST(PezziSpeciali, AcceptsTheLimits) {
         cambiato(curvaC, [](Pezzo& p) { p.segmenti = 15; }),
         cambiato(staccoR, [](Pezzo& p) { p.w = p.W, p.h = 2000; }),
         cambiato(bragaC, [](Pezzo& p) { p.d = p.D, p.L = p.D; }),
-        cambiato(tappoR, [](Pezzo& p) { p.quantita = 9999; }),
+        cambiato(tappoR, [](Pezzo& p) { p.quantita = 6464; }),
+        cambiato(tappoR, [](Pezzo& p) { p.W = p.H = 50, p.s = 10, p.quantita = 9999; }),
+        cambiato(curvaR, [](Pezzo& p) { p.W = p.H = 3000, p.Ri = p.a = 6000; }),
+        cambiato(curvaC, [](Pezzo& p) { p.D = 2000, p.Rc = 6000; }),
+        cambiato(salto, [](Pezzo& p) { p.L = p.e = 6000; }),
     };
     for (const Pezzo& p : casi) {
         EXPECT_EQ(controllaPezzo(p), std::nullopt) << descrizione(p.tipo).nome;
@@ -369,22 +447,10 @@ TEST(PezziSpeciali, ParametersThatGiveNoResult) {
     EXPECT_EQ(calcolaPezzo(pezzi_esempio::tappoR, senzaMontaggio),
               rifiutato("la distanza di montaggio dei rettangolari deve essere maggiore di 0"));
 
+    // Sizes are bounded, so only a sheet weight beyond any real one makes a row too heavy to hold.
     Costanti pesante = costantiEsempio();
     pesante.Peso8 = 1e300;
     EXPECT_EQ(calcolaPezzo(pezzi_esempio::curvaR, pesante), rifiutato("il peso è troppo grande"));
-    // A row weighs at most 214 748 364.7 kg: one cap of 40 x 40 m (25 882 kg) fits, 9999 of them do not.
-    Pezzo tappi = pezzi_esempio::tappoR;
-    tappi.W = tappi.H = 40000;
-    EXPECT_EQ(calcolaPezzo(tappi, costantiEsempio()).problema, std::nullopt);
-    tappi.quantita = 9999;
-    EXPECT_EQ(calcolaPezzo(tappi, costantiEsempio()).problema, "il peso è troppo grande");
-
-    // Weightless sheet, and an area past what the insulation's tenths can count.
-    Costanti senzaPeso = costantiEsempio();
-    senzaPeso.Peso20 = 0;
-    Pezzo enorme = pezzi_esempio::tappoC;
-    enorme.D = 1e8;
-    EXPECT_EQ(calcolaPezzo(enorme, senzaPeso).problema, "l'area dell'isolamento è troppo grande");
 }
 
 // An independent surface for every kind: the fitting built as triangles in space from what it looks like, and

@@ -101,12 +101,77 @@ TEST(Preventivo, FittingsSheetOnLinesOfItsOwn) {
     sommaTotali(*c);
     Prezzi prezzi = listino();
     prezzi.MaggiorazionePezzi = 10 * UnitaPrezzi;
-    const auto p = calcolaPreventivo(*c, prezzi);
+    const auto p = calcolaPreventivo(*c, prezzi, RigheLamiera::Percentuali);
     ASSERT_TRUE(p);
     ASSERT_GE(p->righe.size(), 3u);
     EXPECT_EQ(p->righe[1], riga("Lamiera 8/10", 756, "kg", 21250, 16065));
     // 2.125 + 10% = 2.3375 €/kg; 8.9 kg x 2.3375 = 20.80375
     EXPECT_EQ(p->righe[2], riga("Pezzi speciali 8/10 (+10%)", 89, "kg", 23375, 2080));
+}
+
+// How the client's copy shows the sheet: each way gives lines whose amount is their quantity times their price as
+// printed, to the cent; the first two charge the same, the third the price of sheet and fittings together.
+TEST(Preventivo, TheClientsCopyShowsTheSheetInEachOfItsThreeWays) {
+    auto c = computoMisto();
+    Tronco curve = tronco("A", "8/10", 8.9, 0, 0);
+    curve.PezzoSpeciale = Pezzo{};
+    Tronco tappi = tronco("L", "10/10", 3.3, 0, 0);
+    tappi.PezzoSpeciale = Pezzo{};
+    c->Tronchi[++c->NumTronchi] = curve;
+    c->Tronchi[++c->NumTronchi] = tappi;
+    sommaTotali(*c);
+    ASSERT_FALSE(staffaggioDaPercentuale(*c));
+    c->Preventivo.Sfrido = 5 * UnitaPrezzi;
+    Prezzi prezzi = listino();
+    prezzi.Lamiera10 = 24950;
+    prezzi.MaggiorazionePezzi = 125000; // 12.5%
+
+    struct Caso {
+        RigheLamiera come;
+        std::vector<RigaPreventivo> lamiera; // the lines before the supports
+    };
+    // 19.8 kg + 5% = 20.8 kg; 75.6 + 5% = 79.4; 8.9 + 5% = 9.345 = 9.3; 3.3 + 5% = 3.465 = 3.5 (halves away from 0).
+    // The fittings at 2.125 + 12.5% = 2.390625 = 2.3906 €/kg and 2.495 + 12.5% = 2.806875 = 2.8069 €/kg.
+    const Caso casi[] = {
+        {RigheLamiera::PrezzoProprio,
+         {riga("Lamiera 6/10", 208, "kg", 23500, 4888),         // 48.88
+          riga("Lamiera 8/10", 794, "kg", 21250, 16873),        // 168.725
+          riga("Pezzi speciali 8/10", 93, "kg", 23906, 2223),   // 22.23258
+          riga("Pezzi speciali 10/10", 35, "kg", 28069, 982)}}, // 9.82415
+        {RigheLamiera::Percentuali,
+         {riga("Lamiera 6/10 (+5% sfrido)", 208, "kg", 23500, 4888),
+          riga("Lamiera 8/10 (+5% sfrido)", 794, "kg", 21250, 16873),
+          riga("Pezzi speciali 8/10 (+12,5%, +5% sfrido)", 93, "kg", 23906, 2223),
+          riga("Pezzi speciali 10/10 (+12,5%, +5% sfrido)", 35, "kg", 28069, 982)}},
+        // 8/10: (79.4 × 2.125 + 9.3 × 2.3906) / 88.7 = 2.152847 = 2.1528 €/kg, × 88.7 = 190.95336; 10/10 the
+        // fittings' alone.
+        {RigheLamiera::PezziNellaLamiera,
+         {riga("Lamiera 6/10", 208, "kg", 23500, 4888), riga("Lamiera 8/10", 887, "kg", 21528, 19095),
+          riga("Lamiera 10/10", 35, "kg", 28069, 982)}},
+    };
+    for (const Caso& caso : casi) {
+        c->Preventivo.Righe = caso.come;
+        const auto p = calcolaPreventivo(*c, prezzi);
+        ASSERT_TRUE(p);
+        ASSERT_GT(p->righe.size(), caso.lamiera.size());
+        EXPECT_EQ(std::vector(p->righe.begin(), p->righe.begin() + std::ssize(caso.lamiera)), caso.lamiera)
+            << int(caso.come);
+        EXPECT_EQ(p->righe[caso.lamiera.size()].voce, "Staffaggio");
+        // What the copy prints is what it charges: a quantity of one decimal times a price of at most four.
+        for (const RigaPreventivo& r : p->righe) {
+            if (r.prezzo && !r.extra) {
+                EXPECT_EQ(r.importo, (r.quantita * *r.prezzo + 500) / 1000) << r.voce;
+            }
+        }
+        EXPECT_EQ(calcolaPreventivo(*c, prezzi, caso.come)->totale, p->totale);
+    }
+    c->Preventivo.Righe = RigheLamiera::PrezzoProprio;
+    const auto proprio = calcolaPreventivo(*c, prezzi),
+               percentuali = calcolaPreventivo(*c, prezzi, RigheLamiera::Percentuali);
+    EXPECT_EQ(proprio->totale, percentuali->totale);
+    // 0.01 € less than the two lines of 8/10 apart: the price of both is rounded to the ten-thousandth.
+    EXPECT_EQ(calcolaPreventivo(*c, prezzi, RigheLamiera::PezziNellaLamiera)->subtotale.centesimi,
+              proprio->subtotale.centesimi - 1);
 }
 
 // The waste allowance adds to the sheet's kilograms, each class's to the tenth, the fittings' too, and not to the
@@ -125,6 +190,7 @@ TEST(Preventivo, WasteOnTheSheetAndExtraItemsBeforeTheDiscount) {
                           {"Trasporto", "a corpo", 100, 2500000}};
     Prezzi prezzi = listino();
     prezzi.MaggiorazionePezzi = 10 * UnitaPrezzi;
+    c->Preventivo.Righe = RigheLamiera::Percentuali;
     const auto p = calcolaPreventivo(*c, prezzi);
     ASSERT_TRUE(p);
     const std::vector<RigaPreventivo> righe = {

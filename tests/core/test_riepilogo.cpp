@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/elabora.h"
+#include "computation/pezzi_speciali.h"
 #include "computation/riepilogo.h"
 #include "fixtures.h"
 
@@ -10,8 +11,8 @@
 namespace quintavo {
 
 void PrintTo(const RigaRiepilogo& r, std::ostream* os) {
-    *os << r.spessore << ": " << r.tronchi << " tronchi, " << r.lunghezza << " m, " << r.peso << " kg, " << r.isoInt
-        << " / " << r.isoExt << " mq";
+    *os << r.spessore << ": " << r.tronchi << " tronchi, " << r.pezzi << " pezzi, " << r.lunghezza << " m, " << r.peso
+        << " kg, " << r.isoInt << " / " << r.isoExt << " mq";
 }
 
 namespace {
@@ -24,6 +25,7 @@ void aggiungi(Computo& c, const Tronco& t) { c.Tronchi[++c.NumTronchi] = t; }
 void expectRiga(const RigaRiepilogo& attesa, const RigaRiepilogo& riga) {
     EXPECT_EQ(riga.spessore, attesa.spessore);
     EXPECT_EQ(riga.tronchi, attesa.tronchi) << attesa.spessore;
+    EXPECT_EQ(riga.pezzi, attesa.pezzi) << attesa.spessore;
     EXPECT_DOUBLE_EQ(riga.lunghezza, attesa.lunghezza) << attesa.spessore;
     EXPECT_DOUBLE_EQ(riga.peso, attesa.peso) << attesa.spessore;
     EXPECT_DOUBLE_EQ(riga.isoInt, attesa.isoInt) << attesa.spessore;
@@ -54,12 +56,12 @@ TEST(RiepilogoSpessori, MixedEstimateGivesOneRowPerClassInUseAndTheEstimatesTota
     ASSERT_TRUE(Elabora(*c, test::costantiEsempio()).ok());
 
     const RiepilogoSpessori r = riepilogoSpessori(*c);
-    expectRighe({{"6/10", 1, 1.0, 2.2, 0.2, 0.3},
-                 {"8/10", 4, 10.0, 118.0, 12.1, 12.5},
-                 {"12/10", 1, 2.0, 63.0, 0, 0},
-                 {"20/10", 1, 1.0, 108.2, 0, 0}},
+    expectRighe({{"6/10", 1, 0, 1.0, 2.2, 0.2, 0.3},
+                 {"8/10", 4, 0, 10.0, 118.0, 12.1, 12.5},
+                 {"12/10", 1, 0, 2.0, 63.0, 0, 0},
+                 {"20/10", 1, 0, 1.0, 108.2, 0, 0}},
                 r.righe);
-    expectRiga({"Totale", 7, 14.0, 291.4, 12.3, 12.8}, r.totale);
+    expectRiga({"Totale", 7, 0, 14.0, 291.4, 12.3, 12.8}, r.totale);
     // Summed as the totals are: equal to the last bit.
     EXPECT_EQ(r.totale.peso, c->Totale);
     EXPECT_EQ(r.totale.isoInt, c->TotaleIsolamento);
@@ -83,23 +85,73 @@ TEST(RiepilogoSpessori, SectionsWithoutAClassHaveTheirOwnRowsAfterTheClasses) {
     sommaTotali(*c);
 
     const RiepilogoSpessori r = riepilogoSpessori(*c);
-    expectRighe({{"8/10", 1, 3.0, 50.4, 4.8, 4.9}, {"altri", 1, 1.0, 5.5, 0, 0}, {"nessuno", 2, 4.0, 0, 0, 0}},
+    expectRighe({{"8/10", 1, 0, 3.0, 50.4, 4.8, 4.9}, {"altri", 1, 0, 1.0, 5.5, 0, 0}, {"nessuno", 2, 0, 4.0, 0, 0, 0}},
                 r.righe);
-    expectRiga({"Totale", 4, 8.0, 55.9, 4.8, 4.9}, r.totale);
+    expectRiga({"Totale", 4, 0, 8.0, 55.9, 4.8, 4.9}, r.totale);
     EXPECT_EQ(r.totale.peso, c->Totale);
     EXPECT_EQ(r.totale.isoInt, c->TotaleIsolamento);
     EXPECT_EQ(r.totale.isoExt, c->TotaleIsoExt);
 
     // An empty thickness text, as an estimate file may hold, is no thickness either.
     c->Tronchi[3].Spessore = "";
-    EXPECT_EQ(riepilogoSpessori(*c).righe.back(), (RigaRiepilogo{"nessuno", 3, 5.0, 5.5, 0, 0}));
+    EXPECT_EQ(riepilogoSpessori(*c).righe.back(), (RigaRiepilogo{"nessuno", 3, 0, 5.0, 5.5, 0, 0}));
+}
+
+// A row of eight elbows is eight pieces and no metres of duct: the sections' count and length are the sections'
+// own, the fittings are counted by their quantity; weight and areas are of both.
+TEST(RiepilogoSpessori, FittingsCountAsPiecesAndAddNoLength) {
+    auto c = test::nuovoComputo();
+    const auto pezzo = [](Pezzo p) {
+        Tronco t;
+        impostaPezzo(t, p);
+        return t;
+    };
+    aggiungi(*c, rettangolare(500, 300, 3.0, "F", "S")); // 8/10, 50.4 kg
+    aggiungi(*c, pezzo({.tipo = TipoPezzo::CurvaRettangolare,
+                        .W = 500,
+                        .H = 300,
+                        .Ri = 100,
+                        .quantita = 8,
+                        .montaggio = "B",
+                        .isolamento = "N"}));    // 8/10, axis 0.5 m
+    aggiungi(*c, circolare(400, 2.0, "N", "S")); // 8/10, 16 kg
+    aggiungi(*c, pezzo({.tipo = TipoPezzo::TappoRettangolare,
+                        .W = 300,
+                        .H = 200,
+                        .s = 50,
+                        .quantita = 3,
+                        .montaggio = "B",
+                        .isolamento = "N"})); // 6/10
+    // A fitting's row whose shape a file left out counts no pieces, as in the list by kind.
+    Tronco senzaForma = pezzo({.tipo = TipoPezzo::TappoRettangolare,
+                               .W = 300,
+                               .H = 200,
+                               .s = 50,
+                               .quantita = 5,
+                               .montaggio = "B",
+                               .isolamento = "N"});
+    senzaForma.PezzoSpeciale.reset();
+    aggiungi(*c, senzaForma);
+    c->Indice = 1;
+    ASSERT_TRUE(Elabora(*c, test::costantiEsempio()).ok());
+    const double curve = valore(c->Tronchi[2].Peso), tappo = valore(c->Tronchi[4].Peso);
+    ASSERT_DOUBLE_EQ(tappo, 3 * 0.6);
+    c->Tronchi[5].Spessore = "6/10", c->Tronchi[5].Peso = 3.0;
+    sommaTotali(*c);
+
+    const RiepilogoSpessori r = riepilogoSpessori(*c);
+    expectRighe({{"6/10", 0, 3, 0, tappo + 3.0, 0, 0}, {"8/10", 2, 8, 5.0, 50.4 + curve + 16, 7.3, 7.6}}, r.righe);
+    expectRiga({"Totale", 2, 11, 5.0, c->Totale, 7.3, 7.6}, r.totale);
+    const std::vector<RigaPezzi> tipi = riepilogoPezzi(*c);
+    ASSERT_EQ(tipi.size(), 2u);
+    EXPECT_EQ(tipi[0].pezzi + tipi[1].pezzi, r.totale.pezzi);
 }
 
 TEST(RiepilogoSpessori, EmptyEstimateHasOnlyAZeroTotal) {
     const auto c = test::nuovoComputo();
     const RiepilogoSpessori r = riepilogoSpessori(*c);
     EXPECT_TRUE(r.righe.empty());
-    EXPECT_EQ(r.totale, (RigaRiepilogo{"Totale", 0, 0, 0, 0, 0}));
+    EXPECT_EQ(r.totale, (RigaRiepilogo{"Totale", 0, 0, 0, 0, 0, 0}));
 }
 
 } // namespace

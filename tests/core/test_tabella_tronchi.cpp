@@ -213,6 +213,14 @@ INSTANTIATE_TEST_SUITE_P(
                                          .angolo = 200,
                                          .montaggio = "B",
                                          .isolamento = "N"})},
+        // The trial's row: 9999 tees of 500 x 400 would weigh 227 977,2 kg, far more than the largest section.
+        CasoRigaTabella{"RigaOltreIlTroncoPiuGrande",
+                        "Braga rettangolare: W 500, H 400, L 600, w 300, h 200, m 150, a 50, quantit\u00E0 9999;F;N;",
+                        std::nullopt,
+                        "Quantit\u00E0: al pi\u00F9 314 pezzi di questa misura, perch\u00E9 una riga non abbia "
+                        "pi\u00F9 lamiera e giunti del tronco pi\u00F9 grande"},
+        CasoRigaTabella{"PezzoPiuLargoDiUnTronco", "Tappo rettangolare: W 3500, H 300, s 50;B;N;", std::nullopt,
+                        "Larghezza: al pi\u00F9 3000 mm"},
         CasoRigaTabella{"MontaggioEIsolamento", "Curva circolare: D 400, Rc 400, liscia;B;forse;", std::nullopt,
                         "Montaggio \"B\": N (niples) o F (flangia) per un tronco circolare; "
                         "Isolamento \"forse\": S (s\u00EC) o N (no)"}),

@@ -196,6 +196,15 @@ TEST_F(QuintavoExport, TheQuoteFollowsTheOtherReportsInTheSamePdf) {
         const QStringList testo = testoPagine(percorso("prova.pdf"));
         ASSERT_EQ(testo.size(), 4);
         EXPECT_TRUE(testo[2].contains("StampaParametriCorrenti:"));
+        // The sections report and the parameters report name the firm where the maker's line stands.
+        const QString produttore = "Arvenno-Canalizzazionieimpiantiaeraulici";
+        const bool azienda = std::string_view(caso.configurazione) == "azienda";
+        for (int pagina : {0, 1, 2}) {
+            EXPECT_EQ(testo[pagina].contains("LamiereBianchiS.n.c."), azienda) << pagina;
+            EXPECT_EQ(testo[pagina].contains(produttore), !azienda) << pagina;
+        }
+        // The estimate's own company text stays under it.
+        EXPECT_TRUE(testo[0].contains(senzaSpazi(c->Societa)));
 
         QStringList righe = caso.intestazione;
         righe << "Preventivo"
@@ -388,6 +397,31 @@ TEST_F(QuintavoExport, TotalsAreTenths) {
     ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
     EXPECT_NE(letto("ventotto.csv").find("\"Totale netto (kg)\";92,4\r\n"), std::string::npos);
     EXPECT_TRUE(testoPagine(percorso("ventotto.pdf")).join("").contains("Totale:92,4")) << "the sections report";
+}
+
+// A total stored with the remainder of binary fractions, as an earlier program or another one may have written it,
+// prints as the tenths it is; reading the file does not rewrite it.
+TEST_F(QuintavoExport, TotalsStoredWithBinaryRemaindersPrintAsTenths) {
+    std::string bytes = letto("prova.qtv");
+    auto c = std::make_unique<Computo>();
+    Costanti costanti;
+    ASSERT_FALSE(test::caricaSoloComputo(percorso("prova.qtv").toStdString(), *c, costanti));
+    const std::string vecchi = "45," + numberText(c->Totale) + "," + numberText(c->TotaleIsolamento) + "," +
+                               numberText(c->Staffaggio) + "," + numberText(c->TotaleLordo) + "\r\n";
+    const std::size_t dove = bytes.find(vecchi);
+    ASSERT_NE(dove, std::string::npos) << vecchi;
+    bytes.replace(dove, vecchi.size(), "45,49627.3999999999,123.400000000001,1241,50868.3999999999\r\n");
+    scrivi("rumore.qtv", bytes);
+
+    const Esito esito = export_({percorso("rumore.qtv"), "--pdf", percorso("rumore.pdf"), "--csv", percorso("r.csv")});
+    ASSERT_EQ(esito.stato, 0) << esito.errori.toStdString();
+    const QString testo = testoPagine(percorso("rumore.pdf")).join("");
+    EXPECT_TRUE(testo.contains("Totale:49627,4\n")) << testo.toStdString();
+    EXPECT_TRUE(testo.contains("TOTALI:50868,4123,4")) << testo.toStdString();
+    EXPECT_FALSE(testo.contains("99999")) << testo.toStdString();
+    EXPECT_FALSE(testo.contains("00000")) << testo.toStdString();
+    EXPECT_NE(letto("r.csv").find("\"Totale netto (kg)\";49627,4\r\n"), std::string::npos);
+    EXPECT_EQ(letto("rumore.qtv"), bytes);
 }
 
 } // namespace

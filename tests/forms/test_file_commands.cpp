@@ -233,6 +233,32 @@ TEST_F(ComandiFile, OpenKeepsTheStoredTotalsUnlessThePercentageShownChanges) {
     EXPECT_EQ(statoComandiTronchi(), std::vector<bool>(8, true));
 }
 
+// Totals stored with the remainders of binary fractions show as tenths; the open rewrites nothing and leaves nothing
+// to save, and the next save writes the tenths.
+TEST_F(ComandiFile, TotalsStoredWithBinaryRemaindersOpenAsTenths) {
+    auto computo = std::make_unique<Computo>();
+    computo->Data = "01/02/03";
+    computo->Totale = 49627.3999999999, computo->Staffaggio = 496, computo->TotaleLordo = 50123.3999999999;
+    computo->TotaleIsolamento = 12.3000000000001;
+    computo->Percentuale = 1;
+    const QByteArray bytes = QByteArray::fromStdString(test::fileSenzaPrezzi(*computo, programma().costanti));
+    ASSERT_TRUE(bytes.contains(",49627.3999999999,12.3000000000001,496,50123.3999999999\r\n"));
+    cartella.scrivi("rumore.qtv", bytes);
+
+    apri(inCartella("rumore.qtv"));
+    ASSERT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+    EXPECT_EQ(testo("Text_Totale"), "49627,4");
+    EXPECT_EQ(testo("Text_TotaleLordo"), "50123,4");
+    EXPECT_EQ(testo("Text_TotaleIsolamento"), "12,3");
+    EXPECT_EQ(test::contenutoFile(inCartella("rumore.qtv")), bytes);
+    esegui("munFileNuovo");
+    EXPECT_TRUE(domande.isEmpty()) << domande.join('\n').toStdString();
+
+    apri(inCartella("rumore.qtv"));
+    esegui("mnuFileSalva");
+    EXPECT_TRUE(test::contenutoFile(inCartella("rumore.qtv")).contains(",49627.4,12.3,496,50123.4\r\n"));
+}
+
 struct CasoFileGuasto {
     const char* nome;
     const char* sezioni; // records 8 on, after a header announcing numero sections

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/decimali.h"
+#include "computation/preventivo.h"
 #include "desktop/cartelle.h"
 #include "desktop/dati_azienda_utente.h"
+#include "desktop/testi.h"
 #include "fixtures.h"
 #include "forms/dialogs/form_dati_azienda.h"
 #include "forms/dialogs/form_preventivo.h"
@@ -210,6 +213,71 @@ TEST_F(DialoghiPreventivo, FirmDataAndLogoKeptForTheUser) {
     premi(d, "Command_OK");
     EXPECT_EQ(datiAziendaUtente().Logo, "");
     EXPECT_EQ(datiAziendaUtente().Nome, "Lattonerie Bianchi S.r.l.");
+}
+
+// How the client's copy shows the sheet is chosen in the quote's data, kept with the estimate as a step to undo, and
+// shown again; the main window's "Preventivo:" is the total of that copy.
+TEST_F(DialoghiPreventivo, TheClientsSheetLinesAreChosenWithTheQuotesData) {
+    Prezzi prezzi;
+    prezzi.Lamiera6 = 23500, prezzi.MaggiorazionePezzi = 250000;
+    accettaPrezzi(programma(), prezzi);
+    Form_Preventivo* d = apriPreventivo();
+    ASSERT_NE(d, nullptr);
+    auto* righe = nel<QComboBox>(d, QStringLiteral("Combo_RigheLamiera"));
+    ASSERT_EQ(righe->count(), 3);
+    EXPECT_EQ(righe->currentIndex(), 0);
+    EXPECT_EQ(righe->itemText(0), QStringLiteral("Lamiera e pezzi speciali, ognuno al suo prezzo"));
+    EXPECT_EQ(righe->itemText(1), QStringLiteral("Con la maggiorazione dei pezzi e lo sfrido in vista"));
+    EXPECT_EQ(righe->itemText(2), QStringLiteral("Pezzi speciali nella lamiera, al prezzo medio"));
+    // Tab goes to it from the date, in the order the boxes are read.
+    nel(d, QStringLiteral("Text_Data"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), righe);
+    righe->setCurrentIndex(2);
+    premi(d, "Command_OK");
+    EXPECT_EQ(programma().computo.Preventivo.Righe, RigheLamiera::PezziNellaLamiera);
+    EXPECT_EQ(testo("Text_Preventivo"),
+              daTesto(euroText(calcolaPreventivo(programma().computo, programma().prezzi)->imponibile.centesimi)));
+
+    d = apriPreventivo();
+    EXPECT_EQ(nel<QComboBox>(d, QStringLiteral("Combo_RigheLamiera"))->currentIndex(), 2);
+    premi(d, "Command_Annulla");
+    esegui("mnuModificaAnnulla");
+    EXPECT_EQ(programma().computo.Preventivo.Righe, RigheLamiera::PrezzoProprio);
+}
+
+// With a firm's name in its data, the main window shows it where the maker's stands, and a new estimate takes it as
+// its company text; an estimate keeps the company text it has, in its file too. Without a name, all is as before.
+TEST_F(DialoghiPreventivo, TheFirmsNameHeadsTheWindowAndNewEstimates) {
+    auto* ditta = trova<QLabel>("Label9");
+    EXPECT_EQ(ditta->text(), QStringLiteral("p.i. Arvenno"));
+    const std::string delleCostanti = programma().computo.Societa;
+    ASSERT_EQ(delleCostanti, "Arvenno - Canalizzazioni in lamiera");
+    salvaConNome(inCartella("prima.qtv"));
+
+    auto* d = apri<Form_DatiAzienda>("mnuPreventivoDatiAzienda");
+    ASSERT_NE(d, nullptr);
+    scrivi(d, "Text_Nome", QStringLiteral("Lattonerie Bianchi S.r.l."));
+    premi(d, "Command_OK");
+    EXPECT_EQ(ditta->text(), QStringLiteral("Lattonerie Bianchi S.r.l."));
+    EXPECT_EQ(programma().computo.Societa, delleCostanti) << "the estimate in use keeps its own";
+
+    esegui("munFileNuovo");
+    lasciaScorrereEventi();
+    EXPECT_EQ(programma().computo.Societa, "Lattonerie Bianchi S.r.l.");
+    EXPECT_EQ(trova<QLabel>("Text_Società")->text(), QStringLiteral("Lattonerie Bianchi S.r.l."));
+    risposte << inCartella("prima.qtv");
+    esegui("mnuFileApri");
+    EXPECT_EQ(programma().computo.Societa, delleCostanti);
+
+    d = apri<Form_DatiAzienda>("mnuPreventivoDatiAzienda");
+    scrivi(d, "Text_Nome", QString());
+    scrivi(d, "Text_Telefono", QStringLiteral("011 998 7766"));
+    premi(d, "Command_OK");
+    EXPECT_EQ(ditta->text(), QStringLiteral("p.i. Arvenno"));
+    esegui("munFileNuovo");
+    lasciaScorrereEventi();
+    EXPECT_EQ(programma().computo.Societa, delleCostanti);
 }
 
 } // namespace

@@ -181,6 +181,34 @@ TEST_F(PezziFinestra, ValuesThatMakeNoFittingAreRefused) {
     }
 }
 
+// The trial's row, 9999 tees of 500 x 400, would weigh 227 977,2 kg, more than its column prints: the editor refuses
+// it at the quantity, saying how many fit; that many are taken.
+TEST_F(PezziFinestra, ARowPastTheLargestSectionIsRefusedAtItsQuantity) {
+    sceltaPezzo = TipoPezzo::BragaRettangolare;
+    trova<QPushButton>("Command_PezzoSpeciale")->click();
+    EditorPezzo* e = editor();
+    ASSERT_NE(e, nullptr);
+    for (const auto& [casella, testo] : {std::pair{"Text_Larghezza", "500"},
+                                         {"Text_Altezza", "400"},
+                                         {"Text_Lunghezza", "600"},
+                                         {"Text_Larghezza2", "300"},
+                                         {"Text_Altezza2", "200"},
+                                         {"Text_Stacco", "150"},
+                                         {"Text_Quantita", "9999"}})
+        scrivi(e, casella, testo);
+    ok(e);
+    EXPECT_EQ(messaggi, QStringList{QStringLiteral("Quantità: al più 314 pezzi di questa misura, perché una riga non "
+                                                   "abbia più lamiera e giunti del tronco più grande.")});
+    ASSERT_EQ(editor(), e);
+    EXPECT_EQ(e->focusWidget(), e->findChild<QLineEdit*>("Text_Quantita"));
+    scrivi(e, "Text_Quantita", "314");
+    ok(e);
+    riattivaPrincipale();
+    ASSERT_EQ(programma().computo.NumTronchi, 1);
+    EXPECT_EQ(programma().computo.Tronchi[1].PezzoSpeciale->quantita, 314);
+    EXPECT_LT(valore(programma().computo.Tronchi[1].Peso), 15000);
+}
+
 // Every kind's editor holds its controls apart and inside the dialog, however many boxes the kind has.
 TEST_F(PezziFinestra, EveryEditorKeepsItsControlsApart) {
     for (const DescrizioneTipo& tipo : TipiPezzo) {

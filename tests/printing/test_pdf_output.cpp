@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
 #include "computation/elabora.h"
+#include "computation/pezzi_speciali.h"
 #include "computo_di_prova.h"
 #include "document/misure_tronco.h"
 #include "parameters/parameter_file.h"
 #include "printing/page_cursor.h"
 #include "printing/print_jobs.h"
+#include "printing/report_texts.h"
 #include "printing/stampa_parametri.h"
 #include "printing/stampa_preventivo.h"
 #include "printing/stampa_riepilogo.h"
@@ -175,6 +177,114 @@ TEST_F(PdfOutput, TheTotalsOfTheWidestEstimateFitTheirColumns) {
         << computo->TotaleLordo;
 }
 
+// The largest fitting of each kind, every size at its bound, flanged and insulated, in a row of as many as one
+// row may hold: with the delivered parameters the row weighs less than 15 000 kg, so 666 of them less than ten
+// million, and each of its figures prints whole in its column. One more piece is refused.
+TEST_F(PdfOutput, TheWidestFittingRowOfEachKindPrintsWhole) {
+    FileParametri parametri;
+    ASSERT_FALSE(caricaFileParametri(std::filesystem::path(QUINTAVO_TEST_RESOURCES) / NomeFileCostanti, parametri));
+    auto computo = test::computoDiProva();
+    Costanti costanti;
+    applicaParametri(parametri, costanti, *computo);
+    constexpr double Lato = LatoMassimoPezzo, Diam = DiametroMassimoPezzo, Lung = LunghezzaMassimaPezzo;
+    using enum TipoPezzo;
+    const Pezzo piu[] = {
+        {.tipo = CurvaRettangolare,
+         .W = Lato,
+         .H = Lato,
+         .Ri = Lung,
+         .angolo = 180,
+         .a = Lung,
+         .montaggio = "F",
+         .isolamento = "S"},
+        {.tipo = CurvaCircolare, .D = Diam, .Rc = Lung, .angolo = 180, .a = Lung, .montaggio = "F", .isolamento = "S"},
+        {.tipo = RiduzioneRettangolare,
+         .W = Lato,
+         .H = Lato,
+         .w = Lato,
+         .h = Lato,
+         .L = Lung,
+         .a = Lung,
+         .montaggio = "F",
+         .isolamento = "S"},
+        {.tipo = RiduzioneCircolare, .D = Diam, .d = Diam, .L = Lung, .a = Lung, .montaggio = "F", .isolamento = "S"},
+        {.tipo = RaccordoQuadroTondo,
+         .W = Lato,
+         .H = Lato,
+         .d = Diam,
+         .L = Lung,
+         .a = Lung,
+         .montaggio = "F",
+         .isolamento = "S"},
+        {.tipo = Salto,
+         .W = Lato,
+         .H = Lato,
+         .L = Lung,
+         .e = Lung,
+         .direzione = Direzione::Altezza,
+         .a = Lung,
+         .montaggio = "F",
+         .isolamento = "S"},
+        {.tipo = StaccoRettangolare,
+         .W = Lato,
+         .H = Lato,
+         .w = Lato,
+         .h = Lato,
+         .m = Lung,
+         .a = Lung,
+         .montaggio = "F",
+         .isolamento = "S"},
+        {.tipo = StaccoCircolare, .D = Diam, .d = Diam, .m = Lung, .a = Lung, .montaggio = "F", .isolamento = "S"},
+        {.tipo = BragaRettangolare,
+         .W = Lato,
+         .H = Lato,
+         .w = Lato,
+         .h = Lato,
+         .L = Lung,
+         .m = Lung,
+         .a = Lung,
+         .montaggio = "F",
+         .isolamento = "S"},
+        {.tipo = BragaCircolare,
+         .D = Diam,
+         .d = Diam,
+         .L = Lung,
+         .m = Lung,
+         .a = Lung,
+         .montaggio = "F",
+         .isolamento = "S"},
+        {.tipo = TappoRettangolare, .W = Lato, .H = Lato, .s = Lung, .montaggio = "F", .isolamento = "S"},
+        {.tipo = TappoCircolare, .D = Diam, .s = Lung, .montaggio = "F", .isolamento = "S"},
+    };
+    static_assert(std::size(piu) == TipiPezzo.size());
+    for (Pezzo pezzo : piu) {
+        pezzo.quantita = quantitaMassima(pezzo) + 1;
+        EXPECT_TRUE(controllaPezzo(pezzo)) << descrizione(pezzo.tipo).nome;
+        --pezzo.quantita;
+        ASSERT_EQ(controllaPezzo(pezzo), std::nullopt) << descrizione(pezzo.tipo).nome;
+        impostaPezzo(computo->Tronchi[++computo->NumTronchi], pezzo);
+    }
+    computo->Indice = 1;
+    ASSERT_TRUE(Elabora(*computo, costanti).ok());
+
+    const QString pdf = path("pezzi.pdf");
+    ASSERT_FALSE(stampaSuPdf([&](PageSurface& p) { return StampaTronchi(p, *computo, ","); }, pdf));
+    ASSERT_EQ(pagesOf(pdf).size(), 1);
+    const QStringList lines = fixedPitchLines(pdf);
+    const auto campo = [](double valore) { return QString::fromStdString(" " + fixedForm(valore, ",")); };
+    for (int n = 1; n <= computo->NumTronchi; ++n) {
+        const Tronco& t = computo->Tronchi[n];
+        const std::string nome(descrizione(t.PezzoSpeciale->tipo).nome);
+        EXPECT_LT(valore(t.Peso) * MassimoTronchi, 10'000'000) << nome << ": " << valore(t.Peso);
+        const auto riga = std::find_if(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.startsWith(QString::number(n).rightJustified(4)) && line.contains(campo(valore(t.Peso)));
+        });
+        ASSERT_NE(riga, lines.end()) << nome << ": " << valore(t.Peso) << "\n" << lines.join('\n').toStdString();
+        for (double area : {valore(t.IsoInt), valore(t.IsoExt)})
+            EXPECT_TRUE(riga->contains(campo(area))) << nome << ": " << area << " in " << riga->toStdString();
+    }
+}
+
 TEST_F(PdfOutput, ParameterReportsFitOnePageWithTheValuesLinedUp) {
     FileParametri fabbrica;
     ASSERT_FALSE(caricaFileParametri(std::filesystem::path(QUINTAVO_TEST_RESOURCES) / NomeFileRipristino, fabbrica));
@@ -215,11 +325,11 @@ TEST_F(PdfOutput, ThicknessSummaryLinesUpUnderItsHeadings) {
     const auto table = std::find(lines.begin(), lines.end(), "Riepilogo per spessore");
     ASSERT_NE(table, lines.end()) << lines.join('\n').toStdString();
     EXPECT_EQ(QStringList(table + 1, lines.end()),
-              (QStringList{"Spessore    Tronchi Lunghezza       Peso    IsoINT    IsoEXT",
-                           "                            m         kg        mq        mq",
-                           "6/10             44      66,0      543,0     105,6     119,7",
-                           "15/10             1       1,5  1234567,8       2,4       2,7",
-                           "Totale           45      67,5  1235110,8     108,0     122,4"}))
+              (QStringList{"Spessore    Tronchi     Pezzi  Lunghezza      Peso    IsoINT    IsoEXT",
+                           "                                       m        kg        mq        mq",
+                           "6/10             44         0       66,0     543,0     105,6     119,7",
+                           "15/10             1         0        1,5 1234567,8       2,4       2,7",
+                           "Totale           45         0       67,5 1235110,8     108,0     122,4"}))
         << QStringList(table + 1, lines.end()).join('\n').toStdString();
 }
 

@@ -7,12 +7,15 @@
 #include "printing/recording_surface.h"
 #include "printing/report_texts.h"
 #include "printing/stampa_parametri.h"
+#include "printing/stampa_riepilogo.h"
+#include "printing/stampa_tronchi.h"
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -273,6 +276,49 @@ TEST_F(FactoryFile, NeedsNothingAfterTheDefaultsRecord) {
     RecordingSurface surface;
     EXPECT_FALSE(StampaParametriStandard(surface, folder_, *computoDiProva()).has_value());
     EXPECT_EQ(surface.texts().size(), 64u);
+}
+
+// Every report headed by the maker's line names the user's firm there instead, when the firm has a name: the
+// sections report, the thickness summary and both parameters reports.
+TEST(IntestazioneAzienda, EveryReportWithTheMakersLineNamesTheFirm) {
+    DatiAzienda azienda;
+    azienda.Nome = "Lamiere Bianchi S.n.c.";
+    const std::filesystem::path cartella = QUINTAVO_TEST_RESOURCES;
+    struct Stampa {
+        const char* nome;
+        std::function<std::optional<Errore>(PageSurface&, Computo&, const DatiAzienda&)> stampa;
+        std::string riga; // the maker's line as the report prints it, for a firm of that name
+    };
+    const Stampa stampe[] = {
+        {"Tronchi", [](PageSurface& p, Computo& c, const DatiAzienda& a) { return StampaTronchi(p, c, ",", a); },
+         azienda.Nome},
+        {"Riepilogo", [](PageSurface& p, Computo& c, const DatiAzienda& a) { return StampaRiepilogo(p, c, ",", a); },
+         azienda.Nome},
+        {"Parametri",
+         [](PageSurface& p, Computo& c, const DatiAzienda& a) { return StampaParametriCorrenti(p, Costanti{}, c, a); },
+         std::string(23, ' ') + azienda.Nome},
+        {"Parametri STANDARD",
+         [&cartella](PageSurface& p, Computo& c, const DatiAzienda& a) {
+             return StampaParametriStandard(p, cartella, c, a);
+         },
+         std::string(23, ' ') + azienda.Nome},
+    };
+    for (const Stampa& s : stampe) {
+        const auto computo = computoDiProva();
+        RecordingSurface conAzienda, senza;
+        ASSERT_FALSE(s.stampa(conAzienda, *computo, azienda)) << s.nome;
+        ASSERT_FALSE(s.stampa(senza, *computo, DatiAzienda{})) << s.nome;
+        const auto testi = conAzienda.texts(), prima = senza.texts();
+        ASSERT_EQ(testi.size(), prima.size()) << s.nome;
+        // The same document, the maker's line alone changed.
+        std::vector<std::string> cambiati;
+        for (std::size_t i = 0; i < testi.size(); ++i)
+            if (testi[i].text != prima[i].text) {
+                cambiati.push_back(testi[i].text);
+                EXPECT_EQ(prima[i].text.find(RigaProduttore) != std::string::npos, true) << s.nome;
+            }
+        EXPECT_EQ(cambiati, std::vector<std::string>{s.riga}) << s.nome;
+    }
 }
 
 } // namespace

@@ -501,6 +501,26 @@ TEST(StampaPreventivo, ALongQuoteRunsOntoNumberedPages) {
     EXPECT_FALSE((seconda + 5)->bold);
 }
 
+// Whatever the number of extra items, "Per accettazione" is on the page of the totals, with the conditions: a client
+// signs for the totals he reads. Enough items to leave the totals alone at the foot of page 1 take them on to page 2
+// with the rest.
+TEST(StampaPreventivo, TheRoomToSignStaysOnThePageOfTheTotals) {
+    int voltePagina2 = 0;
+    for (int voci = 0; voci <= 40; ++voci) {
+        auto c = computoPreventivo();
+        for (int i = 1; i <= voci; ++i)
+            c->Preventivo.Voci.push_back({"Bocchetta " + std::to_string(i), "n.", 100, 125000});
+        const auto s = stampa(*c, prezziPreventivo(), aziendaPreventivo());
+        const Operation& totale = testo(*s, "Totale");
+        const Operation& accettazione = testo(*s, "Per accettazione");
+        EXPECT_EQ(accettazione.page, totale.page) << voci;
+        EXPECT_EQ(testo(*s, "Condizioni").page, totale.page) << voci;
+        EXPECT_LE(s->superficie.operationsOf(Kind::Line).back().y, A4PrintableHeightTwips) << voci;
+        voltePagina2 += totale.page == 2;
+    }
+    EXPECT_GT(voltePagina2, 0);
+}
+
 TEST(StampaPreventivo, AQuoteThatCannotBeMadePrintsNothingAndFailuresComeBack) {
     auto c = computoPreventivo();
     c->TotaleLordo = 1e300;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/elabora.h"
 #include "computation/pezzi_speciali.h"
+#include "computation/riepilogo.h"
 #include "computo_di_prova.h"
 #include "printing/continued_surface.h"
 #include "printing/intestazione_pagina.h"
@@ -78,41 +79,46 @@ TEST(StampaRiepilogo, TheSectionsReportsPageHeaderThenTheSummaryTable) {
     expectRow(riepilogo, 4330,
               {{0, "Spessore"},
                {1100, "  Tronchi"},
-               {2200, "Lunghezza"},
-               {3300, "     Peso"},
-               {4400, "   IsoINT"},
-               {5500, "   IsoEXT"}});
-    expectRow(riepilogo, 4560, {{2200, "        m"}, {3300, "       kg"}, {4400, "       mq"}, {5500, "       mq"}});
+               {2200, "    Pezzi"},
+               {3300, "Lunghezza"},
+               {4400, "     Peso"},
+               {5500, "   IsoINT"},
+               {6600, "   IsoEXT"}});
+    expectRow(riepilogo, 4560, {{3300, "        m"}, {4400, "       kg"}, {5500, "       mq"}, {6600, "       mq"}});
     // The classes in their order, whatever the order of the sections; one empty row before the total.
     expectRow(riepilogo, 4790,
               {{0, "6/10"},
                {1100, "        1"},
-               {2200, "      2,5"},
-               {3300, "     12,3"},
-               {4400, "      2,0"},
-               {5500, "      2,2"}});
+               {2200, "        0"},
+               {3300, "      2,5"},
+               {4400, "     12,3"},
+               {5500, "      2,0"},
+               {6600, "      2,2"}});
     expectRow(riepilogo, 5020,
               {{0, "8/10"},
                {1100, "        2"},
-               {2200, "      4,5"},
-               {3300, "     75,6"},
-               {4400, "      4,8"},
-               {5500, "      4,9"}});
+               {2200, "        0"},
+               {3300, "      4,5"},
+               {4400, "     75,6"},
+               {5500, "      4,8"},
+               {6600, "      4,9"}});
     expectRow(riepilogo, 5250,
               {{0, "nessuno"},
                {1100, "        1"},
-               {2200, "      1,0"},
-               {3300, "      0,0"},
+               {2200, "        0"},
+               {3300, "      1,0"},
                {4400, "      0,0"},
-               {5500, "      0,0"}});
+               {5500, "      0,0"},
+               {6600, "      0,0"}});
     EXPECT_TRUE(test::rigaTabella(riepilogo, 5480).empty());
     expectRow(riepilogo, 5710,
               {{0, "Totale"},
                {1100, "        4"},
-               {2200, "      8,0"},
-               {3300, "     87,9"},
-               {4400, "      6,8"},
-               {5500, "      7,1"}});
+               {2200, "        0"},
+               {3300, "      8,0"},
+               {4400, "     87,9"},
+               {5500, "      6,8"},
+               {6600, "      7,1"}});
 
     // One page, one document.
     EXPECT_EQ(riepilogo.pages(), 1);
@@ -132,10 +138,11 @@ TEST(StampaRiepilogo, WideTotalsKeepEveryDigit) {
     expectRow(surface, 4790,
               {{0, "8/10"},
                {1100, "        1"},
-               {2200, "      3.0"},
-               {3300, "123456789.5"},
-               {4400, "      4.8"},
-               {5500, "      4.9"}});
+               {2200, "        0"},
+               {3300, "      3.0"},
+               {4400, "123456789.5"},
+               {5500, "      4.8"},
+               {6600, "      4.9"}});
 }
 
 // Under the thickness table, the fittings by kind: how many pieces, their weight and their inner insulation.
@@ -153,21 +160,32 @@ TEST(StampaRiepilogo, FittingsByKindUnderTheTable) {
     const double pesoCurva = *computo->Tronchi[5].Peso, isoCurva = *computo->Tronchi[5].IsoInt;
     RecordingSurface surface;
     ASSERT_FALSE(StampaRiepilogo(surface, *computo, "."));
+    // In the table the class of Ø250 counts its one section with its 2.5 m, and the nine fittings as pieces.
+    const RigaRiepilogo sesti = riepilogoSpessori(*computo).righe.front();
+    ASSERT_EQ(sesti.spessore, "6/10");
+    expectRow(surface, 4790,
+              {{0, "6/10"},
+               {1100, "        1"},
+               {2200, "        9"},
+               {3300, "      2.5"},
+               {4400, rightAligned(fixedForm(sesti.peso, "."), 9)},
+               {5500, rightAligned(fixedForm(sesti.isoInt, "."), 9)},
+               {6600, rightAligned(fixedForm(sesti.isoExt, "."), 9)}});
     const auto testi = surface.texts();
     const auto titolo = std::ranges::find(testi, std::string("Pezzi speciali"), &Operation::text);
     ASSERT_NE(titolo, testi.end());
     const double y = titolo->y;
-    expectRow(surface, y + PassoRighe, {{0, "Tipo"}, {2200, "    Pezzi"}, {3300, "     Peso"}, {4400, "   IsoINT"}});
+    expectRow(surface, y + PassoRighe, {{0, "Tipo"}, {2200, "    Pezzi"}, {4400, "     Peso"}, {5500, "   IsoINT"}});
     expectRow(surface, y + 3 * PassoRighe,
               {{0, "Curva circolare"},
                {2200, "        8"},
-               {3300, rightAligned(fixedForm(2 * pesoCurva, "."), 9)},
-               {4400, rightAligned(fixedForm(2 * isoCurva, "."), 9)}});
+               {4400, rightAligned(fixedForm(2 * pesoCurva, "."), 9)},
+               {5500, rightAligned(fixedForm(2 * isoCurva, "."), 9)}});
     expectRow(surface, y + 4 * PassoRighe,
               {{0, "Tappo circolare"},
                {2200, "        1"},
-               {3300, rightAligned(fixedForm(*computo->Tronchi[6].Peso, "."), 9)},
-               {4400, "      0.0"}});
+               {4400, rightAligned(fixedForm(*computo->Tronchi[6].Peso, "."), 9)},
+               {5500, "      0.0"}});
 }
 
 TEST(StampaRiepilogo, EmptyEstimatePrintsTheTableWithAZeroTotal) {
@@ -178,10 +196,11 @@ TEST(StampaRiepilogo, EmptyEstimatePrintsTheTableWithAZeroTotal) {
     expectRow(surface, 5020,
               {{0, "Totale"},
                {1100, "        0"},
-               {2200, "      0,0"},
+               {2200, "        0"},
                {3300, "      0,0"},
                {4400, "      0,0"},
-               {5500, "      0,0"}});
+               {5500, "      0,0"},
+               {6600, "      0,0"}});
 }
 
 TEST(StampaRiepilogo, ReturnsTheFailureOfTheSurface) {

@@ -256,6 +256,58 @@ TEST(StampaTronchi, AFittingTakesTwoRowsOnOnePage) {
     EXPECT_EQ(textsOnRow(surface, 2, yOfSlot(5))[0].text, "Totale:");
 }
 
+// A fitting's description follows its sizes on the row's second line, where there is room, cut at the edge of the
+// printable area; nothing goes beside its numbers.
+TEST(StampaTronchi, AFittingsDescriptionFollowsItsSizes) {
+    auto computo = computoConTronchi(2);
+    for (int n : {1, 2})
+        impostaPezzo(computo->Tronchi[n],
+                     {.tipo = TipoPezzo::TappoCircolare, .D = 400, .s = 50, .montaggio = "N", .isolamento = "N"});
+    computo->Tronchi[1].Descrizione = "Cucina";
+    computo->Tronchi[2].Descrizione = std::string(200, 'x');
+    const auto surface = stampa(*computo);
+    EXPECT_EQ(textsOnRow(surface, 1, yOfSlot(1)).size(), 10u);
+    const auto seconda = textsOnRow(surface, 1, yOfSlot(2));
+    ASSERT_EQ(seconda.size(), 1u);
+    EXPECT_EQ(seconda[0].text, "Tappo circolare: D 400, s 50 \u2013 Cucina");
+    EXPECT_EQ(seconda[0].fontName, "Arial");
+    const auto tagliata = textsOnRow(surface, 1, yOfSlot(4));
+    ASSERT_EQ(tagliata.size(), 1u);
+    EXPECT_TRUE(tagliata[0].text.starts_with("Tappo circolare: D 400, s 50 \u2013 xxx")) << tagliata[0].text;
+    EXPECT_TRUE(tagliata[0].text.ends_with("x\u2026")) << tagliata[0].text;
+    // Eight points: 80 twips a character here.
+    EXPECT_LE(tagliata[0].x + double(characterCount(tagliata[0].text)) * 80, A4PrintableWidthTwips);
+    EXPECT_GT(tagliata[0].x + double(characterCount(tagliata[0].text) + 1) * 80, A4PrintableWidthTwips);
+}
+
+// The user's firm, when it has a name, stands under the title where the maker's line is, on every page; a text of the
+// head too long for the page is cut with "…".
+TEST(StampaTronchi, TheHeadNamesTheUsersFirmAndKeepsWithinThePage) {
+    auto computo = computoConTronchi(45);
+    computo->Cliente = "Condominio " + std::string(120, 'C');
+    DatiAzienda azienda;
+    azienda.Nome = "Lamiere Bianchi S.n.c.";
+    RecordingSurface surface;
+    ASSERT_FALSE(StampaTronchi(surface, *computo, ".", azienda));
+    for (int pagina : {1, 2}) {
+        const auto produttore = textsOnRow(surface, pagina, 1500);
+        ASSERT_EQ(produttore.size(), 1u);
+        EXPECT_EQ(produttore[0].text, "Lamiere Bianchi S.n.c.");
+        const auto cliente = textsOnRow(surface, pagina, 2972);
+        ASSERT_EQ(cliente.size(), 1u);
+        EXPECT_TRUE(cliente[0].text.starts_with("Cliente:  Condominio CCC")) << cliente[0].text;
+        EXPECT_TRUE(cliente[0].text.ends_with("C\u2026")) << cliente[0].text;
+        // Twelve points: 120 twips a character here.
+        EXPECT_LE(double(characterCount(cliente[0].text)) * 120, A4PrintableWidthTwips);
+    }
+    // A firm's data without a name leave the maker's line.
+    azienda.Nome.clear();
+    azienda.Telefono = "011 998 7766";
+    RecordingSurface senzaNome;
+    ASSERT_FALSE(StampaTronchi(senzaNome, *computo, ".", azienda));
+    EXPECT_EQ(textsOnRow(senzaNome, 1, 1500)[0].text, RigaProduttore);
+}
+
 TEST(StampaTronchi, SectionOfUnknownKindTakesItsSlotAndPrintsNothing) {
     auto computo = computoConTronchi(3);
     computo->Tronchi[2].Tipo.reset();

@@ -45,5 +45,22 @@ TEST(WrapText, MeasuresWithTheFontItIsGiven) {
     EXPECT_EQ(wrapText("ii ii ii", 9, wideM), (std::vector<std::string>{"ii ii ii"}));
 }
 
+TEST(CutText, KeepsWhatFitsAndMarksWhatIsLeftOut) {
+    const struct {
+        const char* text;
+        double width;
+        const char* cut;
+    } cases[] = {
+        {"", 0, ""},
+        {"Rossi S.r.l.", 12, "Rossi S.r.l."},
+        {"Rossi S.r.l.", 11, "Rossi S.r.\u2026"},
+        {"Città alta", 5, "Citt\u2026"}, // characters, not bytes
+        {"Rossi", 1, "\u2026"},
+        {"Rossi", 0.5, ""}, // not even the mark fits
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cutText(c.text, c.width, characters), c.cut) << c.text << " in " << c.width;
+}
+
 } // namespace
 } // namespace quintavo

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "computation/pezzi_speciali.h"
 #include "computation/preventivo.h"
 #include "core/fixtures.h"
 #include "core/scratch_folder.h"
+#include "formats/esportazione_csv.h"
 #include "workbook/cartella_computo.h"
+#include "workbook/foglio_tronchi.h"
 
+#include <algorithm>
 #include <clocale>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -75,6 +79,54 @@ TEST(CartellaComputo, FileThatCannotBeWrittenSaysWhyInItalian) {
                 *errore == "non è stato possibile creare un file temporaneo")
         << *errore;
     EXPECT_FALSE(std::filesystem::exists(cartella / "manca"));
+}
+
+// A fitting's row carries its sizes and quantity after the description, under the CSV's headings, numbers as numbers
+// and a direction as text; a section's row leaves those cells empty.
+TEST(CartellaComputo, FittingsRowsCarryTheirSizesAndQuantity) {
+    auto c = dueTronchi();
+    impostaPezzo(c->Tronchi[++c->NumTronchi], {.tipo = TipoPezzo::StaccoCircolare,
+                                               .D = 315,
+                                               .d = 160,
+                                               .m = 100,
+                                               .quantita = 6,
+                                               .montaggio = "N",
+                                               .isolamento = "N"});
+    impostaPezzo(c->Tronchi[++c->NumTronchi], {.tipo = TipoPezzo::RiduzioneRettangolare,
+                                               .W = 800,
+                                               .H = 400,
+                                               .w = 400,
+                                               .h = 300,
+                                               .L = 400,
+                                               .direzione = Direzione::Altezza,
+                                               .montaggio = "F",
+                                               .isolamento = "N"});
+    const CartellaLavoro cartella = cartellaDelComputo(*c, Prezzi{});
+    Foglio tronchi = cartella.fogli.at(0);
+    ASSERT_EQ(tronchi.nome, "Tronchi");
+    const int prima = 15; // after the description
+    ASSERT_EQ(tronchi.larghezze.size(), std::size_t(prima) + ColonneMisurePezzo.size());
+    const auto colonna = [&](std::string_view intestazione) {
+        return prima + int(std::ranges::find(ColonneMisurePezzo, intestazione) - ColonneMisurePezzo.begin());
+    };
+    for (std::size_t k = 0; k < ColonneMisurePezzo.size(); ++k) {
+        ASSERT_TRUE(tronchi.cella(0, prima + int(k))) << k;
+        EXPECT_EQ(std::get<std::string>(tronchi.cella(0, prima + int(k))->valore), ColonneMisurePezzo[k]);
+        EXPECT_EQ(tronchi.cella(1, prima + int(k)), nullptr) << "a section has no " << ColonneMisurePezzo[k];
+    }
+    const auto numero = [&](int riga, std::string_view intestazione) {
+        const Cella* cella = tronchi.cella(riga, colonna(intestazione));
+        return cella ? std::get<double>(cella->valore) : -1.0;
+    };
+    EXPECT_EQ(numero(3, "Quantità"), 6);
+    EXPECT_EQ(numero(3, "D (mm)"), 315);
+    EXPECT_EQ(numero(3, "d (mm)"), 160);
+    EXPECT_EQ(numero(3, "m (mm)"), 100);
+    EXPECT_EQ(numero(3, "a (mm)"), 50);
+    EXPECT_EQ(tronchi.cella(3, colonna("W (mm)")), nullptr);
+    EXPECT_EQ(numero(4, "Quantità"), 1);
+    EXPECT_EQ(numero(4, "h (mm)"), 300);
+    EXPECT_EQ(std::get<std::string>(tronchi.cella(4, colonna("Direzione"))->valore), "in altezza");
 }
 
 // An estimate beyond what a quote holds gets the quote's message in place of its lines, as the CSV does.

@@ -151,8 +151,10 @@ void confrontaRiepilogo(const Tabella& foglio, const Computo& c) {
 TEST(RicalcoloCartella, MixedJobGivesTheQuoteToTheCentRecalculatedOrNot) {
     const auto c = lavoroMisto();
     const Prezzi prezzi = listinoMisto();
-    const auto p = calcolaPreventivo(*c, prezzi);
+    // The workbook is the firm's: its lines show the fittings' surcharge and the waste, for the client's total.
+    const auto p = calcolaPreventivo(*c, prezzi, RigheLamiera::Percentuali);
     ASSERT_TRUE(p);
+    ASSERT_EQ(p->totale, calcolaPreventivo(*c, prezzi)->totale);
     // Every kind of line is there: sheet and fittings of several classes, other and no thickness, extra items.
     ASSERT_GE(riepilogoSpessori(*c, RigheRiepilogo::Tronchi).righe.size(), 5u);
     ASSERT_GE(riepilogoSpessori(*c, RigheRiepilogo::Pezzi).righe.size(), 2u);
@@ -184,7 +186,8 @@ TEST(RicalcoloCartella, ChangedPriceGivesTheNewTotalOnRecalculation) {
     const Prezzi prima = listinoMisto();
     Prezzi dopo = prima;
     dopo.Lamiera8 = 31500;
-    const auto vecchio = calcolaPreventivo(*c, prima), nuovo = calcolaPreventivo(*c, dopo);
+    const auto vecchio = calcolaPreventivo(*c, prima, RigheLamiera::Percentuali),
+               nuovo = calcolaPreventivo(*c, dopo, RigheLamiera::Percentuali);
     ASSERT_TRUE(vecchio && nuovo);
     ASSERT_NE(vecchio->totale, nuovo->totale);
 
@@ -256,7 +259,7 @@ TEST(RicalcoloCartella, RoundingAsWorkedOutByHand) {
         Prezzi prezzi;
         prezzi.Lamiera6 = caso.prezzo, prezzi.MaggiorazionePezzi = caso.maggiorazione;
         prezzi.Sconto = caso.sconto, prezzi.IVA = caso.iva;
-        const auto p = calcolaPreventivo(*c, prezzi);
+        const auto p = calcolaPreventivo(*c, prezzi, RigheLamiera::Percentuali);
         ASSERT_TRUE(p);
         EXPECT_EQ(p->subtotale.centesimi, caso.subtotale) << caso.nome;
         EXPECT_EQ(p->totale.centesimi, caso.totale) << caso.nome;

@@ -73,6 +73,11 @@ QString testoNumero(std::int64_t valore, int decimali, int minimi) {
 
 QString nonModificati() { return QStringLiteral("\nI dati del preventivo non sono stati modificati."); }
 
+// How the client's copy shows the sheet, in the order of RigheLamiera.
+constexpr const char* SceltaRighe[] = {"Lamiera e pezzi speciali, ognuno al suo prezzo",
+                                       "Con la maggiorazione dei pezzi e lo sfrido in vista",
+                                       "Pezzi speciali nella lamiera, al prezzo medio"};
+
 } // namespace
 
 Form_Preventivo::Form_Preventivo(QWidget* parent) : QDialog(parent) {
@@ -90,6 +95,7 @@ Form_Preventivo::Form_Preventivo(QWidget* parent) : QDialog(parent) {
     indirizzo2_->setText(QString::fromStdString(dati.Indirizzo2));
     oggetto_->setText(QString::fromStdString(dati.Oggetto.empty() ? oggettoProposto(computo.Cantiere) : dati.Oggetto));
     sfrido_->setText(testoNumero(dati.Sfrido, DecimaliPrezzi, 0));
+    righe_->setCurrentIndex(static_cast<int>(dati.Righe));
     for (const VoceExtra& voce : dati.Voci)
         aggiungiVoce(voce);
 }
@@ -105,6 +111,14 @@ void Form_Preventivo::creaControlli() {
     };
     numero_ = casella("Numero", "Numero", 0, 1800);
     data_ = casella("Data", "Data", 1, 1800);
+    // Beside number and date, in the room they leave.
+    aggiungiEtichetta(this, QStringLiteral("Label_RigheLamiera"), "Lamiera nel preventivo del cliente",
+                      {4440, 240, 4920, AltezzaCasella});
+    righe_ = new QComboBox(this);
+    righe_->setObjectName(QStringLiteral("Combo_RigheLamiera"));
+    posiziona(righe_, {4440, 645, 4920, AltezzaCasella});
+    for (const char* scelta : SceltaRighe)
+        righe_->addItem(QString::fromUtf8(scelta));
     indirizzo1_ = casella("Indirizzo1", "Indirizzo del cliente", 2, 5400);
     indirizzo2_ = casella("Indirizzo2", "", 3, 5400);
     oggetto_ = casella("Oggetto", "Oggetto", 4, 7140);
@@ -216,6 +230,7 @@ std::optional<DatiPreventivo> Form_Preventivo::leggiControlli() {
     if (!sfrido)
         return rifiuta(sfrido_, QStringLiteral("Sfrido: scrivere %1.").arg(ammesso(NumeroSfrido)));
     dati.Sfrido = *sfrido;
+    dati.Righe = static_cast<RigheLamiera>(righe_->currentIndex());
 
     for (int riga = 0; riga < voci_->rowCount(); ++riga) {
         const QString descrizione = voci_->item(riga, Descrizione)->text().simplified();

@@ -7,16 +7,18 @@
 #include <QDialog>
 #include <vector>
 
+class QComboBox;
 class QLineEdit;
 class QTableWidget;
 
 namespace quintavo {
 
 // The quote's own data, kept with the estimate: its number (a new quote proposes the next of the user's counter),
-// date, the client's address, subject, the waste allowance on the sheet, and the extra items that are not sheet
-// metal, each with its description, unit, quantity and price. OK reads every box with the typed-number reading,
-// refusing what the quote cannot hold with a message that names the box, and the estimate takes the data as one
-// step of its history; a number of the counter's form moves the counter on. Esc is Annulla.
+// date, the client's address, subject, the waste allowance on the sheet, how the client's copy shows the sheet, and
+// the extra items that are not sheet metal, each with its description, unit, quantity and price. OK reads every box
+// with the typed-number reading, refusing what the quote cannot hold with a message that names the box, and the
+// estimate takes the data as one step of its history; a number of the counter's form moves the counter on. Esc is
+// Annulla.
 class Form_Preventivo : public QDialog {
     Q_OBJECT
 
@@ -35,6 +37,7 @@ private:
 
     QLineEdit *numero_ = nullptr, *data_ = nullptr, *indirizzo1_ = nullptr, *indirizzo2_ = nullptr;
     QLineEdit *oggetto_ = nullptr, *sfrido_ = nullptr;
+    QComboBox* righe_ = nullptr;
     QTableWidget* voci_ = nullptr;
 };
 

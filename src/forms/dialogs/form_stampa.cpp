@@ -102,33 +102,33 @@ void Form_Stampa::keyPressEvent(QKeyEvent* event) {
         QDialog::keyPressEvent(event);
 }
 
-// The reports in the order they print, each bound to the program-wide estimate and parameters as they are now.
+// The reports in the order they print, each bound to the program-wide estimate and parameters as they are now. The
+// user's firm, which heads them, is read once: the preview draws its pages again and again.
 std::vector<Form_Stampa::Stampa> Form_Stampa::stampeScelte() const {
     std::vector<Stampa> stampe;
+    const DatiAzienda azienda = datiAziendaUtente();
     if (!correnti_->isChecked()) {
-        stampe.push_back(
-            {QStringLiteral("Parametri STANDARD"), [cartella = percorsoFile(cartellaProgramma_)](PageSurface& p) {
-                 return StampaParametriStandard(p, cartella, programma().computo);
-             }});
+        stampe.push_back({QStringLiteral("Parametri STANDARD"),
+                          [cartella = percorsoFile(cartellaProgramma_), azienda](PageSurface& p) {
+                              return StampaParametriStandard(p, cartella, programma().computo, azienda);
+                          }});
         return stampe;
     }
+    const std::string separatore = QLocale().decimalPoint().toStdString();
     if (tronchi_->isChecked())
-        stampe.push_back(
-            {QStringLiteral("Tronchi"), [separatore = QLocale().decimalPoint().toStdString()](PageSurface& p) {
-                 return StampaTronchi(p, programma().computo, separatore);
-             }});
+        stampe.push_back({QStringLiteral("Tronchi"), [separatore, azienda](PageSurface& p) {
+                              return StampaTronchi(p, programma().computo, separatore, azienda);
+                          }});
     if (parametri_->isChecked())
-        stampe.push_back({QStringLiteral("Parametri"), [](PageSurface& p) {
-                              return StampaParametriCorrenti(p, programma().costanti, programma().computo);
+        stampe.push_back({QStringLiteral("Parametri"), [azienda](PageSurface& p) {
+                              return StampaParametriCorrenti(p, programma().costanti, programma().computo, azienda);
                           }});
     if (riepilogo_->isChecked())
-        stampe.push_back(
-            {QStringLiteral("Riepilogo"), [separatore = QLocale().decimalPoint().toStdString()](PageSurface& p) {
-                 return StampaRiepilogo(p, programma().computo, separatore);
-             }});
+        stampe.push_back({QStringLiteral("Riepilogo"), [separatore, azienda](PageSurface& p) {
+                              return StampaRiepilogo(p, programma().computo, separatore, azienda);
+                          }});
     if (preventivo_->isChecked())
-        // The firm's letterhead read once: the preview draws its pages again and again.
-        stampe.push_back({QStringLiteral("Preventivo"), [azienda = datiAziendaUtente()](PageSurface& p) {
+        stampe.push_back({QStringLiteral("Preventivo"), [azienda](PageSurface& p) {
                               return StampaPreventivo(p, programma().computo, programma().prezzi, azienda);
                           }});
     return stampe;

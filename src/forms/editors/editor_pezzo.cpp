@@ -279,7 +279,8 @@ std::optional<Pezzo> EditorPezzo::letto() {
     pezzo.montaggio = montaggio_[montaggio_[1]->isChecked() ? 1 : 0]->property("codice").toString().toStdString();
     pezzo.isolamento = isolamento_[isolamento_[1]->isChecked() ? 1 : 0]->property("codice").toString().toStdString();
     if (const auto problema = controllaPezzo(pezzo)) {
-        QWidget* fuoco = caselle_.front().controllo;
+        // A row too large for its quantity is told at the quantity.
+        QWidget* fuoco = problema->starts_with("Quantit\u00E0:") ? quantita_ : caselle_.front().controllo;
         for (const Casella& casella : caselle_)
             if (problema->starts_with(nomeCampo(tipo_, casella.campo).toStdString() + ":"))
                 fuoco = casella.controllo;

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "computation/preventivo.h"
 #include "desktop/cartelle.h"
+#include "desktop/dati_azienda_utente.h"
 #include "desktop/disk_files.h"
 #include "desktop/esportazione_excel.h"
 #include "desktop/testi.h"
@@ -313,10 +314,11 @@ void Quintavo::creaControlli() {
     auto* logo = new LogoDitta(area);
     logo->setObjectName(QStringLiteral("Image2"));
     posiziona(logo, {8880, 0, 2850, 495});
-    auto* ditta = new QLabel(QStringLiteral("p.i. ") + nomeDitta(), area);
-    ditta->setObjectName(QStringLiteral("Label9"));
-    ditta->setStyleSheet(QStringLiteral("color: #1f4e9c"));
-    posiziona(ditta, {8880, 480, 2895, 255});
+    ditta_ = new QLabel(area);
+    ditta_->setObjectName(QStringLiteral("Label9"));
+    ditta_->setStyleSheet(QStringLiteral("color: #1f4e9c"));
+    posiziona(ditta_, {8880, 480, 2895, 255});
+    mostraDitta();
 
     const auto ancora = [this, area](std::span<const char* const> nomi, Segue segue) {
         for (const char* nome : nomi) {
@@ -614,8 +616,16 @@ void Quintavo::aggiornaSeAttiva() {
     if (aggiornamentoInAttesa_ && isEnabled() && isActiveWindow()) {
         aggiornamentoInAttesa_ = false;
         comandi_->registraInSospeso();
+        mostraDitta();
         aggiorna();
     }
+}
+
+// The user's firm by its name, once it has one, where the maker's stands: the firm's data may have just changed.
+void Quintavo::mostraDitta() {
+    const std::string nome = datiAziendaUtente().Nome;
+    const QString testo = nome.empty() ? QStringLiteral("p.i. ") + nomeDitta() : daTesto(nome);
+    ditta_->setText(ditta_->fontMetrics().elidedText(testo, Qt::ElideRight, ditta_->width()));
 }
 
 // Being enabled again means that a window of the program has closed: the refresh follows as soon as this window

@@ -74,6 +74,7 @@ private:
     void abilitaComandiTronchi(bool abilitati);
     void aggiorna();
     void aggiornaSeAttiva();
+    void mostraDitta();
 
     QString cartellaProgramma_;
     SessioneFile* sessione_ = nullptr;
@@ -91,6 +92,7 @@ private:
     QLineEdit* totaleIsolamento_ = nullptr;
     QLineEdit* preventivo_ = nullptr;
     QLabel* societa_ = nullptr;
+    QLabel* ditta_ = nullptr;
     // The section, save and print commands, enabled and disabled together.
     std::vector<QWidget*> pulsantiTronchi_;
     std::vector<QAction*> vociTronchi_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/main_window/sessione_file.h"
 
+#include "desktop/dati_azienda_utente.h"
 #include "desktop/disk_files.h"
 #include "desktop/file_predefiniti.h"
 #include "desktop/testi.h"
@@ -37,7 +38,8 @@ void SessioneFile::iniziaComputoNuovo() {
     if (!listino.avviso.isEmpty())
         avvisa(finestra_, listino.avviso);
     Programma& p = programma();
-    nuovoComputo(p, parametri.valori, listino.valori, dataOdierna().toStdString());
+    nuovoComputo(p, parametriNuovoComputo(parametri.valori, datiAziendaUtente()), listino.valori,
+                 dataOdierna().toStdString());
     emit computoSostituito(false);
     impostaFileCorrente(cartellaProgramma_ + QLatin1Char('/') + daTesto(NomeFileNuovo), Provenienza::Nuovo,
                         statoAttuale_());
