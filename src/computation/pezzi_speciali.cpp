@@ -45,16 +45,19 @@ constexpr double MisuraMassimaRiga =
     (PerimetroTroncoMassimo + 4 * Sormonto / 1000) * MisuraLunghezza.massimo +
     MisuraLunghezza.massimo / DistanzaMontaggioConsegnata * 2 * PerimetroTroncoMassimo * FasciaGiunto;
 
+// Whether a check holds a fitting to the bounds of a new row too, or only to the rules of its shape.
+enum class Limiti { Forma, NuovaRiga };
+
 // The comparisons are written so that a value that is not a number fails them.
-std::optional<std::string> controllaCampo(const Pezzo& p, Campo campo) {
+std::optional<std::string> controllaCampo(const Pezzo& p, Campo campo, Limiti limiti) {
     const DescrizioneCampo& c = descrizione(campo);
     // The message is made only for a value that fails: the computation checks every fitting each time.
     const auto problema = [&c, &p](std::string_view cosa) {
         return std::string(c.nome) + std::string(c.secondaBocca ? descrizione(p.tipo).secondaBocca : "") + ": " +
                std::string(cosa);
     };
-    const auto oltre = [&c, &p, &problema]() -> std::optional<std::string> {
-        if (p.*c.valore > c.massimo)
+    const auto oltre = [&c, &p, &problema, limiti]() -> std::optional<std::string> {
+        if (limiti == Limiti::NuovaRiga && p.*c.valore > c.massimo)
             return problema("al più " + numberText(c.massimo) + " mm");
         return std::nullopt;
     };
@@ -342,9 +345,11 @@ RisultatoPezzo fallito(std::string problema) {
 
 } // namespace
 
-std::optional<std::string> controllaPezzo(const Pezzo& pezzo) {
+namespace {
+
+std::optional<std::string> controlla(const Pezzo& pezzo, Limiti limiti) {
     for (Campo campo : descrizione(pezzo.tipo).campi)
-        if (auto problema = controllaCampo(pezzo, campo))
+        if (auto problema = controllaCampo(pezzo, campo, limiti))
             return problema;
     if (auto problema = controllaDerivazione(pezzo))
         return problema;
@@ -357,11 +362,19 @@ std::optional<std::string> controllaPezzo(const Pezzo& pezzo) {
     if (pezzo.quantita < 1 || pezzo.quantita > MassimaQuantita)
         return "Quantità: un numero intero da 1 a " + std::to_string(MassimaQuantita);
     // Within its sizes one fitting holds less than the largest section: only a row of more is measured.
+    if (limiti == Limiti::Forma)
+        return std::nullopt;
     if (const int massima = pezzo.quantita > 1 ? quantitaMassima(pezzo) : 1; pezzo.quantita > massima)
         return "Quantità: al più " + std::to_string(massima) +
                " pezzi di questa misura, perché una riga non abbia più lamiera e giunti del tronco più grande";
     return std::nullopt;
 }
+
+} // namespace
+
+std::optional<std::string> controllaPezzo(const Pezzo& pezzo) { return controlla(pezzo, Limiti::NuovaRiga); }
+
+std::optional<std::string> controllaForma(const Pezzo& pezzo) { return controlla(pezzo, Limiti::Forma); }
 
 int quantitaMassima(const Pezzo& pezzo) {
     return static_cast<int>(std::min<double>(MassimaQuantita, std::floor(MisuraMassimaRiga / misuraPezzo(pezzo))));
@@ -441,7 +454,7 @@ double areaLamiera(const Pezzo& pezzo) {
 }
 
 RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
-    if (auto problema = controllaPezzo(pezzo))
+    if (auto problema = controllaForma(pezzo))
         return fallito(std::move(*problema));
     // A parameter set without a mounting distance gives no joint to share out, and no section of the shape.
     const Bocche estremi = bocche(pezzo);

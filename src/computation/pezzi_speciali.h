@@ -18,8 +18,12 @@ namespace quintavo {
 
 // Nothing when the values make a fitting, else an Italian message that names the field and what it needs. Sizes are
 // bounded as a section's are, and a row's quantity so that it holds no more sheet and joints than the largest
-// section: every figure of a row then fits its column of the reports.
+// section: every figure of a row then fits its column of the reports. For a row typed, pasted or imported.
 std::optional<std::string> controllaPezzo(const Pezzo& pezzo);
+
+// The rules of the shape alone, without the bounds of a new row: what an estimate file must hold and what the
+// computation takes, so that a file saved before the bounds opens and computes as it did.
+std::optional<std::string> controllaForma(const Pezzo& pezzo);
 
 // The largest quantity a row of this fitting may have, for a fitting whose other values pass the checks.
 int quantitaMassima(const Pezzo& pezzo);

@@ -158,7 +158,7 @@ void leggiPezzo(RecordReader& in, int record, std::vector<Tronco>& tronchi, int&
     p.direzione = scelta->first;
     p.segmenti = static_cast<int>(segmenti);
     p.quantita = static_cast<int>(quantita);
-    if (auto problema = controllaPezzo(p))
+    if (auto problema = controllaForma(p))
         return static_cast<void>(in.rejectField(*problema));
     t.PezzoSpeciale = std::move(p);
 }

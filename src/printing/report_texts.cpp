@@ -43,14 +43,8 @@ std::string plainForm(double value, std::string_view decimalSeparator) {
 }
 
 std::string rightAligned(std::string_view text, int width) {
-    if (width <= 0)
-        return {};
-    int characters = 0;
-    for (std::size_t i = text.size(); i-- > 0;) {
-        if (!isUtf8Continuation(text[i]) && ++characters == width)
-            return std::string(text.substr(i));
-    }
-    return std::string(width - characters, ' ') + std::string(text);
+    const int characters = static_cast<int>(characterCount(text));
+    return std::string(std::max(0, width - characters), ' ') + std::string(text);
 }
 
 std::size_t characterCount(std::string_view text) {

@@ -30,8 +30,9 @@ std::string fixedForm(double value, std::string_view decimalSeparator);
 // with a comma.
 std::string plainForm(double value, std::string_view decimalSeparator);
 
-// The text in a field of the given width: blanks on its left when it is shorter, only its last characters when
-// it is longer. Counts characters, not bytes, of the UTF-8 text.
+// The text in a field of the given width: blanks on its left when it is shorter, whole when it is longer, so that no
+// figure loses its first digits (the columns stand far enough apart for a few characters more). Counts characters,
+// not bytes, of the UTF-8 text.
 std::string rightAligned(std::string_view text, int width);
 
 // How many characters a UTF-8 text holds, and its first n characters (all of it when it is shorter).

@@ -303,11 +303,6 @@ TEST_F(EstimateFile, DamagedFittingRecordsFailTheOpen) {
         {"half a fitting", "\"Pezzo\",2,0,0,250,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",1.5\r\n", "numeri interi"},
         {"no such direction", "\"Pezzo\",2,0,0,250,0,0,0,0,0,0,90,0,0,40,50,0,\"X\",1\r\n", "direzione"},
         {"cut short", "\"Pezzo\",2,0,0,250,0,0", "record"},
-        // An earlier program let a row hold up to 9999 of any size: such a row is refused as the editor refuses it.
-        {"a row past the largest section", "\"Pezzo\",2,0,0,250,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",9999\r\n",
-         "Quantità: al più 9188 pezzi di questa misura"},
-        {"a cap wider than a section", "\"Pezzo\",2,0,0,2500,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",1\r\n",
-         "Diametro: al più 2000 mm"},
     };
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.nome);
@@ -317,6 +312,37 @@ TEST_F(EstimateFile, DamagedFittingRecordsFailTheOpen) {
         ASSERT_TRUE(errore.has_value());
         EXPECT_NE(errore->messaggio.find(caso.errore), std::string::npos) << errore->messaggio;
         EXPECT_EQ(bersaglio->NumTronchi, 0);
+    }
+}
+
+// An earlier program let a row hold up to 9999 fittings of any size. Its file opens as it was saved: the bounds of a
+// new row are the editor's, and the row is refused only when changed.
+TEST_F(EstimateFile, RowsPastTheBoundsOfANewRowStillOpen) {
+    const struct {
+        const char* nome;
+        std::string record;
+        Pezzo pezzo;
+    } casi[] = {
+        {"9999 caps",
+         "\"Pezzo\",2,0,0,250,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",9999\r\n",
+         {.tipo = TipoPezzo::TappoCircolare, .D = 250, .s = 40, .quantita = 9999, .montaggio = "N", .isolamento = "N"}},
+        {"a cap wider than a section",
+         "\"Pezzo\",2,0,0,2500,0,0,0,0,0,0,90,0,0,40,50,0,\"C\",1\r\n",
+         {.tipo = TipoPezzo::TappoCircolare, .D = 2500, .s = 40, .montaggio = "N", .isolamento = "N"}},
+    };
+    for (const auto& caso : casi) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_TRUE(controllaPezzo(caso.pezzo));
+        impostaPezzo(c->Tronchi[2], caso.pezzo);
+        c->Indice = 1;
+        Elabora(*c, costanti);
+        const std::string bytes = test::fileSenzaPrezzi(*c, costanti);
+        ASSERT_NE(bytes.find(caso.record), std::string::npos);
+        auto letto = test::nuovoComputo();
+        Costanti costantiLette;
+        ASSERT_EQ(test::leggiSoloComputo(bytes, *letto, costantiLette), std::nullopt);
+        EXPECT_EQ(letto->Tronchi[2], c->Tronchi[2]);
+        EXPECT_EQ(letto->Totale, c->Totale);
     }
 }
 

@@ -404,9 +404,13 @@ TEST(PezziSpeciali, RefusesValuesThatMakeNoFitting) {
         {"skirt too", cambiato(tappoC, [](Pezzo& p) { p.s = 6001; }), "Bordo: al più 6000 mm"},
         {"collar too", cambiato(curvaC, [](Pezzo& p) { p.a = 6001; }), "Collare: al più 6000 mm"},
     };
+    // The bounds of a new row ("al più") are not the shape's: a row read from a file is held to the shape's rules
+    // alone, and computed.
     for (const RifiutoPezzo& k : casi) {
         EXPECT_EQ(controllaPezzo(k.pezzo), k.messaggio) << k.nome;
-        EXPECT_EQ(calcolaPezzo(k.pezzo, costantiEsempio()), rifiutato(k.messaggio)) << k.nome;
+        const bool limite = std::string_view(k.messaggio).find(": al più") != std::string_view::npos;
+        EXPECT_EQ(controllaForma(k.pezzo) == k.messaggio, !limite) << k.nome;
+        EXPECT_EQ(calcolaPezzo(k.pezzo, costantiEsempio()).problema == k.messaggio, !limite) << k.nome;
     }
 }
 

@@ -285,6 +285,41 @@ TEST_F(PdfOutput, TheWidestFittingRowOfEachKindPrintsWhole) {
     }
 }
 
+// A file saved before the bounds may hold the trial's row of 9999 tees 500 x 400: its weight prints whole, not as
+// its last digits.
+TEST_F(PdfOutput, ARowSavedPastTheBoundsPrintsItsWeightWhole) {
+    FileParametri parametri;
+    ASSERT_FALSE(caricaFileParametri(std::filesystem::path(QUINTAVO_TEST_RESOURCES) / NomeFileCostanti, parametri));
+    auto computo = test::computoDiProva();
+    Costanti costanti;
+    applicaParametri(parametri, costanti, *computo);
+    impostaPezzo(computo->Tronchi[++computo->NumTronchi], {.tipo = TipoPezzo::BragaRettangolare,
+                                                           .W = 500,
+                                                           .H = 400,
+                                                           .w = 500,
+                                                           .h = 400,
+                                                           .L = 600,
+                                                           .m = 200,
+                                                           .quantita = 9999,
+                                                           .montaggio = "B",
+                                                           .isolamento = "N"});
+    computo->Indice = 1;
+    ASSERT_TRUE(Elabora(*computo, costanti).ok());
+    const double peso = valore(computo->Tronchi[1].Peso);
+    ASSERT_GT(peso, 100'000);
+
+    const QString pdf = path("braghe.pdf");
+    ASSERT_FALSE(stampaSuPdf([&](PageSurface& p) { return StampaTronchi(p, *computo, ","); }, pdf));
+    const QStringList lines = fixedPitchLines(pdf);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                            [&](const QString& line) {
+                                return line.startsWith("   1") &&
+                                       line.contains(QString::fromStdString(" " + fixedForm(peso, ",")));
+                            }))
+        << peso << "\n"
+        << lines.join('\n').toStdString();
+}
+
 TEST_F(PdfOutput, ParameterReportsFitOnePageWithTheValuesLinedUp) {
     FileParametri fabbrica;
     ASSERT_FALSE(caricaFileParametri(std::filesystem::path(QUINTAVO_TEST_RESOURCES) / NomeFileRipristino, fabbrica));

@@ -45,16 +45,17 @@ TEST(PlainForm, IsTheStrFormWithTheRegionalSeparator) {
         EXPECT_EQ(plainForm(c.value, c.separator), c.expected) << c.value;
 }
 
-TEST(RightAligned, PadsOnTheLeftOrKeepsTheRightmostCharacters) {
+// A figure wider than its field is printed whole: cut, 227977.2 kg would print as 27977.2.
+TEST(RightAligned, PadsOnTheLeftAndNeverCuts) {
     struct Case {
         const char* text;
         int width;
         const char* expected;
     };
     const Case cases[] = {
-        {" 500", 5, "  500"}, {"123456.7", 7, "23456.7"}, {"abc", 3, "abc"},         {"", 3, "   "},
-        {"6/10", 5, " 6/10"}, {"x\u20acy", 2, "\u20acy"}, {"\u20ac", 3, "  \u20ac"}, {"\u00e0bc", 3, "\u00e0bc"},
-        {"abc", 0, ""},
+        {" 500", 5, "  500"}, {"227977.2", 7, "227977.2"}, {"abc", 3, "abc"},         {"", 3, "   "},
+        {"6/10", 5, " 6/10"}, {"x\u20acy", 2, "x\u20acy"}, {"\u20ac", 3, "  \u20ac"}, {"\u00e0bc", 3, "\u00e0bc"},
+        {"abc", 0, "abc"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rightAligned(c.text, c.width), c.expected) << c.text << " in " << c.width;

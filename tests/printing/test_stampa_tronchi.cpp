@@ -174,7 +174,9 @@ TEST(StampaTronchi, SectionLinesPutEveryFieldInItsColumn) {
                {9900, "    2,7"}});
 }
 
-TEST(StampaTronchi, ValuesWiderThanTheirFieldsKeepTheirRightmostCharacters) {
+// A value wider than its field is printed whole, running on into the room before the next column: cut, a figure
+// would lose its first digits.
+TEST(StampaTronchi, ValuesWiderThanTheirFieldsPrintWhole) {
     auto computo = computoConTronchi(1);
     Tronco& t = computo->Tronchi[1];
     t.Larghezza = 123456;  // " 123456"
@@ -185,11 +187,11 @@ TEST(StampaTronchi, ValuesWiderThanTheirFieldsKeepTheirRightmostCharacters) {
     const auto surface = stampa(*computo);
     const auto row = textsOnRow(surface, 1, yOfSlot(1));
     ASSERT_EQ(row.size(), 10u);
-    EXPECT_EQ(row[1].text, "23456");
-    EXPECT_EQ(row[3].text, "345.6");
-    EXPECT_EQ(row[6].text, "23/10");
-    EXPECT_EQ(row[7].text, "23456.7");
-    EXPECT_EQ(row[8].text, "00000.0");
+    EXPECT_EQ(row[1].text, " 123456");
+    EXPECT_EQ(row[3].text, "12345.6");
+    EXPECT_EQ(row[6].text, "123/10");
+    EXPECT_EQ(row[7].text, "123456.7");
+    EXPECT_EQ(row[8].text, "10000000.0");
 }
 
 // A description goes right of the row's last field in a narrow font, cut with "…" where it would run past the
