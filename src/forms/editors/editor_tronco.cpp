@@ -5,6 +5,7 @@
 #include "computation/elabora.h"
 #include "desktop/testi.h"
 #include "document/programma.h"
+#include "forms/widgets/bottone_gruppo.h"
 #include "forms/widgets/cornice.h"
 #include "forms/widgets/logo.h"
 #include "forms/widgets/messages.h"
@@ -40,51 +41,6 @@ constexpr RettangoloTwips PosizioneAnnulla{5880, 3720, 1095, 375};
 constexpr quint32 ColoreMaschera = 65280;
 // The canvas without a dimension mark, in both picture sets.
 const QString TelaBianca = QStringLiteral("Bianco");
-
-// One of the two option buttons of a group. Tab stops only at the selected button of the group, and any arrow
-// key moves the focus and the selection to the other one.
-class BottoneGruppo : public QRadioButton {
-public:
-    BottoneGruppo(const QString& testo, QWidget* parent) : QRadioButton(testo, parent) {
-        connect(this, &QRadioButton::toggled, this, &BottoneGruppo::fermaTab);
-    }
-
-    void accoppia(BottoneGruppo* altro) {
-        altro_ = altro;
-        altro->altro_ = this;
-    }
-
-protected:
-    // Qt hands the Tab stop to the focused button, selected or not: it goes back to the selected one.
-    void focusInEvent(QFocusEvent* event) override {
-        QRadioButton::focusInEvent(event);
-        fermaTab();
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        switch (event->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            window()->setAttribute(Qt::WA_KeyboardFocusChange);
-            altro_->setFocus(Qt::OtherFocusReason);
-            altro_->setChecked(true);
-            break;
-        default:
-            QRadioButton::keyPressEvent(event);
-        }
-    }
-
-private:
-    void fermaTab() {
-        for (QRadioButton* bottone : {static_cast<QRadioButton*>(this), static_cast<QRadioButton*>(altro_)})
-            if (bottone)
-                bottone->setFocusPolicy(bottone->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-
-    BottoneGruppo* altro_ = nullptr;
-};
 
 QRadioButton* scelto(const std::array<QRadioButton*, 2>& bottoni) {
     return bottoni[1]->isChecked() ? bottoni[1] : bottoni[0];
