@@ -16,6 +16,10 @@ QString testoRegionale(double valore) {
 
 QString testoRegionale(const std::optional<double>& valore) { return valore ? testoRegionale(*valore) : QString(); }
 
+QString testoVirgola(double valore) {
+    return QString::fromStdString(numberText(valore)).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 namespace {
 
 QString formatoData() {
