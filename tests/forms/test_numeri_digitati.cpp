@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/numbers.h"
 #include "fixtures.h"
 #include "formats/estimate_file.h"
 #include "formats/tabella_tronchi.h"
@@ -8,6 +9,7 @@
 #include "forms/editors/editor_pezzo.h"
 #include "forms/editors/editor_tronco.h"
 #include "forms/editors/scelta_pezzo.h"
+#include "forms/widgets/number_texts.h"
 
 #include <array>
 #include <functional>
@@ -424,6 +426,23 @@ std::vector<CasellaNumerica> ogniCasella() {
     for (auto&& gruppo : {caselleDeiParametri(), caselleDeiPrezzi(), altreCaselle()})
         caselle.insert(caselle.end(), gruppo.begin(), gruppo.end());
     return caselle;
+}
+
+// What a box shows of a stored value reads back to it, however small or large: the windows fill their boxes with it.
+TEST(TestoVirgola, ReadsBackToTheValueItShows) {
+    const std::pair<double, const char*> casi[] = {{4.71, "4,71"},
+                                                   {0.6, "0,6"},
+                                                   {1200.5, "1200,5"},
+                                                   {-2.7, "-2,7"},
+                                                   {0.1 + 0.2, "0,30000000000000004"},
+                                                   {1e-05, "0,00001"},
+                                                   {1e15, "1000000000000000"},
+                                                   {-0.0, "0"},
+                                                   {32767, "32767"}};
+    for (const auto& [valore, testo] : casi) {
+        EXPECT_EQ(testoVirgola(valore), QString::fromUtf8(testo));
+        EXPECT_EQ(typedNumber(testoVirgola(valore).toStdString()), valore) << testo;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(OgniFinestra, NumeroDigitato, ::testing::ValuesIn(ogniCasella()),
