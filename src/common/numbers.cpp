@@ -5,149 +5,69 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 namespace quintavo {
 
 namespace {
 
-bool isIgnoredBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
-
-// The user's text without the blanks that the reading skips, so that "1 200" reads as 1200.
-std::string withoutBlanks(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    for (char c : text)
-        if (!isIgnoredBlank(c))
-            compact.push_back(c);
-    return compact;
-}
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The number at the start of a text without blanks: its value, where it ends, and whether there was one at all.
-struct Reading {
-    double value = 0;
-    std::size_t end = 0;
-    bool found = false;
-};
-
-Reading radixNumber(std::string_view digits, int radix) {
-    Reading reading;
-    for (char c : digits) {
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            break;
-        if (digit >= radix)
-            break;
-        reading.value = reading.value * radix + digit;
-        ++reading.end;
-        reading.found = true;
-    }
-    return reading;
+// Whether the digits before the decimal point ("-12.345") are grouped in threes by the mark, which appears at
+// least once. A first group that starts with 0 groups nothing: "0.500" is a half.
+bool groupsThousands(std::string_view whole, char mark) {
+    if (!whole.empty() && (whole.front() == '-' || whole.front() == '+'))
+        whole.remove_prefix(1);
+    const auto first = whole.find(mark);
+    if (first == std::string_view::npos || first == 0 || first > 3 || whole.front() == '0')
+        return false;
+    for (std::size_t i = 0; i < whole.size(); ++i)
+        if (!((i >= first && (i - first) % 4 == 0) ? whole[i] == mark : isDigit(whole[i])))
+            return false;
+    return (whole.size() - first) % 4 == 0;
 }
 
-// Power of ten of the first significant digit of an unsigned decimal text, to tell an overflow from an underflow.
-long decimalExponent(std::string_view number) {
-    long exponent = 0;
-    const auto e = number.find_first_of("eE");
-    if (e != std::string_view::npos) {
-        const char* digits = number.data() + e + (number[e + 1] == '+' ? 2 : 1);
-        if (std::from_chars(digits, number.data() + number.size(), exponent).ec != std::errc())
-            exponent = *digits == '-' ? -100000 : 100000; // far beyond any double either way
-        number = number.substr(0, e);
-    }
-    const auto point = number.find('.');
-    const std::string_view whole = number.substr(0, point);
-    const auto firstWhole = whole.find_first_not_of('0');
-    if (firstWhole != std::string_view::npos)
-        return exponent + static_cast<long>(whole.size() - firstWhole);
-    if (point == std::string_view::npos)
-        return exponent;
-    const auto fraction = number.substr(point + 1);
-    const auto firstFraction = fraction.find_first_not_of('0');
-    return exponent - static_cast<long>(firstFraction == std::string_view::npos ? fraction.size() : firstFraction);
+// [sign] digits [. digits], with a digit on one side of the point at least: no exponent, no blank, nothing after.
+bool isPlainDecimal(std::string_view s) {
+    if (!s.empty() && (s.front() == '-' || s.front() == '+'))
+        s.remove_prefix(1);
+    const auto point = s.find('.');
+    const std::string_view whole = s.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : s.substr(point + 1);
+    return whole.size() + fraction.size() > 0 && std::all_of(whole.begin(), whole.end(), isDigit) &&
+           std::all_of(fraction.begin(), fraction.end(), isDigit);
 }
 
 } // namespace
 
-namespace {
-
-Reading readLeading(const std::string& s) {
-    if (s.size() >= 2 && s[0] == '&') {
-        const int radix = s[1] == 'h' || s[1] == 'H' ? 16 : s[1] == 'o' || s[1] == 'O' ? 8 : 0;
-        if (radix == 0)
-            return {};
-        Reading reading = radixNumber(std::string_view(s).substr(2), radix);
-        reading.end += 2;
-        return reading;
-    }
-
-    // Find the longest prefix of the form [sign] digits [. digits] [E [sign] digits].
-    std::size_t i = 0;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    const std::size_t mantissaStart = i;
-    while (i < s.size() && isDigit(s[i]))
-        ++i;
-    bool anyDigit = i > mantissaStart;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        const std::size_t fractionStart = i;
-        while (i < s.size() && isDigit(s[i]))
-            ++i;
-        anyDigit = anyDigit || i > fractionStart;
-    }
-    if (!anyDigit)
-        return {};
-    std::size_t end = i;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        const std::size_t exponentStart = j;
-        while (j < s.size() && isDigit(s[j]))
-            ++j;
-        if (j > exponentStart)
-            end = j;
-    }
-
-    // from_chars takes no leading '+' and is independent of the C locale.
-    const std::size_t start = s[0] == '+' ? 1 : 0;
-    Reading reading{0, end, true};
-    if (std::from_chars(s.data() + start, s.data() + end, reading.value).ec == std::errc::result_out_of_range) {
-        const double magnitude = decimalExponent(std::string_view(s).substr(mantissaStart, end - mantissaStart)) > 0
-                                     ? std::numeric_limits<double>::infinity()
-                                     : 0.0;
-        reading.value = s[0] == '-' ? -magnitude : magnitude;
-    }
-    return reading;
-}
-
-std::string withCommasAsPoints(std::string_view text) {
-    std::string withPoints(text);
-    std::replace(withPoints.begin(), withPoints.end(), ',', '.');
-    return withPoints;
-}
-
-} // namespace
-
-double leadingNumber(std::string_view text) { return readLeading(withoutBlanks(text)).value; }
-
-double typedNumber(std::string_view text) { return leadingNumber(withCommasAsPoints(text)); }
-
-std::optional<double> typedNumberOnly(std::string_view text) {
-    const std::string s = withoutBlanks(withCommasAsPoints(text));
-    const Reading reading = readLeading(s);
-    if (!reading.found || reading.end != s.size())
+std::optional<double> typedNumber(std::string_view text, char decimalPoint) {
+    constexpr std::string_view blanks = " \t";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos)
         return std::nullopt;
-    return reading.value;
+    const std::string_view number = text.substr(first, text.find_last_not_of(blanks) - first + 1);
+
+    char grouping = decimalPoint == ',' ? '.' : ',';
+    if (number.find(decimalPoint) == std::string_view::npos &&
+        std::count(number.begin(), number.end(), grouping) == 1 && !groupsThousands(number, grouping))
+        std::swap(decimalPoint, grouping);
+    const std::string_view whole = number.substr(0, number.find(decimalPoint));
+    if (number.find(grouping, whole.size()) != std::string_view::npos ||
+        (whole.find(grouping) != std::string_view::npos && !groupsThousands(whole, grouping)))
+        return std::nullopt;
+
+    std::string plain;
+    for (char c : number)
+        if (c != grouping)
+            plain += c == decimalPoint ? '.' : c;
+    if (!isPlainDecimal(plain))
+        return std::nullopt;
+    // from_chars takes no leading '+' and is independent of the C locale.
+    const std::size_t start = plain.front() == '+' ? 1 : 0;
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data() + start, plain.data() + plain.size(), value);
+    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
 }
 
 std::string numberText(double value, bool keepLeadingZero) {

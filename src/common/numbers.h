@@ -9,20 +9,12 @@
 // Number texts and rounding shared by every part of the program.
 namespace quintavo {
 
-// Reads the number at the start of a user's text: blanks, tabs and line feeds are ignored wherever they stand;
-// then an optional sign, digits with at most one period, an optional exponent (E, sign, digits), or &H / &O
-// followed by hexadecimal or octal digits. Reading stops at the first character that does not fit; a text that
-// does not begin with a number reads as 0. A comma ends the number. An exponent too large for a double gives
-// an infinite value, which callers that store the result must refuse.
-double leadingNumber(std::string_view text);
-
-// A number typed into a box of a window: the leading-number reading with a comma read as the decimal point too,
-// as Italian users write it, so "2,5" reads as 2.5. A second comma or period ends the number ("2,5,3" is 2.5).
-double typedNumber(std::string_view text);
-
-// The same reading of a box that must hold a number and nothing else: nothing when the text does not begin with a
-// number ("", "abc") or goes on after it with anything but blanks ("6,28abc", "2,5,3").
-std::optional<double> typedNumberOnly(std::string_view text);
+// A number as the user types it into a box, or as a spreadsheet shows it in a cell: an optional sign, digits with
+// the given decimal point (the comma, as Italians write it) and the other of comma and period between thousands
+// ("1.200" is 1200, "1.200,5" is 1200.5); blanks around it are ignored. A lone grouping mark that cannot group
+// thousands ("1.5", "0.500") is the decimal point, so that either form is understood. Nothing for anything else,
+// which is not one whole number: "", "abc", "1O", "1e3", "2,5,3", "1 200", or a value too large for a double.
+std::optional<double> typedNumber(std::string_view text, char decimalPoint = ',');
 
 // Shortest decimal text of a value with at most 15 significant digits, a period as decimal point, no digit
 // grouping and no blank; "-0" is written as "0". Very large or small values use the exponent form 1E+20.

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "formats/delimited_text.h"
 
+#include "common/numbers.h"
+
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <utility>
 
 namespace quintavo {
@@ -78,62 +78,22 @@ std::string delimitedCell(std::string_view text, char separator) {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Whether the digits before the decimal point ("-12.345") are grouped in threes by the mark, which appears at
-// least once.
-bool groupsThousands(std::string_view whole, char mark) {
-    if (!whole.empty() && (whole.front() == '-' || whole.front() == '+'))
-        whole.remove_prefix(1);
-    const auto first = whole.find(mark);
-    if (first == std::string_view::npos || first == 0 || first > 3)
-        return false;
-    for (std::size_t i = 0; i < whole.size(); ++i)
-        if (!((i >= first && (i - first) % 4 == 0) ? whole[i] == mark : isDigit(whole[i])))
-            return false;
-    return (whole.size() - first) % 4 == 0;
-}
-
-} // namespace
-
-std::optional<double> spreadsheetNumber(std::string_view cell, char decimalPoint) {
-    char grouping = decimalPoint == ',' ? '.' : ',';
-    if (cell.find(decimalPoint) == std::string_view::npos && std::count(cell.begin(), cell.end(), grouping) == 1 &&
-        !groupsThousands(cell, grouping))
-        std::swap(decimalPoint, grouping);
-    const std::string_view whole = cell.substr(0, cell.find(decimalPoint));
-    if (cell.find(grouping, whole.size()) != std::string_view::npos ||
-        (whole.find(grouping) != std::string_view::npos && !groupsThousands(whole, grouping)))
-        return std::nullopt;
-
-    std::string plain;
-    for (char c : cell)
-        if (c != grouping)
-            plain += c == decimalPoint ? '.' : c;
-    if (plain.starts_with('+'))
-        plain.erase(0, 1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
-    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-namespace {
-
 // The mark that a number cell shows to be its decimal point: the last of a comma and a period when it has both, or a
-// lone one that cannot group thousands.
+// lone one that reads the same whichever is taken for the decimal point, since it cannot group thousands ("2.5",
+// "1234,5", not "1.200").
 std::optional<char> evidentPoint(std::string_view cell) {
     const auto comma = cell.rfind(','), period = cell.rfind('.');
-    std::optional<char> point;
-    if (comma != std::string_view::npos && period != std::string_view::npos)
-        point = comma > period ? ',' : '.';
-    for (char mark : {',', '.'})
-        if (std::count(cell.begin(), cell.end(), mark) == 1 && !groupsThousands(cell, mark))
-            point = point.value_or(mark);
-    if (point && !spreadsheetNumber(cell, *point))
+    if (comma != std::string_view::npos && period != std::string_view::npos) {
+        const char point = comma > period ? ',' : '.';
+        return typedNumber(cell, point) ? std::optional(point) : std::nullopt;
+    }
+    const auto value = typedNumber(cell, ',');
+    if (!value || value != typedNumber(cell, '.'))
         return std::nullopt;
-    return point;
+    for (char mark : {',', '.'})
+        if (std::count(cell.begin(), cell.end(), mark) == 1)
+            return mark;
+    return std::nullopt;
 }
 
 } // namespace

@@ -22,15 +22,9 @@ std::string_view trimmedCell(std::string_view cell);
 // A cell as splitDelimited reads it back: in quotes when it holds the separator, a quote or a line end.
 std::string delimitedCell(std::string_view text, char separator);
 
-// The number in a cell as a spreadsheet shows it, with the given decimal point and the other of comma and period
-// between thousands ("1.234,5", or "1,234.5" with a period). A lone grouping mark that cannot group thousands
-// ("2.5" where the comma is the decimal point) is read as the decimal point, so that either form is understood.
-// Nothing when the cell holds anything else, or a number too large for a double.
-std::optional<double> spreadsheetNumber(std::string_view cell, char decimalPoint);
-
-// The decimal point of the numbers of a table whose separator is not the comma: the comma, as Italian spreadsheets
-// write them, unless some cell shows the period as its decimal point ("2.5", "1,234.5") and none shows the comma,
-// as English ones write them; then "1,200" is twelve hundred.
+// The decimal point of the numbers of a table whose separator is not the comma, for typedNumber: the comma, as
+// Italian spreadsheets write them, unless some cell shows the period as its decimal point ("2.5", "1,234.5") and
+// none shows the comma, as English ones write them; then "1,200" is twelve hundred.
 char decimalPointOf(const std::vector<std::string_view>& cells);
 
 } // namespace quintavo

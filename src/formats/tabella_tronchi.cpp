@@ -153,7 +153,7 @@ std::optional<double> misuraDi(const MisuraTronco& misura, std::string_view cell
         return std::nullopt;
     }
     const std::string nome(misura.nome);
-    const auto letto = spreadsheetNumber(cella, decimale);
+    const auto letto = typedNumber(cella, decimale);
     if (!letto) {
         motivi.aggiungi(nome + " " + citato(cella) + ": non è un numero");
         return std::nullopt;
@@ -205,7 +205,7 @@ bool leggiMisura(Pezzo& pezzo, std::string_view voce, char decimale) {
     std::string_view valore = trimmedCell(voce.substr(spazio + 1));
     if (valore.ends_with("°"))
         valore.remove_suffix(std::string_view("°").size());
-    const auto numero = spreadsheetNumber(valore, decimale);
+    const auto numero = typedNumber(valore, decimale);
     if (!numero)
         return false;
     const auto intero = [&numero](int& campo) {
@@ -321,7 +321,9 @@ RigaTabella leggiRiga(int riga, const CelleRiga& celle, char decimale) {
     if (!motivi.vuoti())
         return {riga, std::nullopt, std::move(motivi).testo()};
     const bool negativa = *tronco.Lunghezza < 0;
-    return {riga, std::move(tronco), negativa ? std::string(NotaLunghezzaNegativa) : std::string()};
+    const auto letta = typedNumber(celle[Lunghezza], decimale);
+    return {riga, tronco, negativa ? std::string(NotaLunghezzaNegativa) : std::string(),
+            letta != tronco.Lunghezza ? letta : std::nullopt};
 }
 
 char decimaleDi(const std::vector<std::pair<int, CelleRiga>>& righe) {

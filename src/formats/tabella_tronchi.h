@@ -16,11 +16,13 @@ inline constexpr std::string_view NotaLunghezzaNegativa = "lunghezza negativa: t
 
 // One row under the header line, numbered as the user counts it: 1 for the first, blank rows included. An accepted
 // row gives its section (kind, dimensions of that kind, length, joint, insulation, description); a refused one gives
-// none, and why in `motivo`. An accepted row may carry a note there too (a negative length).
+// none, and why in `motivo`. An accepted row may carry a note there too (a negative length), and the length as its
+// cell gives it when the section keeps it rounded to tenths of a metre (2.75 for 2.8), for the user to see.
 struct RigaTabella {
     int riga = 0;
     std::optional<Tronco> tronco;
     std::string motivo;
+    std::optional<double> lunghezzaLetta = std::nullopt;
 };
 
 struct TabellaTronchi {

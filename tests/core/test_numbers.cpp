@@ -4,43 +4,79 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-#include <limits>
+#include <optional>
+#include <string>
 
 namespace quintavo {
 namespace {
 
-struct Reading {
+// One reading of a number the user types, the same in every box and in the cells of a pasted or imported table;
+// the tables choose the period as their decimal point where their cells show it.
+struct Typed {
     const char* text;
-    double value;
+    std::optional<double> value; // nothing: refused
+    char point = ',';
 };
 
-TEST(LeadingNumber, ReadsWhatTheUserTyped) {
-    const Reading cases[] = {
-        {"4.71", 4.71}, {" 4.71", 4.71}, {"4,71", 4},    {"1 200", 1200}, {"12 cm", 12},    {"\t1\n2", 12},
-        {"abc", 0},     {"", 0},         {"-2.5", -2.5}, {"+3", 3},       {".5", 0.5},      {"-.5", -0.5},
-        {"5.", 5},      {"1.2.3", 1.2},  {"1e3", 1000},  {"1E+2", 100},   {"2.5e-1", 0.25}, {"1e", 1},
-        {"1e+", 1},     {"&H1F", 31},    {"&hff", 255},  {"&O17", 15},    {"&o8", 0},       {"&X1", 0},
-        {"- 7", -7},    {"1,5", 1},      {"3 . 5", 3.5}, {"0x10", 0},     {"1e-400", 0},    {"007", 7},
+TEST(TypedNumber, ReadsOneWholeNumberTheItalianWay) {
+    const std::string tooLarge = "1" + std::string(400, '0');
+    const Typed cases[] = {
+        // The texts the issue lists, and what becomes of each.
+        {"1.200", 1200},
+        {"1.200,5", 1200.5},
+        {"1,5", 1.5},
+        {"1.5", 1.5},
+        {" 12 ", 12},
+        {"abc", {}},
+        {"", {}},
+        {"-5", -5},
+        {"1O", {}},
+        {"2,75", 2.75},
+        {"1e3", {}},
+        {"2,5,3", {}},
+        // Thousands, and lone periods that cannot group them.
+        {"1.234.567", 1234567},
+        {"-1.200,5", -1200.5},
+        {"123.456", 123456},
+        {"1.20", 1.2},
+        {"12.3456", 12.3456},
+        {"1234.5", 1234.5},
+        {"0.500", 0.5},
+        {"1.2.3", {}},
+        {"1.23,5", {}},
+        {"1,5.3", {}},
+        {".234,5", {}},
+        {"1.200.5", {}},
+        // Blanks only around the number; signs, and a point with digits on one side.
+        {"\t7\t", 7},
+        {"   ", {}},
+        {"1 200", {}},
+        {"12 cm", {}},
+        {"- 7", {}},
+        {"+3", 3},
+        {",5", 0.5},
+        {"-,5", -0.5},
+        {"5,", 5},
+        {",", {}},
+        {"-", {}},
+        // Nothing else is a number here: exponents, other bases, words, values beyond a double.
+        {"1E+03", {}},
+        {"2.5e-1", {}},
+        {"&H1F", {}},
+        {"0x10", {}},
+        {"inf", {}},
+        {"nan", {}},
+        {"2,5 m", {}},
+        {tooLarge.c_str(), {}},
+        // An English spreadsheet's column, where the period is the decimal point.
+        {"1,234.5", 1234.5, '.'},
+        {"1,200", 1200, '.'},
+        {"2,5", 2.5, '.'},
+        {"2.5", 2.5, '.'},
+        {"1.234,5", {}, '.'},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(leadingNumber(c.text), c.value) << '"' << c.text << '"';
-}
-
-// Typed into a window a comma is a decimal point like the period; everything else reads as above.
-TEST(TypedNumber, ReadsACommaAsTheDecimalPoint) {
-    const Reading cases[] = {
-        {"2,5", 2.5},      {"1,5", 1.5},   {"0,6", 0.6},   {",5", 0.5},      {"1 200", 1200}, {"2,5,3", 2.5},
-        {"2.5", 2.5},      {"2,5.3", 2.5}, {"2.5,3", 2.5}, {"-1,25", -1.25}, {"1,5E2", 150},  {"&H1F,5", 31},
-        {"4,71 kg", 4.71}, {"abc", 0},     {"", 0},        {"1 2,5", 12.5},
-    };
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(typedNumber(c.text), c.value) << '"' << c.text << '"';
-}
-
-TEST(LeadingNumber, OverflowGivesAnInfiniteValueWithItsSign) {
-    EXPECT_EQ(leadingNumber("1e400"), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(leadingNumber("-1e400"), -std::numeric_limits<double>::infinity());
-    EXPECT_EQ(leadingNumber("0.0001e-400"), 0);
+        EXPECT_EQ(typedNumber(c.text, c.point), c.value) << '"' << c.text << "\" with " << c.point;
 }
 
 struct Formatted {
@@ -68,7 +104,7 @@ TEST(NumberTexts, StrFormAndPlainText) {
     for (const auto& c : cases) {
         EXPECT_EQ(strForm(c.value), c.str) << c.value;
         EXPECT_EQ(numberText(c.value), c.plain) << c.value;
-        EXPECT_EQ(leadingNumber(strForm(c.value)), std::stod(c.plain)) << "Str form reads back: " << c.value;
+        EXPECT_EQ(std::stod(strForm(c.value)), std::stod(c.plain)) << "Str form reads back: " << c.value;
     }
 }
 

@@ -49,6 +49,7 @@ struct RigaTabellaAttesa {
     int riga;
     std::optional<Tronco> tronco;
     std::string motivo;
+    std::optional<double> lunghezzaLetta = std::nullopt; // the length as typed, when it was rounded
 };
 
 void confrontaRigheTabella(const TabellaTronchi& letta, const std::vector<RigaTabellaAttesa>& attese) {
@@ -59,6 +60,7 @@ void confrontaRigheTabella(const TabellaTronchi& letta, const std::vector<RigaTa
         EXPECT_EQ(letta.righe[i].riga, attese[i].riga);
         EXPECT_EQ(letta.righe[i].tronco, attese[i].tronco);
         EXPECT_EQ(letta.righe[i].motivo, attese[i].motivo);
+        EXPECT_EQ(letta.righe[i].lunghezzaLetta, attese[i].lunghezzaLetta);
     }
 }
 
@@ -101,6 +103,7 @@ struct CasoRigaTabella {
     const char* riga;
     std::optional<Tronco> tronco;
     std::string motivo = "";
+    std::optional<double> lunghezzaLetta = std::nullopt;
 };
 
 void PrintTo(const CasoRigaTabella& caso, std::ostream* os) { *os << caso.nome; }
@@ -111,7 +114,7 @@ TEST_P(RigaDiTabella, GivesItsSectionOrWhyNot) {
     const CasoRigaTabella& caso = GetParam();
     const TabellaTronchi letta = leggiTabellaTronchi(
         "Tipo;Larghezza;Altezza;Diametro;Lunghezza;Montaggio;Isolamento;Descrizione\n" + std::string(caso.riga));
-    confrontaRigheTabella(letta, {{1, caso.tronco, caso.motivo}});
+    confrontaRigheTabella(letta, {{1, caso.tronco, caso.motivo, caso.lunghezzaLetta}});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,8 +127,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRigaTabella{"CodiciMinuscoli", "r;500;300;;1;f;s;", rettangolare(500, 300, 1, "F", "S")},
         CasoRigaTabella{"UnoEZero", "c;;;200;1;n;0;", circolare(200, 1, "N", "N")},
         CasoRigaTabella{"Croce", "C;;;200;1;F;x;", circolare(200, 1, "F", "S")},
-        // The editors' rounding: whole millimetres and tenths of a metre, halves to the even neighbour.
-        CasoRigaTabella{"MigliaiaEVirgola", "R;1.234,5;300;;1,25;F;no;", rettangolare(1234, 300, 1.2, "F", "N")},
+        // The rounding of the estimate: whole millimetres and tenths of a metre, halves to the even neighbour; a
+        // length so rounded shows as it was typed too.
+        CasoRigaTabella{"MigliaiaEVirgola", "R;1.234,5;300;;1,25;F;no;", rettangolare(1234, 300, 1.2, "F", "N"), "",
+                        1.25},
+        CasoRigaTabella{"LunghezzaAlCentimetro", "R;500;300;;2,75;B;N;", rettangolare(500, 300, 2.8, "B", "N"), "",
+                        2.75},
+        CasoRigaTabella{"LunghezzaAlDecimo", "R;500;300;;2,7;B;N;", rettangolare(500, 300, 2.7, "B", "N")},
+        CasoRigaTabella{"MigliaiaSenzaDecimali", "C;;;1.200; 3 ;N;N;", circolare(1200, 3, "N", "N")},
+        CasoRigaTabella{"LetteraONelNumero", "C;;;250;1O;N;N;", std::nullopt, "Lunghezza \"1O\": non è un numero"},
+        CasoRigaTabella{"Esponente", "C;;;1e3;2;N;N;", std::nullopt, "Diametro \"1e3\": non è un numero"},
         CasoRigaTabella{"PuntoDecimale", "R;500;300;;2.5;B;x;", rettangolare(500, 300, 2.5, "B", "S")},
         CasoRigaTabella{"SenzaTipoRettangolare", ";500;300;;2;;;", rettangolare(500, 300, 2, "B", "N")},
         CasoRigaTabella{"SenzaTipoCircolare", ";;;200;2;;;", circolare(200, 2, "N", "N")},
@@ -560,40 +571,6 @@ TEST(TabellaTronchi, CellsAsSpreadsheetsWriteThem) {
                               std::vector<DelimitedRecord>{{cella}});
                 }
             }
-    }
-}
-
-TEST(TabellaTronchi, NumbersAsSpreadsheetsShowThem) {
-    const struct {
-        const char* cella;
-        char decimale;
-        std::optional<double> numero;
-    } casi[] = {
-        {"1.234,5", ',', 1234.5},
-        {"1.234.567", ',', 1234567},
-        {"1.200", ',', 1200},
-        {"2.5", ',', 2.5},
-        {"-1,5", ',', -1.5},
-        {"+3", ',', 3},
-        {"1,234.5", '.', 1234.5},
-        {"1,200", '.', 1200},
-        {"2,5", '.', 2.5},
-        {"1E+03", ',', 1000},
-        {"1.2.3", ',', {}},
-        {"1.23,5", ',', {}},
-        {"1,5.3", ',', {}},
-        {"12.3456", ',', 12.3456},
-        {".234,5", ',', {}},
-        {"abc", ',', {}},
-        {"", ',', {}},
-        {"1e999", ',', {}},
-        {"inf", ',', {}},
-        {"0x10", ',', {}},
-        {"2,5 m", ',', {}},
-    };
-    for (const auto& caso : casi) {
-        SCOPED_TRACE(caso.cella);
-        EXPECT_EQ(spreadsheetNumber(caso.cella, caso.decimale), caso.numero);
     }
 }
 

@@ -400,12 +400,14 @@ TEST_F(Editor, ANegativeLengthIsAskedAboutWithTheWeightItTakesOff) {
     EXPECT_TRUE(messaggi.isEmpty());
 }
 
-// Enter walks the fields, landing on the selected option of each group, and presses OK at the end.
+// Enter walks the fields, landing on the selected option of each group, and presses OK at the end: six Enters from
+// the width confirm a rectangular section, five from the diameter a circular one. The description is no stop.
 struct CasoInvio {
     const char* nome;
     std::vector<Tronco> tronchi;
     const char* comando;
     Nomi tappe;
+    std::size_t invii; // from the first box to the confirmed section
 };
 
 class Invio : public Editor, public ::testing::WithParamInterface<CasoInvio> {};
@@ -422,7 +424,9 @@ TEST_P(Invio, WalksTheFieldsAndEndsOnOK) {
         tappe.push_back(fuoco());
     }
     EXPECT_EQ(tappe, caso.tappe);
+    EXPECT_EQ(tappe.size() + 1, caso.invii);
     EXPECT_EQ(scelte(), scelteIniziali);
+    ASSERT_FALSE(editor_.isNull());
 
     invio();
     EXPECT_TRUE(editor_.isNull());
@@ -430,28 +434,47 @@ TEST_P(Invio, WalksTheFieldsAndEndsOnOK) {
     EXPECT_EQ(griglia()->righe(), int(caso.tronchi.size()) + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, Invio,
-                         ::testing::Values(CasoInvio{"RettangolareBaionettaNo",
-                                                     {},
-                                                     NuovoRettangolare,
-                                                     {"Text_Altezza", "Text_Lunghezza", "Option_Baionetta",
-                                                      "Option_IsolamentoNo", "Text_Descrizione", "Command_OK"}},
-                                           CasoInvio{"RettangolareFlangiaSi",
-                                                     {rettangolare(600, 400, 1.5, "F", "S")},
-                                                     NuovoRettangolare,
-                                                     {"Text_Altezza", "Text_Lunghezza", "Option_Flangia",
-                                                      "Option_IsolamentoSi", "Text_Descrizione", "Command_OK"}},
-                                           CasoInvio{"CircolareFlangiaNo",
-                                                     {circolare(315, 2.5, "F", "N")},
-                                                     NuovoCircolare,
-                                                     {"Text_Lunghezza", "Option_Flangia", "Option_IsolamentoNo",
-                                                      "Text_Descrizione", "Command_OK"}},
-                                           CasoInvio{"CircolareNiplesSi",
-                                                     {circolare(315, 2.5, "N", "S")},
-                                                     NuovoCircolare,
-                                                     {"Text_Lunghezza", "Option_Niples", "Option_IsolamentoSi",
-                                                      "Text_Descrizione", "Command_OK"}}),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Invio,
+    ::testing::Values(
+        CasoInvio{"RettangolareBaionettaNo",
+                  {},
+                  NuovoRettangolare,
+                  {"Text_Altezza", "Text_Lunghezza", "Option_Baionetta", "Option_IsolamentoNo", "Command_OK"},
+                  6},
+        CasoInvio{"RettangolareFlangiaSi",
+                  {rettangolare(600, 400, 1.5, "F", "S")},
+                  NuovoRettangolare,
+                  {"Text_Altezza", "Text_Lunghezza", "Option_Flangia", "Option_IsolamentoSi", "Command_OK"},
+                  6},
+        CasoInvio{"CircolareFlangiaNo",
+                  {circolare(315, 2.5, "F", "N")},
+                  NuovoCircolare,
+                  {"Text_Lunghezza", "Option_Flangia", "Option_IsolamentoNo", "Command_OK"},
+                  5},
+        CasoInvio{"CircolareNiplesSi",
+                  {circolare(315, 2.5, "N", "S")},
+                  NuovoCircolare,
+                  {"Text_Lunghezza", "Option_Niples", "Option_IsolamentoSi", "Command_OK"},
+                  5}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// The description is reached by Tab, after the buttons, or by its access key; Enter there goes on to OK.
+TEST_F(Editor, TheDescriptionIsReachedByItsAccessKeyAndEnterGoesOnToOK) {
+    for (const char* comando : {NuovoRettangolare, NuovoCircolare}) {
+        SCOPED_TRACE(comando);
+        ASSERT_TRUE(apri(comando));
+        QTest::keyClick(editor_, Qt::Key_D, Qt::AltModifier);
+        EXPECT_EQ(fuoco(), "Text_Descrizione");
+        QTest::keyClicks(casellaEditor("Text_Descrizione"), "Cucina");
+        invio();
+        EXPECT_EQ(fuoco(), "Command_OK");
+        invio();
+        ASSERT_TRUE(editor_.isNull());
+        EXPECT_EQ(programma().computo.Tronchi[programma().computo.NumTronchi].Descrizione, "Cucina");
+        riattivaPrincipale();
+    }
+}
 
 // Tab visits the boxes, the selected option of each group and the two buttons; an arrow key moves focus and
 // selection to the other option of a group.
@@ -510,19 +533,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CasoTab{"Rettangolare",
                               rettangolare(600, 400, 1.5, "F", "S"),
                               NuovoRettangolare,
-                              {"Text_Altezza", "Text_Lunghezza", "Option_Flangia", "Option_IsolamentoSi",
-                               "Text_Descrizione", "Command_OK", "Command_Annulla", "Text_Larghezza"},
+                              {"Text_Altezza", "Text_Lunghezza", "Option_Flangia", "Option_IsolamentoSi", "Command_OK",
+                               "Command_Annulla", "Text_Descrizione", "Text_Larghezza"},
                               "Option_Flangia",
                               "Option_Baionetta",
                               {"Text_Altezza", "Text_Lunghezza", "Option_Baionetta", "Option_IsolamentoSi"}},
                       CasoTab{"Circolare",
                               circolare(315, 2.5, "N", "S"),
                               NuovoCircolare,
-                              {"Text_Lunghezza", "Option_Niples", "Option_IsolamentoSi", "Text_Descrizione",
-                               "Command_OK", "Command_Annulla", "Text_Diametro"},
+                              {"Text_Lunghezza", "Option_Niples", "Option_IsolamentoSi", "Command_OK",
+                               "Command_Annulla", "Text_Descrizione", "Text_Diametro"},
                               "Option_IsolamentoSi",
                               "Option_IsolamentoNo",
-                              {"Text_Lunghezza", "Option_Niples", "Option_IsolamentoNo", "Text_Descrizione"}}),
+                              {"Text_Lunghezza", "Option_Niples", "Option_IsolamentoNo", "Command_OK"}}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // The rectangular options have access keys; the circular ones have none.
@@ -604,30 +627,42 @@ INSTANTIATE_TEST_SUITE_P(
     Casi, Lettura,
     ::testing::Values(
         larghezza("MezzoVersoIlPari", "500.5", 500), larghezza("MezzoVersoIlPariSopra", "501.5", 502),
-        larghezza("Centimetri", "12 cm", 12), larghezza("Spazi", "1 200", 1200),
+        larghezza("Migliaia", "1.200", 1200), larghezza("MigliaiaEVirgola", "1.200,5", 1200),
+        larghezza("Spazi", " 12 ", 12),
+        larghezza("Centimetri", "12 cm", std::nullopt, "Larghezza: scrivere un numero da 1 a 3000 mm."),
+        larghezza("SpazioTraLeCifre", "1 200", std::nullopt, "Larghezza: scrivere un numero da 1 a 3000 mm."),
         larghezza("VirgolaMezzoVersoIlPari", "500,5", 500),
-        larghezza("Lettere", "abc", std::nullopt, "Larghezza: da 1 a 3000 mm."),
+        larghezza("Lettere", "abc", std::nullopt, "Larghezza: scrivere un numero da 1 a 3000 mm."),
         larghezza("Zero", "0", std::nullopt, "Larghezza: da 1 a 3000 mm."),
-        larghezza("Vuota", "", std::nullopt, "Larghezza: da 1 a 3000 mm."),
-        larghezza("QuasiZero", "0.4", std::nullopt, "da 1 a 3000 mm"),
-        larghezza("Negativa", "-250", std::nullopt, "da 1 a 3000 mm"), larghezza("Massima", "3000.5", 3000),
-        larghezza("OltreIlMassimo", "3001.5", std::nullopt, "da 1 a 3000 mm"),
-        larghezza("Infinita", "1E400", std::nullopt, "da 1 a 3000 mm"),
+        larghezza("Vuota", "", std::nullopt, "Larghezza: scrivere un numero da 1 a 3000 mm."),
+        larghezza("QuasiZero", "0.4", std::nullopt, "Larghezza: da 1 a 3000 mm."),
+        larghezza("Negativa", "-250", std::nullopt, "Larghezza: da 1 a 3000 mm."), larghezza("Massima", "3000.5", 3000),
+        larghezza("OltreIlMassimo", "3001.5", std::nullopt, "Larghezza: da 1 a 3000 mm."),
+        larghezza("Esponente", "1E400", std::nullopt, "Larghezza: scrivere un numero da 1 a 3000 mm."),
+        larghezza("LetteraO", "1O", std::nullopt, "Larghezza: scrivere un numero da 1 a 3000 mm."),
         CasoLettura{"AltezzaLettere", NuovoRettangolare, "Text_Altezza", "abc", &Tronco::Altezza, std::nullopt,
-                    "Altezza: da 1 a 3000 mm."},
-        lunghezza("DecimiMezzoSotto", "2.25", 2.2), lunghezza("DecimiMezzoSopra", "2.35", 2.4),
-        lunghezza("Centesimi", "2.349", 2.3), lunghezza("Virgola", "1,5", 1.5),
-        lunghezza("VirgolaDecimale", "2,5", 2.5), lunghezza("DueVirgole", "2,5,3", 2.5),
-        lunghezza("VirgolaEPunto", "2,5.3", 2.5), lunghezza("Punto", "2.5", 2.5),
-        lunghezza("VirgolaSottoUno", "0,6", 0.6),
+                    "Altezza: scrivere un numero da 1 a 3000 mm."},
+        // The estimate keeps a length in tenths of a metre: a finer one is refused, with the two tenths beside it.
+        lunghezza("Centesimi", "2,75", std::nullopt, "Lunghezza: al più un decimale, in metri (2,7 o 2,8)."),
+        lunghezza("CentesimiColPunto", "2.25", std::nullopt, "Lunghezza: al più un decimale, in metri (2,2 o 2,3)."),
+        lunghezza("Millesimi", "2,349", std::nullopt, "Lunghezza: al più un decimale, in metri (2,3 o 2,4)."),
+        lunghezza("MigliaiaDiMetri", "2.349", std::nullopt, "Lunghezza: da 0,1 a 50 m"),
+        lunghezza("CentesimiNegativi", "-2,75", std::nullopt, "Lunghezza: al più un decimale, in metri (-2,8 o -2,7)."),
+        lunghezza("Virgola", "1,5", 1.5), lunghezza("VirgolaDecimale", "2,5", 2.5),
+        lunghezza("DueVirgole", "2,5,3", std::nullopt, "Lunghezza: scrivere un numero da 0,1 a 50 m"),
+        lunghezza("VirgolaEPunto", "2,5.3", std::nullopt, "Lunghezza: scrivere un numero da 0,1 a 50 m"),
+        lunghezza("Punto", "2.5", 2.5), lunghezza("VirgolaSottoUno", "0,6", 0.6),
+        lunghezza("DecimiConUnoZero", "2,50", 2.5),
         lunghezza("SottoIlDecimo", "0.04", std::nullopt,
                   "Lunghezza: da 0,1 a 50 m, o da -50 a -0,1 m per togliere un tratto dal computo."),
-        lunghezza("LunghezzaMassima", "50.04", 50), lunghezza("LunghezzaOltre", "50.06", std::nullopt, "a 50 m"),
+        lunghezza("LunghezzaMassima", "50", 50), lunghezza("LunghezzaOltre", "50.06", std::nullopt, "a 50 m"),
         lunghezza("LunghezzaSotto", "-50.1", std::nullopt, "da -50 a -0,1 m"),
         diametro("DiametroMezzoSotto", "250.5", 250), diametro("DiametroMezzoSopra", "251.5", 252),
-        diametro("DiametroLettere", "abc", std::nullopt, "Diametro: da 1 a 2000 mm."),
-        diametro("DiametroOltre", "2001", std::nullopt, "da 1 a 2000 mm"),
-        CasoLettura{"CircolareLunghezza", NuovoCircolare, "Text_Lunghezza", "2.35", &Tronco::Lunghezza, 2.4}),
+        diametro("DiametroMigliaia", "1.200", 1200),
+        diametro("DiametroLettere", "abc", std::nullopt, "Diametro: scrivere un numero da 1 a 2000 mm."),
+        diametro("DiametroOltre", "2001", std::nullopt, "Diametro: da 1 a 2000 mm."),
+        CasoLettura{"CircolareLunghezza", NuovoCircolare, "Text_Lunghezza", "2.35", &Tronco::Lunghezza, std::nullopt,
+                    "Lunghezza: al più un decimale, in metri (2,3 o 2,4)."}),
     [](const auto& info) { return std::string(info.param.nome); });
 
 // OK stores the options' codes and, once the editor has closed, computes the new section; the main window

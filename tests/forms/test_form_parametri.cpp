@@ -211,9 +211,9 @@ TEST_P(LetturaCasella, ReadsTheNumber) {
 INSTANTIATE_TEST_SUITE_P(Testi, LetturaCasella,
                          ::testing::Values(LetturaParametro{" 4.71", 4.71}, LetturaParametro{"4,71", 4.71},
                                            LetturaParametro{"0,6", 0.6}, LetturaParametro{"2.5", 2.5},
-                                           LetturaParametro{"1 200", 1200}, LetturaParametro{"6,28 ", 6.28},
-                                           LetturaParametro{".6", 0.6}, LetturaParametro{"2.5E1", 25},
-                                           LetturaParametro{"&H1F", 31}));
+                                           LetturaParametro{"1.200", 1200}, LetturaParametro{"6,28 ", 6.28},
+                                           LetturaParametro{".6", 0.6}, LetturaParametro{",6", 0.6},
+                                           LetturaParametro{"1.234,5", 1234.5}));
 
 // A company text that windows-1252 cannot hold (from an estimate file saved in UTF-8) is asked about before
 // COSTANTI.INI is rewritten; "No" leaves the file as it was, the values still apply to the estimate in use.
@@ -471,7 +471,10 @@ INSTANTIATE_TEST_SUITE_P(
         Rifiuto{"ParametroLunghezzaC", "metri", "Montaggio Circolari: scrivere un numero maggiore di 0 in m"},
         Rifiuto{"LFlangia6", "1E999", "Larghezza Flangia 20/10: scrivere un numero in mm, per esempio 50."},
         Rifiuto{"PesoBulloni", "0,6,1", "Peso Bulloni/Angoli: scrivere un numero in kg/8angoli, per esempio 0,6."},
-        Rifiuto{"Percentuale", "-1E999", "Percentuale: scrivere un numero in %, per esempio 1."}));
+        Rifiuto{"Percentuale", "-1E999", "Percentuale: scrivere un numero non negativo in %, per esempio 1."},
+        Rifiuto{"Percentuale", "-5", "Percentuale: scrivere un numero non negativo in %, per esempio 1."},
+        Rifiuto{"Peso8", "2.5E1", "Peso 8/10: scrivere un numero maggiore di 0"},
+        Rifiuto{"Peso8", "1 200", "Peso 8/10: scrivere un numero maggiore di 0"}));
 
 // Every box refuses a text that is no number or goes on after it, naming itself; 0 only where the computation
 // needs more. Nothing is applied, and the dialog stays open on that box.
@@ -559,7 +562,7 @@ TEST_F(DialogoParametri, AnUnwritableDefaultFileIsReportedAndTheValuesStillApply
 TEST_F(DialogoParametri, ProblemsOfTheComputationAreReported) {
     aggiungiTronco(rettangolare(500, 300, 3000, "B", "N"));
     ASSERT_NE(apri(), nullptr);
-    scrivi("Peso8", "1E300");
+    scrivi("Peso8", QStringLiteral("1") + QString(300, QLatin1Char('0')));
     premi("Command_OK");
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(messaggi[0].contains("Tronco n. 1")) << messaggi[0].toStdString();
@@ -604,13 +607,14 @@ TEST_P(ChiusuraParametri, GivesTheMainWindowBackAndItRefreshes) {
 INSTANTIATE_TEST_SUITE_P(Modi, ChiusuraParametri,
                          ::testing::Values(Chiusura::OK, Chiusura::Annulla, Chiusura::BoxDiChiusura));
 
-TEST_F(DialogoParametri, NeitherEnterNorEscapePressesAButton) {
+// Esc is Annulla, as the table of every dialog shows; Enter presses no button.
+TEST_F(DialogoParametri, EnterPressesNoButton) {
     Form_Parametri* d = apri();
     ASSERT_NE(d, nullptr);
     d->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(d));
     scrivi("Peso8", "9");
-    for (const Qt::Key tasto : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+    for (const Qt::Key tasto : {Qt::Key_Return, Qt::Key_Enter}) {
         QTest::keyClick(box("Peso8"), tasto);
         QTest::keyClick(d, tasto);
         lasciaScorrereEventi();

@@ -334,14 +334,14 @@ TEST_P(ChiusuraSenzaStampa, PrintsNothingAndGivesTheMainWindowBack) {
 
 INSTANTIATE_TEST_SUITE_P(AnnullaChiusura, ChiusuraSenzaStampa, ::testing::Bool());
 
-// No default and no cancel button: Enter on a check box and Esc do nothing; Enter presses the focused button.
-TEST_F(Stampa, EnterPressesOnlyTheFocusedButtonAndEscapeNothing) {
+// No default button: Enter on a check box does nothing; Enter presses the focused button. Esc is Annulla, as the
+// table of every dialog shows.
+TEST_F(Stampa, EnterPressesOnlyTheFocusedButton) {
     QPointer<Form_Stampa> d = apri();
     for (const char* nome : {"Command_OK", "Command_Annulla", "Command_Anteprima"})
         EXPECT_FALSE(d->findChild<QPushButton*>(nome)->autoDefault()) << nome;
     d->findChild<QCheckBox*>("Check_Tronchi")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     lasciaScorrereEventi();
     ASSERT_FALSE(d.isNull());
     EXPECT_TRUE(d->isVisible());

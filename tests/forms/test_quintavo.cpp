@@ -204,17 +204,69 @@ TEST_P(PercentualeDigitata, SetsThePercentageAndTheSupportsAtOnce) {
     EXPECT_TRUE(messaggi.isEmpty());
 }
 
+INSTANTIATE_TEST_SUITE_P(Casi, PercentualeDigitata,
+                         ::testing::Values(CasoPercentuale{"10", "10", 10, "100", "1100"},
+                                           CasoPercentuale{"1,5", "1,5", 1.5, "15", "1015"},
+                                           CasoPercentuale{"12,5", "12,5", 12.5, "125", "1125"},
+                                           CasoPercentuale{"0,6", "0,6", 0.6, "6", "1006"},
+                                           CasoPercentuale{"2.5", "2.5", 2.5, "25", "1025"},
+                                           CasoPercentuale{"0.5", "0.5", 0.5, "5", "1005"},
+                                           CasoPercentuale{"12,345", "12,345", 12.345, "123", "1123"},
+                                           CasoPercentuale{" 7 ", " 7 ", 7, "70", "1070"},
+                                           CasoPercentuale{"1.200", "1.200", 1200, "12000", "13000"},
+                                           CasoPercentuale{"1234567", "123456", 123456, "1234560", "1235560"}));
+
+// A text that is no percentage changes nothing while it is typed, but what its valid beginning set ("1" of "1O");
+// when the typing ends, by Enter or by leaving the box, the user is told and the box, the supports and the history
+// are as they were before the typing.
+struct CasoPercentualeRifiutata {
+    const char* digitato;
+    double durante; // the percentage while the text stands in the box
+    bool invio;     // the typing ends by Enter, otherwise by leaving the box
+};
+
+class PercentualeRifiutata : public test::FinestraPrincipale,
+                             public ::testing::WithParamInterface<CasoPercentualeRifiutata> {};
+
+TEST_P(PercentualeRifiutata, IsToldAndTheBoxGetsBackThePercentageItHad) {
+    const CasoPercentualeRifiutata& caso = GetParam();
+    programma().computo.Totale = 1000;
+    QLineEdit* box = casella("Text_Percentuale");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "5");
+    QTest::keyClick(box, Qt::Key_Return);
+    ASSERT_EQ(programma().computo.Percentuale, 5);
+    ASSERT_TRUE(messaggi.isEmpty());
+
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, QString::fromUtf8(caso.digitato));
+    EXPECT_EQ(box->text(), QString::fromUtf8(caso.digitato));
+    EXPECT_EQ(programma().computo.Percentuale, caso.durante);
+    if (caso.invio)
+        QTest::keyClick(box, Qt::Key_Return);
+    else
+        casella("Text_Cliente")->setFocus();
+    lasciaScorrereEventi();
+
+    EXPECT_EQ(messaggi, QStringList{"Percentuale: scrivere un numero non negativo, per esempio 2,5.\nLa percentuale "
+                                    "resta 5."});
+    EXPECT_EQ(box->text(), "5");
+    EXPECT_EQ(programma().computo.Percentuale, 5);
+    EXPECT_EQ(testo("Text_Staffaggio"), "50");
+    EXPECT_EQ(testo("Text_TotaleLordo"), "1050");
+    // The refused typing left no step: the last one is still the 5.
+    esegui("mnuModificaAnnulla");
+    EXPECT_EQ(programma().computo.Percentuale, 1);
+    EXPECT_EQ(box->text(), "1");
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Casi, PercentualeDigitata,
-    ::testing::Values(CasoPercentuale{"10", "10", 10, "100", "1100"}, CasoPercentuale{"1,5", "1,5", 1.5, "15", "1015"},
-                      CasoPercentuale{"12,5", "12,5", 12.5, "125", "1125"},
-                      CasoPercentuale{"0,6", "0,6", 0.6, "6", "1006"},
-                      CasoPercentuale{"2,5,3", "2,5,3", 2.5, "25", "1025"},
-                      CasoPercentuale{"2.5", "2.5", 2.5, "25", "1025"}, CasoPercentuale{"0.5", "0.5", 0.5, "5", "1005"},
-                      CasoPercentuale{"abc", "abc", 0, "0", "1000"}, CasoPercentuale{"", "", 0, "0", "1000"},
-                      CasoPercentuale{"12,345", "12,345", 12.345, "123", "1123"},
-                      CasoPercentuale{"1234567", "123456", 123456, "1234560", "1235560"},
-                      CasoPercentuale{"-5", "-5", -5, "-50", "950"}));
+    Casi, PercentualeRifiutata,
+    ::testing::Values(CasoPercentualeRifiutata{"abc", 5, true}, CasoPercentualeRifiutata{"", 5, false},
+                      CasoPercentualeRifiutata{"-5", 5, true}, CasoPercentualeRifiutata{"1O", 1, true},
+                      CasoPercentualeRifiutata{"2,5,3", 2.5, false}, CasoPercentualeRifiutata{"1e3", 1, true}));
 
 // A refresh shows the percentage in the regional form, as every number on the screen.
 TEST_F(FinestraQuintavo, PercentageShowsTheRegionalFormAfterARefresh) {

@@ -155,6 +155,29 @@ TEST_F(RigheLette, ImportOfTheExportAndOfTheTemplateGivesTheirSections) {
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
 }
 
+// The estimate keeps lengths in tenths of a metre: an imported length of centimetres is rounded half to even, as
+// the file keeps it, and the preview shows it as typed and as kept; a length of tenths shows once.
+TEST_F(RigheLette, ARoundedLengthShowsAsTypedAndAsKept) {
+    scriviFile(inCartella("centimetri.csv"), "Larghezza;Altezza;Lunghezza\r\n500;300;2,75\r\n500;300;2,65\r\n"
+                                             "500;300;1.200\r\n600;300;2,7\r\n");
+    griglia()->scegliRighe({3});
+    importa(inCartella("centimetri.csv"));
+    Form_RigheLette* dialogo = anteprima();
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_EQ(righe(dialogo),
+              (QStringList{QStringLiteral("riga 1: Rettangolare 500 × 300 mm, 2,75 m → 2,8 m, Baionetta, non isolato"),
+                           QStringLiteral("riga 2: Rettangolare 500 × 300 mm, 2,65 m → 2,6 m, Baionetta, non isolato"),
+                           QStringLiteral("riga 3: rifiutata: Lunghezza 1200 m: da 0,1 a 50 m, o da -50 a -0,1 m per "
+                                          "togliere un tratto dal computo"),
+                           QStringLiteral("riga 4: Rettangolare 600 × 300 mm, 2,7 m, Baionetta, non isolato")}));
+    premi(dialogo, "Command_OK");
+    const std::vector<Tronco> dopo = tronchi();
+    ASSERT_EQ(dopo.size(), 6u);
+    EXPECT_EQ(dopo[3], rettangolare(500, 300, 2.8, "B", "N"));
+    EXPECT_EQ(dopo[4], rettangolare(500, 300, 2.6, "B", "N"));
+    EXPECT_EQ(dopo[5], rettangolare(600, 300, 2.7, "B", "N"));
+}
+
 // With two places left, three rows neither paste, nor import, nor duplicate: the message says how many fit, and the
 // estimate stays as it was.
 TEST_F(RigheLette, NoCommandAddsMoreRowsThanTheEstimateHolds) {

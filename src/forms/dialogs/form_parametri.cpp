@@ -13,9 +13,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <QDir>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,15 +39,23 @@ template <class Parametri> auto& valoreIn(Parametri& parametri, const Valore& va
     return parametri.*std::get<double FileParametri::*>(valore);
 }
 
-// The values the computation cannot use at zero or below: every section's length is divided by its mounting
-// distance, its sheet weight comes from its class's weight, and a class limit of zero leaves no class.
-bool devePositivo(const Valore& valore) {
+// The least value a box takes. The computation cannot use at zero or below: the mounting distances, which every
+// section's length is divided by, the classes' weights and the class limits, since a limit of zero leaves no class.
+// A negative supports percentage would take weight off the estimate.
+enum class Minimo { Nessuno, Zero, SopraZero };
+
+Minimo minimoDi(const Valore& valore) {
+    if (valore == Valore{&FileParametri::Percentuale})
+        return Minimo::Zero;
     if (valore == Valore{&Costanti::ParametroLunghezza} || valore == Valore{&Costanti::ParametroLunghezzaC})
-        return true;
-    return std::any_of(ClassiSpessore.begin(), ClassiSpessore.end(), [&](const ClasseSpessore& classe) {
-        return valore == Valore{classe.peso} || valore == Valore{classe.parametro} ||
-               valore == Valore{classe.parametroC};
-    });
+        return Minimo::SopraZero;
+    return std::any_of(ClassiSpessore.begin(), ClassiSpessore.end(),
+                       [&](const ClasseSpessore& classe) {
+                           return valore == Valore{classe.peso} || valore == Valore{classe.parametro} ||
+                                  valore == Valore{classe.parametroC};
+                       })
+               ? Minimo::SopraZero
+               : Minimo::Nessuno;
 }
 
 constexpr RettangoloTwips Finestra{0, 0, 11880, 8592};
@@ -243,7 +251,7 @@ void Form_Parametri::creaComandi() {
                                           {7920, 7080, 2400, 285});
     soloFile_->setChecked(true);
 
-    // Plain buttons in a plain window: neither Enter nor Esc presses any of them.
+    // Plain buttons in a plain window: Enter presses none of them.
     connect(aggiungi<QPushButton>(area_, QStringLiteral("Command_Ripristina"), "Ripristina Predefiniti",
                                   {5280, 7560, 1935, 375}),
             &QPushButton::clicked, this, &Form_Parametri::ripristina);
@@ -255,27 +263,29 @@ void Form_Parametri::creaComandi() {
 
 void Form_Parametri::riempiCaselle(const FileParametri& parametri) {
     for (std::size_t i = 0; i < caselle_.size(); ++i)
-        caselle_[i]->setText(testoRegionale(valoreIn(parametri, Caselle[i].valore)));
+        caselle_[i]->setText(testoVirgola(valoreIn(parametri, Caselle[i].valore)));
 }
 
-// A box that holds no number, a number followed by anything but blanks, or a value the computation cannot use is
-// refused, named with what it expects; the values in force, which the dialog opened with, give the example.
+// A box that holds anything but one number, or a value the computation cannot use, is refused, named with what it
+// expects; the values in force, which the dialog opened with, give the example.
 bool Form_Parametri::leggiCaselle(FileParametri& parametri) {
     const FileParametri inVigore = parametriDi(programma().costanti, programma().computo);
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
         const Casella& casella = Caselle[i];
-        const bool positivo = devePositivo(casella.valore);
-        const auto ammesso = [positivo](std::optional<double> numero) {
-            return numero && std::isfinite(*numero) && (!positivo || *numero > 0);
+        const Minimo minimo = minimoDi(casella.valore);
+        const auto ammesso = [minimo](std::optional<double> numero) {
+            return numero && (minimo == Minimo::Nessuno || *numero > 0 || (minimo == Minimo::Zero && *numero == 0));
         };
-        const auto numero = typedNumberOnly(caselle_[i]->text().toStdString());
+        const auto numero = typedNumber(caselle_[i]->text().toStdString());
         if (!ammesso(numero)) {
             const double esempio = valoreIn(inVigore, casella.valore);
+            const QString quale = minimo == Minimo::SopraZero ? QStringLiteral(" maggiore di 0")
+                                  : minimo == Minimo::Zero    ? QStringLiteral(" non negativo")
+                                                              : QString();
             avvisa(this,
                    QStringLiteral("%1: scrivere un numero%2 in %3%4.\nI parametri non sono stati modificati.")
-                       .arg(nomeCasella(casella), positivo ? QStringLiteral(" maggiore di 0") : QString(),
-                            QString::fromUtf8(casella.unita),
-                            ammesso(esempio) ? QStringLiteral(", per esempio ") + testoRegionale(esempio) : QString()));
+                       .arg(nomeCasella(casella), quale, QString::fromUtf8(casella.unita),
+                            ammesso(esempio) ? QStringLiteral(", per esempio ") + testoVirgola(esempio) : QString()));
             caselle_[i]->setFocus();
             caselle_[i]->selectAll();
             return false;
@@ -302,6 +312,14 @@ void Form_Parametri::salvaComePredefiniti(const FileParametri& parametri) {
     quintavo::salvaComePredefiniti(this, cartellaProgramma_,
                                    {QString::fromUtf8(NomeFileCostanti), QStringLiteral("parametri")},
                                    caratteriPersiFileParametri(parametri), scriviFileParametri(parametri));
+}
+
+// Escape closes the window as Annulla does, from any box; the values stay as they were.
+void Form_Parametri::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
 }
 
 // Maximised, the window keeps its designed layout in its middle.

@@ -14,7 +14,7 @@ struct FileParametri;
 // The parameters dialog: one box for each value of the parameter set, the four defaults for new sections and
 // the supports percentage. It holds no values of its own: the boxes are filled from the program-wide values
 // when it opens and read back into them by OK, which also recomputes every section and, on request, makes the
-// values the new defaults in COSTANTI.INI. Neither Enter nor Esc presses a button.
+// values the new defaults in COSTANTI.INI. Enter presses no button; Esc is Annulla.
 //
 // Opened through apriFinestraSecondaria; cartellaProgramma holds COSTANTI.INI and RIPRISTINA COSTANTI.INI.
 class Form_Parametri : public QWidget {
@@ -24,6 +24,7 @@ public:
     explicit Form_Parametri(const QString& cartellaProgramma, QWidget* parent = nullptr);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -48,10 +48,10 @@ constexpr Numero NumeroSfrido{DecimaliPrezzi, PercentualeMassima};
 constexpr Numero NumeroQuantita{DecimaliQuantitaVoci, QuantitaMassimaVoci};
 constexpr Numero NumeroPrezzo{DecimaliPrezzi, PrezzoMassimo};
 
-// A box's value as a whole number of its last decimal; nothing for a box with no number, anything but blanks after
-// it, more decimals than it takes, or a value out of its range.
+// A box's value as a whole number of its last decimal; nothing for a box that holds anything but one number, more
+// decimals than it takes, or a value out of its range.
 std::optional<std::int64_t> valoreCasella(const QString& testo, const Numero& numero) {
-    const auto letto = typedNumberOnly(testo.toStdString());
+    const auto letto = typedNumber(testo.toStdString());
     if (!letto)
         return std::nullopt;
     const auto scalato = scaledDecimal(*letto, numero.decimali);

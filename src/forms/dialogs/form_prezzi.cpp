@@ -5,11 +5,13 @@
 #include "common/numbers.h"
 #include "document/programma.h"
 #include "forms/dialogs/riquadri.h"
+#include "forms/widgets/bottone_gruppo.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/number_texts.h"
 #include "forms/widgets/twips.h"
 #include "operations/operazioni.h"
 
+#include <algorithm>
 #include <array>
 #include <QDir>
 #include <QGroupBox>
@@ -95,6 +97,9 @@ Form_Prezzi::Form_Prezzi(const QString& cartellaProgramma, QWidget* parent)
         caselle_[i]->setText(testoCasella(prezzi.*CampiPrezzi[i].membro, CampiPrezzi[i]));
     (prezzi.Superficie == SuperficieIsolamento::Interna ? interna_ : esterna_)->setChecked(true);
     condizioni_->setPlainText(QString::fromStdString(prezzi.Condizioni));
+    // Typing replaces the first price at once.
+    caselle_.front()->setFocus();
+    caselle_.front()->selectAll();
 }
 
 void Form_Prezzi::creaControlli() {
@@ -107,6 +112,13 @@ void Form_Prezzi::creaControlli() {
                                  Colonne[i].xCaselle, PrimaRiga);
     }
 
+    // The focus goes down each frame in turn, as the boxes read, whatever their order in the file.
+    struct Fermata {
+        Riquadro riquadro;
+        int riga;
+        QWidget* controllo;
+    };
+    std::vector<Fermata> fermate;
     for (std::size_t i = 0; i < Caselle.size(); ++i) {
         const Casella& c = Caselle[i];
         const Colonna& colonna = Colonne[int(c.riquadro)];
@@ -117,16 +129,24 @@ void Form_Prezzi::creaControlli() {
             {colonna.xEtichette, colonna.larghezzaEtichette, colonna.xCaselle, y, colonna.larghezzaUnita});
         casella->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         caselle_.push_back(casella);
+        fermate.push_back({c.riquadro, c.riga, casella});
 
         // The insulation area goes with the insulation price, on the rows under it.
         if (CampiPrezzi[i].membro == &Prezzi::Isolamento) {
             QGroupBox* altri = cornici[std::size_t(Riquadro::AltriPrezzi)];
             aggiungiEtichetta(altri, QStringLiteral("Label_Superficie"), "Superficie",
                               {colonna.xEtichette, y + PassoRigheCaselle, colonna.larghezzaEtichette, AltezzaCasella});
-            interna_ = aggiungi<QRadioButton>(altri, QStringLiteral("Option_SuperficieInterna"), "interna",
-                                              {colonna.xCaselle, y + PassoRigheCaselle, 1320, AltezzaCasella});
-            esterna_ = aggiungi<QRadioButton>(altri, QStringLiteral("Option_SuperficieEsterna"), "esterna",
-                                              {colonna.xCaselle, y + 2 * PassoRigheCaselle, 1320, AltezzaCasella});
+            const auto superficie = [&](const char* nome, const char* testo, int riga) {
+                auto* bottone = new BottoneGruppo(QString::fromUtf8(testo), altri);
+                bottone->setObjectName(QString::fromUtf8(nome));
+                posiziona(bottone, {colonna.xCaselle, y + riga * PassoRigheCaselle, 1320, AltezzaCasella});
+                fermate.push_back({c.riquadro, c.riga + riga, bottone});
+                return bottone;
+            };
+            auto* interna = superficie("Option_SuperficieInterna", "interna", 1);
+            auto* esterna = superficie("Option_SuperficieEsterna", "esterna", 2);
+            interna->accoppia(esterna);
+            interna_ = interna, esterna_ = esterna;
         }
     }
 
@@ -152,13 +172,23 @@ void Form_Prezzi::creaControlli() {
         pulsante->setAutoDefault(false);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &Form_Prezzi::ok);
+
+    std::stable_sort(fermate.begin(), fermate.end(), [](const Fermata& a, const Fermata& b) {
+        return std::pair(a.riquadro, a.riga) < std::pair(b.riquadro, b.riga);
+    });
+    std::vector<QWidget*> ordine;
+    for (const Fermata& f : fermate)
+        ordine.push_back(f.controllo);
+    ordine.insert(ordine.end(), {condizioni_, soloFile, predefiniti_, annulla, ok});
+    for (std::size_t i = 1; i < ordine.size(); ++i)
+        setTabOrder(ordine[i - 1], ordine[i]);
 }
 
 bool Form_Prezzi::leggiControlli(Prezzi& prezzi) {
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
         const CampoPrezzi& campo = CampiPrezzi[i];
-        // A box without a number, or with anything but blanks after it, is refused as a value out of range.
-        const auto numero = typedNumberOnly(caselle_[i]->text().toStdString());
+        // A box that holds anything but one number is refused as a value out of range.
+        const auto numero = typedNumber(caselle_[i]->text().toStdString());
         const auto valore = numero ? valorePrezzi(*numero, campo) : std::nullopt;
         if (!valore) {
             avvisa(this, QStringLiteral("La casella «%1» del riquadro «%2» deve contenere %3.\nI prezzi non sono stati "

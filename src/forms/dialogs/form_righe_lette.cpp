@@ -16,7 +16,7 @@
 
 namespace quintavo {
 
-QString descriviTronco(const Tronco& t) {
+QString descriviTronco(const Tronco& t, const std::optional<double>& lunghezzaLetta) {
     const bool rettangolare = t.Tipo == "R";
     const QString misure =
         t.PezzoSpeciale ? QStringLiteral("%1: %2").arg(
@@ -28,8 +28,11 @@ QString descriviTronco(const Tronco& t) {
     const QString montaggio = t.Montaggio == "F"   ? QStringLiteral("Flangia")
                               : t.Montaggio == "B" ? QStringLiteral("Baionetta")
                                                    : QStringLiteral("Niples");
-    QString testo = QStringLiteral("%1, %2 m, %3, %4")
-                        .arg(misure, testoRegionale(t.Lunghezza), montaggio,
+    QString lunghezza = testoRegionale(t.Lunghezza) + QStringLiteral(" m");
+    if (lunghezzaLetta)
+        lunghezza = testoRegionale(*lunghezzaLetta) + QStringLiteral(" m \u2192 ") + lunghezza;
+    QString testo = QStringLiteral("%1, %2, %3, %4")
+                        .arg(misure, lunghezza, montaggio,
                              t.Isolamento == "S" ? QStringLiteral("isolato") : QStringLiteral("non isolato"));
     if (!quintavo::testo(t.Descrizione).empty())
         testo += QStringLiteral(" \u2013 ") + daTesto(*t.Descrizione);
@@ -49,7 +52,7 @@ Form_RigheLette::Form_RigheLette(const QString& titolo, TabellaTronchi tabella, 
         QString testo = QStringLiteral("riga %1: ").arg(riga.riga);
         if (riga.tronco) {
             ++accettate;
-            testo += descriviTronco(*riga.tronco);
+            testo += descriviTronco(*riga.tronco, riga.lunghezzaLetta);
             if (!riga.motivo.empty())
                 testo += QStringLiteral(" (") + daTesto(riga.motivo) + QLatin1Char(')');
         } else {

@@ -3,6 +3,7 @@
 
 #include "formats/tabella_tronchi.h"
 
+#include <optional>
 #include <QDialog>
 #include <QPointer>
 
@@ -27,7 +28,8 @@ private:
     QPointer<QWidget> principale_;
 };
 
-// A section as the list shows it: "Rettangolare 500 × 300 mm, 1,5 m, Flangia, isolato – Cucina".
-QString descriviTronco(const Tronco& tronco);
+// A section as the list shows it: "Rettangolare 500 × 300 mm, 1,5 m, Flangia, isolato – Cucina"; with the length
+// as it was read, when the section keeps it rounded: "2,75 m → 2,8 m".
+QString descriviTronco(const Tronco& tronco, const std::optional<double>& lunghezzaLetta = std::nullopt);
 
 } // namespace quintavo

@@ -78,7 +78,7 @@ Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percor
     auto* anteprima =
         aggiungi<QPushButton>(this, QStringLiteral("Command_Anteprima"), "Anteprima", {3360, 1560, 1095, 375});
 
-    // Like every dialog of the program it has no default and no cancel button.
+    // Like every dialog of the program it has no default button.
     for (QPushButton* pulsante : {ok, annulla, anteprima})
         pulsante->setAutoDefault(false);
     correnti_->setChecked(true);
@@ -91,15 +91,14 @@ Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percor
     connect(anteprima, &QPushButton::clicked, this, &Form_Stampa::anteprima);
 }
 
-// Enter presses the button that has the focus, and nothing else; Escape does nothing.
+// Enter presses the button that has the focus, and nothing else; Escape is Annulla, as in every dialog.
 void Form_Stampa::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         if (auto* pulsante = qobject_cast<QPushButton*>(focusWidget()))
             pulsante->click();
         return;
     }
-    if (event->key() != Qt::Key_Escape)
-        QDialog::keyPressEvent(event);
+    QDialog::keyPressEvent(event);
 }
 
 // The reports in the order they print, each bound to the program-wide estimate and parameters as they are now. The

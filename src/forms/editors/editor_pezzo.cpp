@@ -5,6 +5,7 @@
 #include "computation/pezzi_speciali.h"
 #include "desktop/testi.h"
 #include "document/programma.h"
+#include "forms/widgets/bottone_gruppo.h"
 #include "forms/widgets/cornice.h"
 #include "forms/widgets/logo.h"
 #include "forms/widgets/messages.h"
@@ -181,12 +182,15 @@ void EditorPezzo::creaControlli() {
         cornice->setObjectName(QString::fromUtf8(gruppo));
         impostaCornice(cornice);
         posiziona(cornice, {XEtichette, y, LarghezzaGruppi, AltezzaGruppi});
+        std::array<BottoneGruppo*, 2> coppia{};
         for (std::size_t i = 0; i < 2; ++i) {
-            (*bottoni)[i] = new QRadioButton(QString::fromUtf8(opzioni[i].second), cornice);
-            (*bottoni)[i]->setObjectName(QStringLiteral("Option_") + QString::fromUtf8(opzioni[i].second));
-            (*bottoni)[i]->setProperty("codice", QString::fromUtf8(opzioni[i].first));
-            posiziona((*bottoni)[i], {240 + static_cast<int>(i) * 1560, 240, 1335, 255});
+            coppia[i] = new BottoneGruppo(QString::fromUtf8(opzioni[i].second), cornice);
+            coppia[i]->setObjectName(QStringLiteral("Option_") + QString::fromUtf8(opzioni[i].second));
+            coppia[i]->setProperty("codice", QString::fromUtf8(opzioni[i].first));
+            posiziona(coppia[i], {240 + static_cast<int>(i) * 1560, 240, 1335, 255});
+            (*bottoni)[i] = coppia[i];
         }
+        coppia[0]->accoppia(coppia[1]);
         y += AltezzaGruppi + 120;
     }
 
@@ -200,17 +204,17 @@ void EditorPezzo::creaControlli() {
         posiziona(pulsante, {x, y, 1095, 375});
         connect(pulsante, &QPushButton::clicked, this, azione);
     }
+    ok_ = findChild<QPushButton*>(QStringLiteral("Command_OK"));
     // The description's line goes under both columns, however few boxes the kind has.
     y = std::max(y + 375 + 240, PosizioneNome.top + PosizioneNome.height + 120);
 
-    aggiungiEtichetta(this, QStringLiteral("Label_DescrizioneTronco"), "Descrizione:", {360, y + 30, 1095, 255});
+    // The description comes last for Tab, after the buttons, as in the section editors; Alt+D reaches it at once.
     nota_ = new QLineEdit(this);
     nota_->setObjectName(QStringLiteral("Text_Descrizione"));
     posiziona(nota_, {1560, y, XEtichette + LarghezzaGruppi - 1560, 285});
     nota_->installEventFilter(this);
-    // The description comes last in the Tab order, after the buttons, as in the section editors it follows the
-    // options.
-    setTabOrder(isolamento_[1], nota_);
+    aggiungiEtichetta(this, QStringLiteral("Label_DescrizioneTronco"), "&Descrizione:", {360, y + 30, 1095, 255})
+        ->setBuddy(nota_);
     setFixedSize(inPixel({0, 0, LarghezzaFinestra, y + 285 + 360}).size());
 }
 
@@ -238,7 +242,7 @@ void EditorPezzo::carica() {
         const double valore =
             casella.campo == Campo::Segmenti ? pezzo.segmenti : pezzo.*descrizione(casella.campo).valore;
         if (valore != 0 || !vuotoSeZero(casella.campo))
-            static_cast<QLineEdit*>(casella.controllo)->setText(testoRegionale(valore));
+            static_cast<QLineEdit*>(casella.controllo)->setText(testoVirgola(valore));
     }
     quantita_->setText(QString::number(pezzo.quantita));
     for (auto [bottoni, codice] : {std::pair{&montaggio_, pezzo.montaggio}, std::pair{&isolamento_, pezzo.isolamento}})
@@ -261,7 +265,7 @@ std::optional<Pezzo> EditorPezzo::letto() {
             pezzo.direzione = static_cast<Direzione>(elenco->currentData().toInt());
             continue;
         }
-        const auto numero = typedNumberOnly(static_cast<QLineEdit*>(casella.controllo)->text().toStdString());
+        const auto numero = typedNumber(static_cast<QLineEdit*>(casella.controllo)->text().toStdString());
         if (!numero)
             return rifiuta(casella.controllo,
                            nomeCampo(tipo_, casella.campo) + QStringLiteral(": scrivere un numero."));
@@ -272,7 +276,7 @@ std::optional<Pezzo> EditorPezzo::letto() {
         else
             return rifiuta(casella.controllo, QStringLiteral("Segmenti: scrivere un numero intero."));
     }
-    const auto quantita = typedNumberOnly(quantita_->text().toStdString());
+    const auto quantita = typedNumber(quantita_->text().toStdString());
     if (!quantita || *quantita != std::floor(*quantita) || *quantita < 1 || *quantita > 9999)
         return rifiuta(quantita_, QStringLiteral("Quantit\u00E0: scrivere un numero intero da 1 a 9999."));
     pezzo.quantita = static_cast<int>(*quantita);
@@ -314,12 +318,15 @@ bool EditorPezzo::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// As in the section editors: Enter moves to the next field or presses the focused button, Escape is Annulla.
+// As in the section editors: Enter moves to the next field, landing on the selected button of each group, or
+// presses the focused button; from the insulation it goes to OK. Escape is Annulla.
 void EditorPezzo::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         !(event->modifiers() & Qt::ControlModifier)) {
         if (auto* pulsante = qobject_cast<QPushButton*>(focusWidget()))
             pulsante->click();
+        else if (focusWidget() == nota_)
+            ok_->setFocus(Qt::OtherFocusReason);
         else
             focusNextChild();
         return;

@@ -12,6 +12,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 
 namespace quintavo {
@@ -47,6 +48,7 @@ private:
     std::vector<Casella> caselle_;
     QLineEdit* quantita_ = nullptr;
     QLineEdit* nota_ = nullptr;
+    QPushButton* ok_ = nullptr;
     std::array<QRadioButton*, 2> montaggio_{};
     std::array<QRadioButton*, 2> isolamento_{};
 };

@@ -5,6 +5,7 @@
 #include "computation/elabora.h"
 #include "desktop/testi.h"
 #include "document/programma.h"
+#include "forms/widgets/bottone_gruppo.h"
 #include "forms/widgets/cornice.h"
 #include "forms/widgets/logo.h"
 #include "forms/widgets/messages.h"
@@ -12,6 +13,7 @@
 #include "operations/operazioni.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -20,6 +22,7 @@
 #include <QRadioButton>
 #include <tuple>
 #include <utility>
+#include <variant>
 
 namespace quintavo {
 
@@ -41,51 +44,6 @@ constexpr quint32 ColoreMaschera = 65280;
 // The canvas without a dimension mark, in both picture sets.
 const QString TelaBianca = QStringLiteral("Bianco");
 
-// One of the two option buttons of a group. Tab stops only at the selected button of the group, and any arrow
-// key moves the focus and the selection to the other one.
-class BottoneGruppo : public QRadioButton {
-public:
-    BottoneGruppo(const QString& testo, QWidget* parent) : QRadioButton(testo, parent) {
-        connect(this, &QRadioButton::toggled, this, &BottoneGruppo::fermaTab);
-    }
-
-    void accoppia(BottoneGruppo* altro) {
-        altro_ = altro;
-        altro->altro_ = this;
-    }
-
-protected:
-    // Qt hands the Tab stop to the focused button, selected or not: it goes back to the selected one.
-    void focusInEvent(QFocusEvent* event) override {
-        QRadioButton::focusInEvent(event);
-        fermaTab();
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        switch (event->key()) {
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-        case Qt::Key_Left:
-        case Qt::Key_Right:
-            window()->setAttribute(Qt::WA_KeyboardFocusChange);
-            altro_->setFocus(Qt::OtherFocusReason);
-            altro_->setChecked(true);
-            break;
-        default:
-            QRadioButton::keyPressEvent(event);
-        }
-    }
-
-private:
-    void fermaTab() {
-        for (QRadioButton* bottone : {static_cast<QRadioButton*>(this), static_cast<QRadioButton*>(altro_)})
-            if (bottone)
-                bottone->setFocusPolicy(bottone->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-
-    BottoneGruppo* altro_ = nullptr;
-};
-
 QRadioButton* scelto(const std::array<QRadioButton*, 2>& bottoni) {
     return bottoni[1]->isChecked() ? bottoni[1] : bottoni[0];
 }
@@ -97,6 +55,26 @@ void scegli(const std::array<QRadioButton*, 2>& bottoni, const GruppoOpzioni& gr
 
 const char* codiceScelto(const std::array<QRadioButton*, 2>& bottoni, const GruppoOpzioni& gruppo) {
     return gruppo.opzioni[bottoni[1]->isChecked() ? 1 : 0].codice;
+}
+
+// The value a box gives its dimension, or why it is refused: a text that is not one number, a value out of the
+// dimension's range, or a length finer than the tenth of a metre that the estimate keeps, which is not rounded
+// behind the user's back.
+std::variant<double, QString> misuraLetta(const MisuraTronco& misura, const QString& testo) {
+    const std::string nome(misura.nome);
+    const auto letto = typedNumber(testo.toStdString());
+    if (!letto)
+        return daTesto(nome + ": scrivere un numero " + intervalloMisura(misura).substr(nome.size() + 2));
+    const auto ammessa = misuraAmmessa(misura, *letto);
+    if (const auto* rifiuto = std::get_if<std::string>(&ammessa))
+        return daTesto(*rifiuto);
+    if (misura.unitaPerMisura > 1 && std::get<double>(ammessa) != *letto) {
+        const double unita = *letto * misura.unitaPerMisura;
+        return QStringLiteral("%1: al più un decimale, in metri (%2 o %3)")
+            .arg(daTesto(nome), testoVirgola(std::floor(unita) / misura.unitaPerMisura),
+                 testoVirgola(std::ceil(unita) / misura.unitaPerMisura));
+    }
+    return std::get<double>(ammessa);
 }
 
 // A negative length takes a length off the estimate: the user confirms it, told how much it takes off.
@@ -185,13 +163,6 @@ void EditorTronco::creaControlli() {
         coppia[0]->accoppia(coppia[1]);
     }
 
-    aggiungiEtichetta(this, QStringLiteral("Label_DescrizioneTronco"), "Descrizione:", PosizioneEtichettaDescrizione);
-    nota_ = new QLineEdit(this);
-    nota_->setObjectName(QStringLiteral("Text_Descrizione"));
-    posiziona(nota_, PosizioneNota);
-    nota_->installEventFilter(this);
-    ordineTab.push_back(nota_);
-
     // Neither button is the dialog's default: Enter presses a button only when it has the focus.
     for (auto [pulsante, testo, nome, posizione, azione] :
          {std::tuple{&ok_, "OK", "Command_OK", PosizioneOK, &EditorTronco::conferma},
@@ -204,6 +175,15 @@ void EditorTronco::creaControlli() {
         connect(*pulsante, &QPushButton::clicked, this, azione);
         ordineTab.push_back(*pulsante);
     }
+
+    // The description's line, under the buttons, comes after them for Tab too; Alt+D reaches it at once.
+    nota_ = new QLineEdit(this);
+    nota_->setObjectName(QStringLiteral("Text_Descrizione"));
+    posiziona(nota_, PosizioneNota);
+    nota_->installEventFilter(this);
+    aggiungiEtichetta(this, QStringLiteral("Label_DescrizioneTronco"), "&Descrizione:", PosizioneEtichettaDescrizione)
+        ->setBuddy(nota_);
+    ordineTab.push_back(nota_);
     for (std::size_t i = 1; i < ordineTab.size(); ++i)
         setTabOrder(ordineTab[i - 1], ordineTab[i]);
 }
@@ -237,7 +217,7 @@ void EditorTronco::carica() {
         const std::optional<double>& valore =
             (misura.campo == &Tronco::Lunghezza ? *origine : dimensioni).*misura.campo;
         if (valore)
-            caselle_[i]->setText(testoRegionale(*valore));
+            caselle_[i]->setText(testoVirgola(*valore));
     }
     scegli(montaggio_, descrizione_.montaggio, origine->Montaggio);
     scegli(isolamento_, descrizione_.isolamento, origine->Isolamento);
@@ -288,8 +268,8 @@ bool EditorTronco::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
-// Enter walks the fields in order, landing on the selected button of each group, then the description, and ends
-// on OK.
+// Enter walks the fields in order, landing on the selected button of each group, and ends on OK: the description
+// is no stop of the walk, which those who type sections by it count on.
 QWidget* EditorTronco::dopoInvio(QWidget* controllo) const {
     for (std::size_t i = 0; i + 1 < caselle_.size(); ++i)
         if (controllo == caselle_[i])
@@ -298,9 +278,7 @@ QWidget* EditorTronco::dopoInvio(QWidget* controllo) const {
         return scelto(montaggio_);
     if (controllo == montaggio_[0] || controllo == montaggio_[1])
         return scelto(isolamento_);
-    if (controllo == isolamento_[0] || controllo == isolamento_[1])
-        return nota_;
-    if (controllo == nota_)
+    if (controllo == isolamento_[0] || controllo == isolamento_[1] || controllo == nota_)
         return ok_;
     return nullptr;
 }
@@ -332,13 +310,13 @@ void EditorTronco::conferma() {
     Tronco tronco = programma().computo.Tronchi[programma().computo.Indice];
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
         const MisuraTronco& misura = *descrizione_.caselle[i].misura;
-        const auto ammessa = misuraAmmessa(misura, typedNumber(caselle_[i]->text().toStdString()));
-        if (const auto* rifiuto = std::get_if<std::string>(&ammessa)) {
-            avvisa(this, daTesto(*rifiuto) + QLatin1Char('.'));
+        const auto letta = misuraLetta(misura, caselle_[i]->text());
+        if (const auto* rifiuto = std::get_if<QString>(&letta)) {
+            avvisa(this, *rifiuto + QLatin1Char('.'));
             caselle_[i]->setFocus(Qt::OtherFocusReason);
             return;
         }
-        tronco.*misura.campo = std::get<double>(ammessa);
+        tronco.*misura.campo = std::get<double>(letta);
     }
     tronco.Montaggio = codiceScelto(montaggio_, descrizione_.montaggio);
     tronco.Isolamento = codiceScelto(isolamento_, descrizione_.isolamento);

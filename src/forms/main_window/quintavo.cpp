@@ -53,6 +53,7 @@
 #include <QUrl>
 #include <QValidator>
 #include <span>
+#include <utility>
 
 namespace quintavo {
 
@@ -263,6 +264,7 @@ void Quintavo::creaControlli() {
     // the supports; writing the text the box already shows is no change. What is typed goes into the history once
     // the typing is done.
     connect(percentuale_, &QLineEdit::textChanged, this, &Quintavo::percentualeCambiata);
+    connect(percentuale_, &QLineEdit::editingFinished, this, &Quintavo::percentualeFinita);
     for (QLineEdit* casella : {cliente_, cantiere_, percentuale_})
         connect(casella, &QLineEdit::editingFinished, this, &Quintavo::registraTesti);
 
@@ -536,10 +538,40 @@ void Quintavo::datiAzienda() { apriFinestraSecondaria(this, new Form_DatiAzienda
 
 void Quintavo::informazioni() { apriFinestraSecondaria(this, new frmInformazioni, AllaChiusura::AbilitaEPortaDavanti); }
 
+namespace {
+
+// A negative percentage would take supports off the estimate.
+std::optional<double> percentualeDigitata(const QString& testo) {
+    const auto percentuale = typedNumber(testo.toStdString());
+    return percentuale && *percentuale >= 0 ? percentuale : std::nullopt;
+}
+
+} // namespace
+
+// A valid percentage changes the supports as it is typed; any other text changes nothing until the typing ends.
 void Quintavo::percentualeCambiata(const QString& testo) {
-    if (const auto problema = cambiaPercentuale(programma().computo, typedNumber(testo.toStdString())))
+    const auto percentuale = percentualeDigitata(testo);
+    if (!percentuale)
+        return;
+    Computo& c = programma().computo;
+    if (percentuale_->isModified() && !percentualePrima_)
+        percentualePrima_ = c.Percentuale;
+    if (const auto problema = cambiaPercentuale(c, *percentuale))
         avvisa(this, daTesto(RisultatoCalcolo{{{0, *problema}}}.messaggio()));
     mostraSupporti();
+}
+
+// Typing that ends on no valid percentage is undone whole: the box and the supports go back to the percentage of
+// before the typing, and the user is told why.
+void Quintavo::percentualeFinita() {
+    const double prima = std::exchange(percentualePrima_, std::nullopt).value_or(programma().computo.Percentuale);
+    if (percentualeDigitata(percentuale_->text()))
+        return;
+    // Put back first: the message takes the focus, which ends the typing again.
+    percentuale_->setText(testoVirgola(prima));
+    avvisa(this, QStringLiteral("Percentuale: scrivere un numero non negativo, per esempio 2,5.\nLa percentuale resta "
+                                "%1.")
+                     .arg(testoVirgola(prima)));
 }
 
 // The client and the site as typed go into the estimate before it is saved, printed or exported.

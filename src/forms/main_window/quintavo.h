@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <optional>
 #include <QMainWindow>
 #include <string>
 #include <string_view>
@@ -62,6 +63,7 @@ private:
     void datiAzienda();
     void informazioni();
     void percentualeCambiata(const QString& testo);
+    void percentualeFinita();
 
     std::string statoAttuale() const;
     void mostraComputoSostituito(bool aperto);
@@ -81,6 +83,7 @@ private:
     StoriaComputo* storia_ = nullptr;
     ComandiTronchi* comandi_ = nullptr;
     bool aggiornamentoInAttesa_ = false;
+    std::optional<double> percentualePrima_; // while a percentage is being typed, the one it replaces
 
     Grid* griglia_ = nullptr;
     QLineEdit* cliente_ = nullptr;

@@ -32,11 +32,12 @@ Risposta chiedi(QWidget* parent, const QString& domanda, Scelte scelte, Risposta
     if (questionSink())
         return questionSink()(parent, domanda);
     QMessageBox box(QMessageBox::Question, titoloProgramma(), domanda, QMessageBox::NoButton, parent);
-    // Our own captions, so the answers read the same whatever translation of the toolkit is installed.
-    QPushButton* si = box.addButton(QStringLiteral("Sì"), QMessageBox::YesRole);
-    QPushButton* no = box.addButton(QStringLiteral("No"), QMessageBox::NoRole);
+    // Our own captions, so the answers read the same whatever translation of the toolkit is installed; each answer
+    // has its letter, S, N or A, alone or with Alt.
+    QPushButton* si = box.addButton(QStringLiteral("&Sì"), QMessageBox::YesRole);
+    QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
     QPushButton* annulla =
-        scelte == Scelte::SiNoAnnulla ? box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole) : nullptr;
+        scelte == Scelte::SiNoAnnulla ? box.addButton(QStringLiteral("&Annulla"), QMessageBox::RejectRole) : nullptr;
     box.setDefaultButton(predefinita == Risposta::Si ? si : predefinita == Risposta::No ? no : annulla);
     box.setEscapeButton(annulla ? annulla : no);
     box.exec();

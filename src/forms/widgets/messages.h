@@ -24,8 +24,8 @@ void setMessageSink(MessageSink sink);
 enum class Risposta { Si, No, Annulla };
 enum class Scelte { SiNo, SiNoAnnulla };
 
-// Asks the user a question in a box over parent, answered "Sì" or "No" (and "Annulla" when offered); Enter
-// gives the answer predefinita, Esc "No" or "Annulla".
+// Asks the user a question in a box over parent, answered "Sì" or "No" (and "Annulla" when offered), each with its
+// access key; Enter gives the answer predefinita, Esc "No" or "Annulla".
 Risposta chiedi(QWidget* parent, const QString& domanda, Scelte scelte = Scelte::SiNo,
                 Risposta predefinita = Risposta::Si);
 

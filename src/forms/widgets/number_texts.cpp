@@ -16,6 +16,13 @@ QString testoRegionale(double valore) {
 
 QString testoRegionale(const std::optional<double>& valore) { return valore ? testoRegionale(*valore) : QString(); }
 
+// Without an exponent, which typedNumber does not read, and with as many decimals as the value needs to read back.
+QString testoVirgola(double valore) {
+    if (valore == 0)
+        return QStringLiteral("0"); // also for -0
+    return QString::number(valore, 'f', QLocale::FloatingPointShortest).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
 namespace {
 
 QString formatoData() {
