@@ -229,6 +229,10 @@ std::vector<CasellaNumerica> caselleDegliEditor() {
     const std::vector<std::pair<const char*, const char*>> curva = {
         {"Text_Larghezza", "500"}, {"Text_Altezza", "300"}, {"Text_RaggioInterno", "100"},
         {"Text_Angolo", "90"},     {"Text_Collare", "50"},  {"Text_Quantita", "1"}};
+    // Small enough for a row of more than 1.200 of them.
+    const std::vector<std::pair<const char*, const char*>> curvaPiccola = {
+        {"Text_Larghezza", "100"}, {"Text_Altezza", "100"}, {"Text_RaggioInterno", "50"},
+        {"Text_Angolo", "90"},     {"Text_Collare", "10"},  {"Text_Quantita", "1"}};
     const std::vector<std::pair<const char*, const char*>> curvaCircolare = {
         {"Text_Diametro", "2"}, {"Text_RaggioAsse", "400"}, {"Text_Angolo", "90"}, {"Text_Segmenti", "0"}};
     const std::vector<std::pair<const char*, const char*>> riduzione = {{"Text_Larghezza", "500"},
@@ -256,7 +260,7 @@ std::vector<CasellaNumerica> caselleDegliEditor() {
                       "Angolo"),
         inEditorPezzo("CurvaCollare", TipoPezzo::CurvaRettangolare, curva, "Text_Collare", &Pezzo::a, NonNegativo,
                       "Collare"),
-        inEditorPezzo("CurvaQuantita", TipoPezzo::CurvaRettangolare, curva, "Text_Quantita", nullptr, Intero,
+        inEditorPezzo("CurvaQuantita", TipoPezzo::CurvaRettangolare, curvaPiccola, "Text_Quantita", nullptr, Intero,
                       "Quantit\u00E0"),
         inEditorPezzo("CurvaCircolareRaggio", TipoPezzo::CurvaCircolare, curvaCircolare, "Text_RaggioAsse", &Pezzo::Rc,
                       NonNegativo, "Raggio"),
