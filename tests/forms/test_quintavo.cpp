@@ -216,6 +216,23 @@ INSTANTIATE_TEST_SUITE_P(Casi, PercentualeDigitata,
                                            CasoPercentuale{"1.200", "1.200", 1200, "12000", "13000"},
                                            CasoPercentuale{"1234567", "123456", 123456, "1234560", "1235560"}));
 
+// The percentage shown again after a command reads back to itself, whatever the regional settings: with a decimal
+// point 1,125 would show as 1.125, which reads as 1125.
+TEST_F(FinestraQuintavo, APercentageShownAgainReadsBackToItselfUnderAnyRegionalSettings) {
+    const QLocale italiano;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    QLineEdit* box = casella("Text_Percentuale");
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, "1,125");
+    QTest::keyClick(box, Qt::Key_Return);
+    aggiungiTronco(rettangolare(500, 300, 1.5, "B", "N"));
+    QLocale::setDefault(italiano);
+    EXPECT_EQ(box->text(), "1,125");
+    EXPECT_EQ(programma().computo.Percentuale, 1.125);
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+}
+
 // A text that is no percentage changes nothing while it is typed, but what its valid beginning set ("1" of "1O");
 // when the typing ends, by Enter or by leaving the box, the user is told and the box, the supports and the history
 // are as they were before the typing.

@@ -618,8 +618,9 @@ void Quintavo::mostraComputo() {
 
     totaleIsolamento_->setText(testoRegionale(c.TotaleIsolamento));
     mostraSupporti();
-    // The box shows the percentage in the regional form, which it reads back.
-    percentuale_->setText(testoRegionale(c.Percentuale));
+    // The box shows the percentage as it is typed, with a decimal comma whatever the regional settings: in a form
+    // with a decimal point, 1.125 would read back as 1125.
+    percentuale_->setText(testoVirgola(c.Percentuale));
     societa_->setText(daTesto(c.Societa));
 }
 
