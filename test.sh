@@ -32,20 +32,26 @@ run_suite() {
     return "$status"
 }
 
+build_sanitized() {
+    if [ ! -f "$sanitized/build.ninja" ]; then
+        cmake -S "$QUINTAVO_ROOT" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUINTAVO_SANITIZE=ON \
+            -DQUINTAVO_BUILD_TESTS=ON >/dev/null
+    fi
+    cmake --build "$sanitized"
+}
+
 status=0
-run_suite "$QUINTAVO_BUILD" || status=1
+timed "Prove" run_suite "$QUINTAVO_BUILD" || status=1
 
 echo "== Prove con AddressSanitizer e UndefinedBehaviorSanitizer"
 sanitized="$QUINTAVO_BUILD/sanitize"
-if [ ! -f "$sanitized/build.ninja" ]; then
-    cmake -S "$QUINTAVO_ROOT" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUINTAVO_SANITIZE=ON \
-        -DQUINTAVO_BUILD_TESTS=ON >/dev/null
-fi
-cmake --build "$sanitized"
-run_suite "$sanitized" || status=1
+timed "Compilazione con i sanitizer" build_sanitized
+timed "Prove con i sanitizer" run_suite "$sanitized" || status=1
 
 echo "== Fuzzing"
-"$QUINTAVO_ROOT/scripts/fuzz.sh" 20 || { status=1; failed=$((failed + 1)); }
+timed "Fuzzing" "$QUINTAVO_ROOT/scripts/fuzz.sh" 20 || { status=1; failed=$((failed + 1)); }
 
+echo "== Tempi"
+printf '%s\n' "${QUINTAVO_STAGES[@]}"
 echo "$passed passed, $failed failed"
 exit "$status"
