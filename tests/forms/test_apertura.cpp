@@ -37,8 +37,8 @@ protected:
     // The main window as "Apri" leaves it on the given file.
     void apertoComeApri(const Quintavo& quale, const QString& percorso, int sezioni) const {
         EXPECT_EQ(quale.windowTitle(), "Quintavo - [ Arvenno ] - ( " + QDir::toNativeSeparators(percorso) + " )");
-        EXPECT_EQ(programma().computo.NomeFile, QFileInfo(percorso).fileName().toStdString());
-        EXPECT_EQ(programma().computo.NumTronchi, sezioni);
+        EXPECT_EQ(quale.documento().computo().NomeFile, QFileInfo(percorso).fileName().toStdString());
+        EXPECT_EQ(quale.documento().computo().NumTronchi, sezioni);
         EXPECT_EQ(quale.findChild<Grid*>("Fg_Tronchi")->righe(), sezioni);
     }
 
@@ -93,14 +93,16 @@ TEST_F(Apertura, StartedWithFilesOpensTheFirstAfterTheSplash) {
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.argomenti.join(' ').toStdString());
         messaggi.clear();
-        reimpostaProgramma();
         avviaProgramma(cartella.path(), caso.argomenti);
         frmSplash* splash = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
+        bool principaleGiaAperta = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* s = qobject_cast<frmSplash*>(w); s && s->isVisible())
                 splash = s;
+            principaleGiaAperta |= qobject_cast<Quintavo*>(w) != nullptr;
+        }
         ASSERT_NE(splash, nullptr);
-        EXPECT_EQ(programma().computo.NumTronchi, 0) << "nothing opens before the splash has gone";
+        EXPECT_FALSE(principaleGiaAperta) << "nothing opens before the splash has gone";
         splash->close();
         lasciaScorrereEventi();
 
@@ -111,8 +113,8 @@ TEST_F(Apertura, StartedWithFilesOpensTheFirstAfterTheSplash) {
         ASSERT_NE(principale, nullptr);
         EXPECT_TRUE(principale->isMaximized());
         if (caso.aperto.isEmpty()) {
-            EXPECT_EQ(programma().computo.NumTronchi, 0);
-            EXPECT_EQ(programma().computo.NomeFile, "Senza Nome.qtv");
+            EXPECT_EQ(principale->documento().computo().NumTronchi, 0);
+            EXPECT_EQ(principale->documento().computo().NomeFile, "Senza Nome.qtv");
         } else {
             apertoComeApri(*principale, caso.aperto, 3);
         }

@@ -25,7 +25,6 @@ public:
     using FinestraPrincipale::esegui;
     using FinestraPrincipale::griglia;
     using FinestraPrincipale::trova;
-    void attiva() { riattivaPrincipale(); }
 
 protected:
     void SetUp() override {
@@ -41,7 +40,7 @@ protected:
         apri(inCartella("storia.qtv"));
     }
 
-    static std::string byte() { return fileDaSalvare(programma()); }
+    std::string byte() const { return fileDaSalvare(programma()).bytes; }
     QAction* annulla() const { return voce("mnuModificaAnnulla"); }
     QAction* ripeti() const { return voce("mnuModificaRipeti"); }
 
@@ -80,7 +79,6 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
          [](Storia& t) {
              t.trova<QPushButton>("Command_NuovoCircolare")->click();
              premi(editor(), "Command_OK");
-             t.attiva();
          },
          "&Annulla Aggiungi tronco 9"},
         {"modifica",
@@ -90,7 +88,6 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
              editor()->findChild<QLineEdit*>("Text_Larghezza")->setText("1250");
              editor()->findChild<QLineEdit*>("Text_Descrizione")->setText("Sala");
              premi(editor(), "Command_OK");
-             t.attiva();
          },
          "&Annulla Modifica tronco 4"},
         {"inserimento",
@@ -98,7 +95,6 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
              t.griglia()->scegliRighe({3});
              t.esegui("mnuTroncoInserisciRettangolare");
              premi(editor(), "Command_OK");
-             t.attiva();
          },
          "&Annulla Inserisci tronco 3"},
         {"eliminazione",
@@ -143,7 +139,6 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
              ASSERT_NE(dialogo, nullptr);
              dialogo->findChild<QLineEdit*>("Text_Peso8")->setText("9,42");
              premi(dialogo, "Command_OK");
-             t.attiva();
          },
          "&Annulla Parametri"},
         {"prezzi",
@@ -153,7 +148,6 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
              ASSERT_NE(dialogo, nullptr);
              dialogo->findChild<QLineEdit*>("Text_Lamiera8")->setText("2,35");
              premi(dialogo, "Command_OK");
-             t.attiva();
          },
          "&Annulla Prezzi"},
         {"incolla",
@@ -162,7 +156,6 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
              t.griglia()->scegliRighe({2});
              t.esegui("mnuModificaIncolla");
              premi(aperta<Form_RigheLette>(), "Command_OK");
-             t.attiva();
          },
          "&Annulla Incolla 2 tronchi"},
     };

@@ -4,7 +4,7 @@
 #include "common/numbers.h"
 #include "computation/pezzi_speciali.h"
 #include "desktop/testi.h"
-#include "document/programma.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/widgets/bottone_gruppo.h"
 #include "forms/widgets/cornice.h"
 #include "forms/widgets/logo.h"
@@ -110,7 +110,8 @@ std::optional<Pezzo> precedente(const Computo& c, TipoPezzo tipo) {
 
 } // namespace
 
-EditorPezzo::EditorPezzo(TipoPezzo tipo, QWidget* principale) : DialogoRiga(principale), tipo_(descrizione(tipo)) {
+EditorPezzo::EditorPezzo(TipoPezzo tipo, DocumentoComputo& documento, QWidget* principale)
+    : DialogoRiga(documento, principale), tipo_(descrizione(tipo)) {
     setObjectName(QStringLiteral("EditorPezzo"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -221,7 +222,7 @@ void EditorPezzo::creaControlli() {
 // The sizes of the fitting itself (a change), or of the last fitting of the kind above the row, or the kind's
 // defaults; the joint and insulation likewise, else those of the row it follows.
 void EditorPezzo::carica() {
-    const Computo& c = programma().computo;
+    const Computo& c = documento_->computo();
     const bool nuovo = c.Modalita == ModalitaNuovo;
     const int riga = nuovo && c.Inserimento > 0 ? c.Inserimento : c.Indice;
     setWindowTitle(
@@ -298,8 +299,9 @@ void EditorPezzo::conferma() {
     if (!pezzo)
         return;
     const QString nota = nota_->text().simplified();
-    confermaPezzo(programma().computo, *pezzo,
-                  nota.isEmpty() ? std::nullopt : std::optional<std::string>(nota.toStdString()));
+    const std::optional<std::string> descrizione =
+        nota.isEmpty() ? std::nullopt : std::optional<std::string>(nota.toStdString());
+    documento_->confermaRiga([&](Computo& c) { confermaPezzo(c, *pezzo, descrizione); });
     accetta();
 }
 

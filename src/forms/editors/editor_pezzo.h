@@ -26,7 +26,7 @@ class EditorPezzo : public DialogoRiga {
 
 public:
     // principale is the window over which a failed computation is reported; it is no parent of the dialog.
-    EditorPezzo(TipoPezzo tipo, QWidget* principale);
+    EditorPezzo(TipoPezzo tipo, DocumentoComputo& documento, QWidget* principale);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

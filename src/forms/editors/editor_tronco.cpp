@@ -4,7 +4,7 @@
 #include "common/numbers.h"
 #include "computation/elabora.h"
 #include "desktop/testi.h"
-#include "document/programma.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/widgets/bottone_gruppo.h"
 #include "forms/widgets/cornice.h"
 #include "forms/widgets/logo.h"
@@ -78,9 +78,9 @@ std::variant<double, QString> misuraLetta(const MisuraTronco& misura, const QStr
 }
 
 // A negative length takes a length off the estimate: the user confirms it, told how much it takes off.
-bool confermaLunghezzaNegativa(QWidget* editor, Tronco tronco) {
+bool confermaLunghezzaNegativa(QWidget* editor, Tronco tronco, const Costanti& costanti) {
     QString quanto;
-    if (!calcolaTronco(tronco, programma().costanti) && tronco.Peso)
+    if (!calcolaTronco(tronco, costanti) && tronco.Peso)
         quanto = QStringLiteral(" di %1 kg").arg(testoRegionale(-*tronco.Peso));
     return chiedi(editor, QStringLiteral("Lunghezza negativa: il tronco riduce il totale%1. Confermare?").arg(quanto),
                   Scelte::SiNo, Risposta::No) == Risposta::Si;
@@ -88,8 +88,8 @@ bool confermaLunghezzaNegativa(QWidget* editor, Tronco tronco) {
 
 } // namespace
 
-EditorTronco::EditorTronco(const DescrizioneEditor& descrizione, QWidget* principale)
-    : DialogoRiga(principale), descrizione_(descrizione), immagini_(descrizione.forma) {
+EditorTronco::EditorTronco(const DescrizioneEditor& descrizione, DocumentoComputo& documento, QWidget* principale)
+    : DialogoRiga(documento, principale), descrizione_(descrizione), immagini_(descrizione.forma) {
     setObjectName(QString::fromUtf8(descrizione.nome));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -194,7 +194,7 @@ void EditorTronco::creaControlli() {
 // the section's description; a new section has none yet.
 void EditorTronco::carica() {
     immagini_.setMaskColor(colorFromNumber(ColoreMaschera));
-    const Computo& c = programma().computo;
+    const Computo& c = documento_->computo();
     const bool nuovo = c.Modalita == ModalitaNuovo;
     static const Tronco Vuoto;
     const Tronco* origine = &Vuoto;
@@ -307,7 +307,8 @@ void EditorTronco::keyPressEvent(QKeyEvent* event) {
 // A value the section cannot take is refused, naming the box and the values it takes; a negative length is asked
 // about.
 void EditorTronco::conferma() {
-    Tronco tronco = programma().computo.Tronchi[programma().computo.Indice];
+    const Programma& p = documento_->programma();
+    Tronco tronco = p.computo.Tronchi[p.computo.Indice];
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
         const MisuraTronco& misura = *descrizione_.caselle[i].misura;
         const auto letta = misuraLetta(misura, caselle_[i]->text());
@@ -322,11 +323,11 @@ void EditorTronco::conferma() {
     tronco.Isolamento = codiceScelto(isolamento_, descrizione_.isolamento);
     const QString nota = nota_->text().simplified();
     tronco.Descrizione = nota.isEmpty() ? std::nullopt : std::optional<std::string>(nota.toStdString());
-    if (valore(tronco.Lunghezza) < 0 && !confermaLunghezzaNegativa(this, tronco)) {
+    if (valore(tronco.Lunghezza) < 0 && !confermaLunghezzaNegativa(this, tronco, p.costanti)) {
         caselle_.back()->setFocus(Qt::OtherFocusReason);
         return;
     }
-    confermaTronco(programma().computo, tronco);
+    documento_->confermaRiga([&tronco](Computo& c) { confermaTronco(c, tronco); });
     accetta();
 }
 

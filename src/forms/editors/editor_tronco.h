@@ -77,7 +77,7 @@ class EditorTronco : public DialogoRiga {
 
 protected:
     // principale is the window over which a failed computation is reported; it is no parent of the dialog.
-    EditorTronco(const DescrizioneEditor& descrizione, QWidget* principale);
+    EditorTronco(const DescrizioneEditor& descrizione, DocumentoComputo& documento, QWidget* principale);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
