@@ -25,6 +25,14 @@ public:
     using FinestraPrincipale::esegui;
     using FinestraPrincipale::griglia;
     using FinestraPrincipale::trova;
+    // Factory parameters that differ from those in force.
+    void fabbricaDiversa() {
+        QFile fabbrica(cartella.percorso("RIPRISTINA COSTANTI.INI"));
+        ASSERT_TRUE(fabbrica.open(QIODevice::ReadOnly));
+        const QByteArray diversa = fabbrica.readAll().replace("4.71,", "5.5,");
+        fabbrica.close();
+        cartella.scrivi("RIPRISTINA COSTANTI.INI", diversa);
+    }
 
 protected:
     void SetUp() override {
@@ -137,6 +145,17 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
              t.esegui("mnuParamentri");
              Form_Parametri* dialogo = aperta<Form_Parametri>();
              ASSERT_NE(dialogo, nullptr);
+             dialogo->findChild<QLineEdit*>("Text_Peso8")->setText("9,42");
+             premi(dialogo, "Command_OK");
+         },
+         "&Annulla Parametri"},
+        {"parametri di fabbrica, poi cambiati",
+         [](Storia& t) {
+             t.fabbricaDiversa();
+             t.esegui("mnuParamentri");
+             Form_Parametri* dialogo = aperta<Form_Parametri>();
+             ASSERT_NE(dialogo, nullptr);
+             premi(dialogo, "Command_Ripristina");
              dialogo->findChild<QLineEdit*>("Text_Peso8")->setText("9,42");
              premi(dialogo, "Command_OK");
          },
