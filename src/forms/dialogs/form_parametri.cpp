@@ -5,6 +5,7 @@
 #include "desktop/disk_files.h"
 #include "document/computo.h"
 #include "forms/dialogs/riquadri.h"
+#include "forms/dialogs/salva_predefiniti.h"
 #include "forms/documento/documento_computo.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/number_texts.h"

@@ -4,6 +4,7 @@
 #include "common/decimali.h"
 #include "common/numbers.h"
 #include "forms/dialogs/riquadri.h"
+#include "forms/dialogs/salva_predefiniti.h"
 #include "forms/documento/documento_computo.h"
 #include "forms/widgets/bottone_gruppo.h"
 #include "forms/widgets/messages.h"
