@@ -26,11 +26,18 @@ public:
     int righe() const { return griglia()->righe(); }
 
 protected:
-    // Two sections, saved: nothing to save. Then another window over the main one.
+    // Two sections and a price for each class of sheet, saved: nothing to save. Then another window over the main
+    // one.
     void SetUp() override {
         FinestraPrincipale::SetUp();
         aggiungiTronco(rettangolare(500, 300, 1.5, "B", "N"));
         aggiungiTronco(rettangolare(600, 400, 2, "F", "S"));
+        cambia([](Programma& p) {
+            std::int64_t prezzo = 0;
+            for (auto lamiera : {&Prezzi::Lamiera6, &Prezzi::Lamiera8, &Prezzi::Lamiera10, &Prezzi::Lamiera12,
+                                 &Prezzi::Lamiera15, &Prezzi::Lamiera20})
+                p.prezzi.*lamiera = (prezzo += UnitaPrezzi);
+        });
         salvaConNome(inCartella("segnali.qtv"));
         ASSERT_FALSE(documento().modificato());
         altra_ = new QDialog;
@@ -109,6 +116,15 @@ INSTANTIATE_TEST_SUITE_P(
                         return p.computo.NumTronchi == 3 ? QStringLiteral("3 righe, la 2 scelta, 750 600")
                                                          : QStringLiteral("2 righe, la 2 scelta, 600 ");
                     }},
+        // Another class of sheet for the same weight: only the quote changes with it.
+        CasoSegnale{
+            "classe",
+            [](Programma& p) {
+                p.computo.Tronchi[1].Spessore = "20/10";
+                return nessuna();
+            },
+            [](const SegnaliDocumento& t) { return t.cella(1, 6) + " / " + t.testoDi("Text_Preventivo"); },
+            [](const Programma& p) { return daTesto(testo(p.computo.Tronchi[1].Spessore)) + " / " + quota(p); }},
         CasoSegnale{
             "intestazione",
             [](Programma& p) {
@@ -155,7 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoSegnale{"prezzi",
                     [](Programma& p) {
                         Prezzi prezzi = p.prezzi;
-                        prezzi.Lamiera6 = prezzi.Lamiera8 = 2 * UnitaPrezzi;
+                        prezzi.Lamiera6 = prezzi.Lamiera8 = 7 * UnitaPrezzi;
                         accettaPrezzi(p, prezzi);
                         return nessuna();
                     },

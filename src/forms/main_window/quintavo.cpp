@@ -177,8 +177,11 @@ Quintavo::Quintavo(DocumentoComputo& documento, const QString& cartellaProgramma
     connect(&documento_, &DocumentoComputo::cambiato, this, &Quintavo::mostraRighe);
     connect(&documento_, &DocumentoComputo::intestazioneCambiata, this, &Quintavo::mostraIntestazione);
     connect(&documento_, &DocumentoComputo::parametriCambiati, this, &Quintavo::mostraPercentuale);
+    connect(&documento_, &DocumentoComputo::totaliCambiati, this, &Quintavo::mostraTotali);
+    // The quote is worked out from the rows, by class, from the totals and from the prices.
+    connect(&documento_, &DocumentoComputo::righeSostituite, this, &Quintavo::mostraPreventivo);
     for (auto segnale : {&DocumentoComputo::totaliCambiati, &DocumentoComputo::prezziCambiati})
-        connect(&documento_, segnale, this, &Quintavo::mostraTotali);
+        connect(&documento_, segnale, this, &Quintavo::mostraPreventivo);
     // The unsaved mark is the window's modified state; the title keeps the program's own text, which has no place
     // for it.
     connect(&documento_, &DocumentoComputo::salvatoCambiato, this,
@@ -430,6 +433,7 @@ void Quintavo::mostraComputoSostituito(bool aperto) {
     mostraIntestazione();
     griglia_->impostaRigaCorrente(documento_.computo().NumTronchi);
     mostraTotali();
+    mostraPreventivo();
     mostraPercentuale();
     abilitaComandiTronchi(aperto);
 }
@@ -610,7 +614,10 @@ void Quintavo::mostraTotali() {
     totale_->setText(testoRegionale(c.Totale));
     staffaggio_->setText(testoRegionale(c.Staffaggio));
     totaleLordo_->setText(testoRegionale(c.TotaleLordo));
-    const auto preventivo = calcolaPreventivo(c, documento_.programma().prezzi);
+}
+
+void Quintavo::mostraPreventivo() {
+    const auto preventivo = calcolaPreventivo(documento_.computo(), documento_.programma().prezzi);
     preventivo_->setText(preventivo ? daTesto(euroText(preventivo->imponibile.centesimi)) : QString());
 }
 

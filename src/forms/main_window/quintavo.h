@@ -70,6 +70,7 @@ private:
     void mostraRighe(const std::vector<int>& righe);
     void mostraIntestazione();
     void mostraTotali();
+    void mostraPreventivo();
     void mostraPercentuale();
     void abilitaComandiTronchi(bool abilitati);
     void mostraDitta();
