@@ -28,8 +28,6 @@ public:
     Quintavo(DocumentoComputo& documento, const QString& cartellaProgramma, QWidget* parent = nullptr);
     ~Quintavo() override;
 
-    DocumentoComputo& documento() const { return documento_; }
-
     // Opens an estimate handed to the program (on its command line, by a file manager, by a drop) as "Apri" does
     // once its dialog has returned the file, asking first about unsaved changes.
     void apriFileDato(const QString& percorso);
