@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "document/programma.h"
 #include "formats/estimate_file.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/main_window/quintavo.h"
 #include "forms/widgets/file_dialogs.h"
 #include "forms/widgets/messages.h"
@@ -43,8 +43,7 @@ public:
         scriviComputoPieno();
         setMessageSink([](QWidget*, const QString& testo) { qFatal("%s", qPrintable(testo)); });
         setFileChooser([this](QWidget*, DialogoFile, const QString&) { return percorso_; });
-        reimpostaProgramma();
-        finestra_ = std::make_unique<Quintavo>(cartella_.path());
+        finestra_ = std::make_unique<Quintavo>(documento_, cartella_.path());
     }
 
     ~Banco() {
@@ -53,6 +52,7 @@ public:
         setFileChooser({});
     }
 
+    int tronchi() const { return documento_.computo().NumTronchi; }
     void esegui(const char* voce) { finestra_->findChild<QAction*>(QString::fromUtf8(voce))->trigger(); }
 
 private:
@@ -83,6 +83,7 @@ private:
 
     QTemporaryDir cartella_;
     QString percorso_;
+    DocumentoComputo documento_;
     std::unique_ptr<Quintavo> finestra_;
 };
 
@@ -91,7 +92,7 @@ void BM_OpenRefresh666(benchmark::State& state) {
     Banco banco;
     for (auto _ : state)
         banco.esegui("mnuFileApri");
-    state.counters["tronchi"] = programma().computo.NumTronchi;
+    state.counters["tronchi"] = banco.tronchi();
 }
 BENCHMARK(BM_OpenRefresh666)->Unit(benchmark::kMillisecond);
 
@@ -101,7 +102,7 @@ void BM_Save666(benchmark::State& state) {
     banco.esegui("mnuFileApri");
     for (auto _ : state)
         banco.esegui("mnuFileSalva");
-    state.counters["tronchi"] = programma().computo.NumTronchi;
+    state.counters["tronchi"] = banco.tronchi();
 }
 BENCHMARK(BM_Save666)->Unit(benchmark::kMillisecond);
 

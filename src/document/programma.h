@@ -7,17 +7,11 @@
 
 namespace quintavo {
 
-// The one estimate and the one parameter set of the running program, shared by every window, and the prices in
-// force for the estimate's quote.
+// An estimate with the parameter set it is computed with and the prices in force for its quote.
 struct Programma {
     Costanti costanti;
     Computo computo;
     Prezzi prezzi;
 };
-
-Programma& programma();
-
-// Puts the program-wide estimate, parameter set and prices back to a blank start (used by tests).
-void reimpostaProgramma();
 
 } // namespace quintavo

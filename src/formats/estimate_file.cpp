@@ -193,9 +193,9 @@ std::string scriviFileComputo(const Computo& computo, const Costanti& costanti, 
     return scrittoComputo(computo, costanti, prezzi).bytes();
 }
 
-std::vector<std::string> caratteriPersiFileComputo(const Computo& computo, const Costanti& costanti,
-                                                   const Prezzi& prezzi) {
-    return scrittoComputo(computo, costanti, prezzi).lostCharacters();
+FileComputoScritto scriviFileComputoConPersi(const Computo& computo, const Costanti& costanti, const Prezzi& prezzi) {
+    const RecordWriter scritto = scrittoComputo(computo, costanti, prezzi);
+    return {scritto.bytes(), scritto.lostCharacters()};
 }
 
 std::optional<Errore> leggiFileComputo(std::string_view bytes, Computo& computo, Costanti& costanti,

@@ -23,10 +23,13 @@ inline constexpr std::string_view EstensioneComputo = ".qtv";
 // The unsaved-changes check compares these bytes, so a change of prices counts as a change of the estimate.
 std::string scriviFileComputo(const Computo& computo, const Costanti& costanti, const Prezzi& prezzi);
 
-// The characters of the estimate's texts, the conditions of its prices included, that the file cannot hold: the
-// save writes each as '?'.
-std::vector<std::string> caratteriPersiFileComputo(const Computo& computo, const Costanti& costanti,
-                                                   const Prezzi& prezzi);
+// The same bytes, written once, with the characters of the estimate's texts, the conditions of its prices included,
+// that the file cannot hold: the save writes each as '?', after asking about them.
+struct FileComputoScritto {
+    std::string bytes;
+    std::vector<std::string> persi;
+};
+FileComputoScritto scriviFileComputoConPersi(const Computo& computo, const Costanti& costanti, const Prezzi& prezzi);
 
 // Reads and checks the whole file first; only a file read to its last section replaces the estimate, the
 // parameter set and the prices. Afterwards Indice equals NumTronchi and the external insulation areas, which the

@@ -42,8 +42,8 @@ std::optional<Errore> apriComputo(Programma& programma, const std::filesystem::p
     return std::nullopt;
 }
 
-std::string fileDaSalvare(const Programma& programma) {
-    return scriviFileComputo(programma.computo, programma.costanti, programma.prezzi);
+FileComputoScritto fileDaSalvare(const Programma& programma) {
+    return scriviFileComputoConPersi(programma.computo, programma.costanti, programma.prezzi);
 }
 
 void computoSalvato(Programma& programma, std::string nomeFile) { programma.computo.NomeFile = std::move(nomeFile); }

@@ -4,6 +4,7 @@
 #include "common/errore.h"
 #include "computation/elabora.h"
 #include "document/programma.h"
+#include "formats/estimate_file.h"
 #include "parameters/dati_azienda.h"
 
 #include <filesystem>
@@ -31,8 +32,9 @@ FileParametri parametriNuovoComputo(FileParametri predefiniti, const DatiAzienda
 std::optional<Errore> apriComputo(Programma& programma, const std::filesystem::path& percorso, std::string nomeFile,
                                   const std::function<Prezzi()>& listino);
 
-// The estimate's file as a save writes it, and the estimate's new name once it has been written.
-std::string fileDaSalvare(const Programma& programma);
+// The estimate's file as a save writes it, with the characters it cannot hold, and the estimate's new name once it
+// has been written.
+FileComputoScritto fileDaSalvare(const Programma& programma);
 void computoSalvato(Programma& programma, std::string nomeFile);
 
 // The client and the site, as the user typed them.

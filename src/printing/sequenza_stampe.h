@@ -11,7 +11,7 @@
 namespace quintavo {
 
 // A report with its arguments bound, ready to print itself on a surface, e.g.
-//     [&](PageSurface& p) { return StampaTronchi(p, programma().computo, separatore); }
+//     [&](PageSurface& p) { return StampaTronchi(p, computo, separatore); }
 using Report = std::function<std::optional<Errore>(PageSurface&)>;
 
 // Several reports as one document on the surface, in order, each starting a page of its own and keeping its own

@@ -497,8 +497,8 @@ TEST_F(EstimateFile, AnyTextSavedOpensAgainWithItsStandIns) {
         prezzi.Condizioni = testoACaso(caso);
         prezzi.Condizioni.erase(std::remove(prezzi.Condizioni.begin(), prezzi.Condizioni.end(), '\r'),
                                 prezzi.Condizioni.end());
-        const std::string bytes = scriviFileComputo(*c, costanti, prezzi);
-        const std::vector<std::string> persi = caratteriPersiFileComputo(*c, costanti, prezzi);
+        const auto [bytes, persi] = scriviFileComputoConPersi(*c, costanti, prezzi);
+        ASSERT_EQ(bytes, scriviFileComputo(*c, costanti, prezzi));
 
         auto letto = test::nuovoComputo();
         Costanti costantiLette;

@@ -4,6 +4,7 @@
 #include "operations/operazioni.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace quintavo {
 namespace {
@@ -16,13 +17,13 @@ using test::rettangolare;
 class Operazioni : public ::testing::Test {
 protected:
     void SetUp() override {
-        reimpostaProgramma();
+        *programma_ = std::move(*std::make_unique<Programma>());
         FileParametri parametri;
         parametri.costanti = test::costantiEsempio();
         parametri.ricorrenti = {500, 300, 250, 1.5};
         parametri.Percentuale = 1;
         parametri.Societa = "Arvenno";
-        nuovoComputo(programma(), parametri, {}, "13/12/2026");
+        nuovoComputo(*programma_, parametri, {}, "13/12/2026");
     }
 
     void aggiungi(const Tronco& t) {
@@ -31,8 +32,10 @@ protected:
         ASSERT_TRUE(fineModifica(c, costanti));
     }
 
-    Computo& c = programma().computo;
-    Costanti& costanti = programma().costanti;
+    // One estimate for the whole case, started again in place: c and costanti stay valid.
+    std::unique_ptr<Programma> programma_ = std::make_unique<Programma>();
+    Computo& c = programma_->computo;
+    Costanti& costanti = programma_->costanti;
 };
 
 TEST_F(Operazioni, NewEstimateStartsEmptyWithTheGivenParameters) {
@@ -48,7 +51,7 @@ TEST_F(Operazioni, NewEstimateStartsEmptyWithTheGivenParameters) {
     costanti.Peso8 = 99;
     FileParametri daCapo;
     daCapo.costanti = test::costantiEsempio();
-    nuovoComputo(programma(), daCapo, {}, "14/12/2026");
+    nuovoComputo(*programma_, daCapo, {}, "14/12/2026");
     EXPECT_EQ(c.NumTronchi, 0);
     EXPECT_EQ(c.Cliente, "");
     EXPECT_EQ(c.Totale, 0);

@@ -20,11 +20,11 @@ using test::rettangolare;
 class StoriaComputo : public ::testing::Test {
 protected:
     void SetUp() override {
-        reimpostaProgramma();
+        *programma_ = std::move(*std::make_unique<Programma>());
         FileParametri parametri;
         parametri.costanti = test::costantiEsempio();
         parametri.Percentuale = 1;
-        nuovoComputo(programma(), parametri, {}, "13/12/2026");
+        nuovoComputo(*programma_, parametri, {}, "13/12/2026");
         Computo& c = programma().computo;
         for (int n = 1; n <= 8; ++n) {
             ASSERT_TRUE(iniziaAggiunta(c, n % 3 ? "R" : "C"));
@@ -39,7 +39,11 @@ protected:
         c.Cliente = "Rossi";
     }
 
-    static std::string byte() { return fileDaSalvare(programma()); }
+    Programma& programma() const { return *programma_; }
+    std::string byte() const { return fileDaSalvare(programma()).bytes; }
+
+    // One estimate for the whole case, started again in place: references to it stay valid.
+    std::unique_ptr<Programma> programma_ = std::make_unique<Programma>();
 };
 
 struct Azione {

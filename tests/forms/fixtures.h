@@ -4,8 +4,9 @@
 #include "computation/elabora.h"
 #include "core/fixtures.h"
 #include "desktop/cartelle.h"
-#include "document/programma.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/main_window/quintavo.h"
+#include "forms/main_window/riga_tronco.h"
 #include "forms/widgets/file_dialogs.h"
 #include "forms/widgets/grid.h"
 #include "forms/widgets/messages.h"
@@ -33,8 +34,13 @@ inline QByteArray contenutoFile(const QString& percorso) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The parameter set in force, with the defaults of slot 0, the percentage and the company text.
-inline FileParametri parametriInUso() { return parametriDi(programma().costanti, programma().computo); }
+// The grid's row of section n, its cells joined by tabs.
+inline QString testoRigaTronco(int n, const Tronco& tronco) {
+    QStringList celle;
+    for (int colonna = 0; colonna < FormatoGrigliaTronchi.count(QLatin1Char('|')) + 1; ++colonna)
+        celle << testoCellaTronco(n, tronco, colonna);
+    return celle.join(QLatin1Char('\t'));
+}
 
 // Lets queued calls, activations and deferred deletions run, as the event loop would between two user actions.
 inline void lasciaScorrereEventi() {
@@ -65,12 +71,14 @@ private:
     QTemporaryDir dir_;
 };
 
-// Each case starts from a blank program, with the main window shown and active, messages collected instead of
+// Each case starts from a blank document, with the main window shown and active, messages collected instead of
 // shown, and the questions and file dialogs answered from lists (an exhausted list answers no, or cancels).
 class FinestraPrincipale : public ::testing::Test {
 protected:
     void SetUp() override {
-        reimpostaProgramma();
+        // A case that starts again puts its window away with the document it shows.
+        finestra.reset();
+        documento_ = std::make_unique<DocumentoComputo>();
         cartellaRunUtente_ = cartellaConfigurazioneUtente();
         setUserConfigFolder(configurazioneUtente_.filePath(QStringLiteral("Quintavo")));
         setMessageSink([this](QWidget*, const QString& testo) { messaggi.push_back(testo); });
@@ -99,7 +107,7 @@ protected:
     virtual void preparaCartella() {}
 
     void apriFinestra() {
-        finestra = std::make_unique<Quintavo>(cartella.path());
+        finestra = std::make_unique<Quintavo>(*documento_, cartella.path());
         finestra->show();
         finestra->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
@@ -122,13 +130,6 @@ protected:
         esegui("mnuFileApri");
     }
 
-    // The main window active again, as after another window of the program has closed: it refreshes.
-    void riattivaPrincipale() {
-        finestra->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
-        lasciaScorrereEventi();
-    }
-
     QAction* voce(const char* nome) const { return trova<QAction>(nome); }
     QLineEdit* casella(const char* nome) const { return trova<QLineEdit>(nome); }
     QString testo(const char* nomeCasella) const { return casella(nomeCasella)->text(); }
@@ -149,11 +150,22 @@ protected:
         lasciaScorrereEventi();
     }
 
+    DocumentoComputo& documento() const { return *documento_; }
+    const Programma& programma() const { return documento_->programma(); }
+    // The parameter set in force, with the defaults of slot 0, the percentage and the company text.
+    FileParametri parametriInUso() const { return parametriDi(programma().costanti, programma().computo); }
+    // A change made to the estimate behind the windows' back, as one step of its history: what a file written
+    // elsewhere could hold.
+    void cambia(const std::function<void(Programma&)>& cambio) const {
+        documento().esegui(QStringLiteral("Prova"), cambio);
+    }
+
     // Adds a section as the section editors do: begin add, the fields, OK, closing steps and computation.
     void aggiungiTronco(const Tronco& tronco) {
-        Computo& c = programma().computo;
-        ASSERT_TRUE(iniziaAggiunta(c, *tronco.Tipo));
-        comeFinestraSecondaria([&] { confermaTronco(c, tronco); }, [&] { fineModifica(c, programma().costanti); });
+        ASSERT_TRUE(documento().iniziaRiga(QStringLiteral("Aggiungi"),
+                                           [&](Computo& c) { return iniziaAggiunta(c, *tronco.Tipo); }));
+        comeFinestraSecondaria([&] { documento().confermaRiga([&](Computo& c) { confermaTronco(c, tronco); }); },
+                               [&] { documento().concludiRiga(); });
     }
 
     // The eight commands that follow the number of sections.
@@ -168,6 +180,7 @@ protected:
     }
 
     CartellaProgramma cartella;
+    std::unique_ptr<DocumentoComputo> documento_; // outlives the window that shows it
     std::unique_ptr<Quintavo> finestra;
     QStringList messaggi;
     QStringList domande;

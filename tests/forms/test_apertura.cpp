@@ -34,11 +34,12 @@ protected:
         return inCartella(nome);
     }
 
-    // The main window as "Apri" leaves it on the given file.
-    void apertoComeApri(const Quintavo& quale, const QString& percorso, int sezioni) const {
+    // The main window, and the document it shows, as "Apri" leaves them on the given file.
+    void apertoComeApri(const Quintavo& quale, const DocumentoComputo& documento, const QString& percorso,
+                        int sezioni) const {
         EXPECT_EQ(quale.windowTitle(), "Quintavo - [ Arvenno ] - ( " + QDir::toNativeSeparators(percorso) + " )");
-        EXPECT_EQ(programma().computo.NomeFile, QFileInfo(percorso).fileName().toStdString());
-        EXPECT_EQ(programma().computo.NumTronchi, sezioni);
+        EXPECT_EQ(documento.computo().NomeFile, QFileInfo(percorso).fileName().toStdString());
+        EXPECT_EQ(documento.computo().NumTronchi, sezioni);
         EXPECT_EQ(quale.findChild<Grid*>("Fg_Tronchi")->righe(), sezioni);
     }
 
@@ -93,14 +94,16 @@ TEST_F(Apertura, StartedWithFilesOpensTheFirstAfterTheSplash) {
     for (const auto& caso : casi) {
         SCOPED_TRACE(caso.argomenti.join(' ').toStdString());
         messaggi.clear();
-        reimpostaProgramma();
         avviaProgramma(cartella.path(), caso.argomenti);
         frmSplash* splash = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
+        bool principaleGiaAperta = false;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
             if (auto* s = qobject_cast<frmSplash*>(w); s && s->isVisible())
                 splash = s;
+            principaleGiaAperta |= qobject_cast<Quintavo*>(w) != nullptr;
+        }
         ASSERT_NE(splash, nullptr);
-        EXPECT_EQ(programma().computo.NumTronchi, 0) << "nothing opens before the splash has gone";
+        EXPECT_FALSE(principaleGiaAperta) << "nothing opens before the splash has gone";
         splash->close();
         lasciaScorrereEventi();
 
@@ -110,11 +113,14 @@ TEST_F(Apertura, StartedWithFilesOpensTheFirstAfterTheSplash) {
                 principale = q;
         ASSERT_NE(principale, nullptr);
         EXPECT_TRUE(principale->isMaximized());
+        // The program's document goes with its main window.
+        const auto* suo = principale->findChild<DocumentoComputo*>();
+        ASSERT_NE(suo, nullptr);
         if (caso.aperto.isEmpty()) {
-            EXPECT_EQ(programma().computo.NumTronchi, 0);
-            EXPECT_EQ(programma().computo.NomeFile, "Senza Nome.qtv");
+            EXPECT_EQ(suo->computo().NumTronchi, 0);
+            EXPECT_EQ(suo->computo().NomeFile, "Senza Nome.qtv");
         } else {
-            apertoComeApri(*principale, caso.aperto, 3);
+            apertoComeApri(*principale, *suo, caso.aperto, 3);
         }
         const bool rotto = caso.argomenti.value(0).endsWith("rotto.qtv");
         ASSERT_EQ(messaggi.size(), rotto ? 1 : 0);
@@ -143,7 +149,7 @@ TEST_F(Apertura, ADroppedEstimateOpensAndOtherFilesAreRefused) {
 
     risposteDomande << Risposta::No;
     EXPECT_TRUE(trascina({QUrl::fromLocalFile(buono)}));
-    apertoComeApri(*finestra, buono, 2);
+    apertoComeApri(*finestra, documento(), buono, 2);
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
 }
 
@@ -182,7 +188,7 @@ TEST_F(Apertura, RecentEstimatesInTheFileMenu) {
     EXPECT_EQ(vociRecenti(), attese);
 
     esegui("mnuFileRecente2");
-    apertoComeApri(*finestra, salvato, 2);
+    apertoComeApri(*finestra, documento(), salvato, 2);
     EXPECT_TRUE(vociRecenti().starts_with(voceRecente(1, salvato).toStdString()));
 
     QFile::remove(file[3]);

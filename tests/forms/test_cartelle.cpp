@@ -11,7 +11,6 @@ namespace quintavo {
 namespace {
 
 using test::lasciaScorrereEventi;
-using test::parametriInUso;
 
 // The delivered defaults with another company text, so that a started estimate tells which file it came from.
 QByteArray costantiDi(const char* societa) {
@@ -97,7 +96,7 @@ protected:
 
     void riavvia() {
         finestra.reset();
-        reimpostaProgramma();
+        documento_ = std::make_unique<DocumentoComputo>();
         apriFinestra();
     }
 
@@ -123,7 +122,7 @@ protected:
 
 TEST_P(LetturaCostanti, StartAndNewReadTheUsersCopyOnlyBesideAReadOnlyProgram) {
     EXPECT_EQ(programma().computo.Societa, GetParam().societa);
-    programma().computo.Societa = "cambiata in memoria";
+    cambia([&](Programma& p) { p.computo.Societa = "cambiata in memoria"; });
     esegui("munFileNuovo");
     EXPECT_EQ(programma().computo.Societa, GetParam().societa);
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();

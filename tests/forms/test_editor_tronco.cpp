@@ -17,6 +17,7 @@ namespace {
 using test::circolare;
 using test::lasciaScorrereEventi;
 using test::rettangolare;
+using test::testoRigaTronco;
 
 constexpr const char* NuovoRettangolare = "Command_NuovoRettangolare";
 constexpr const char* NuovoCircolare = "Command_NuovoCircolare";
@@ -472,7 +473,6 @@ TEST_F(Editor, TheDescriptionIsReachedByItsAccessKeyAndEnterGoesOnToOK) {
         invio();
         ASSERT_TRUE(editor_.isNull());
         EXPECT_EQ(programma().computo.Tronchi[programma().computo.NumTronchi].Descrizione, "Cucina");
-        riattivaPrincipale();
     }
 }
 
@@ -695,10 +695,12 @@ TEST_F(Editor, OKAddsTheSectionComputedAndTheMainWindowShowsIt) {
 TEST_F(Editor, AChangeRecomputesOnlyThatSection) {
     aggiungiTronchi(
         {rettangolare(600, 400, 1.5, "B", "N"), circolare(315, 2.5, "N", "S"), rettangolare(800, 200, 2, "F", "S")});
-    Computo& c = programma().computo;
     // Marks on the other sections: a recomputation of them would overwrite these.
-    c.Tronchi[1].Peso = 111;
-    c.Tronchi[3].Peso = 333;
+    cambia([](Programma& p) {
+        p.computo.Tronchi[1].Peso = 111;
+        p.computo.Tronchi[3].Peso = 333;
+    });
+    const Computo& c = programma().computo;
     ASSERT_TRUE(apri("Command_Modifica", 2));
     casellaEditor("Text_Diametro")->setText("400");
     nel<QRadioButton>("Option_Flangia")->setChecked(true);
@@ -728,7 +730,7 @@ TEST_F(Editor, OKOnAnUnchangedSectionStoresTheSameValues) {
 }
 
 TEST_F(Editor, AFailedComputationIsReportedOverTheMainWindow) {
-    programma().costanti.ParametroLunghezza = 0;
+    cambia([&](Programma& p) { p.costanti.ParametroLunghezza = 0; });
     ASSERT_TRUE(apri(NuovoRettangolare));
     premi("Command_OK");
     ASSERT_TRUE(editor_.isNull());

@@ -40,16 +40,16 @@ struct TipoEsportazione {
     DialogoFile dialogo;
     const char* estensione;
     // What the export writes for the estimate in force; the workbook goes through a file in the folder given.
-    QByteArray (*atteso)(const QString& cartella);
+    QByteArray (*atteso)(const Programma& programma, const QString& cartella);
 };
 
-QByteArray csvAtteso(const QString&) {
-    return QByteArray::fromStdString(esportaCsv(programma().computo, programma().prezzi));
+QByteArray csvAtteso(const Programma& programma, const QString&) {
+    return QByteArray::fromStdString(esportaCsv(programma.computo, programma.prezzi));
 }
 
-QByteArray cartellaAttesa(const QString& cartella) {
+QByteArray cartellaAttesa(const Programma& programma, const QString& cartella) {
     const QString file = QDir(cartella).filePath("attesa.xlsx");
-    EXPECT_FALSE(scriviCartellaLavoro(file.toStdString(), programma().computo, programma().prezzi));
+    EXPECT_FALSE(scriviCartellaLavoro(file.toStdString(), programma.computo, programma.prezzi));
     const QByteArray bytes = test::contenutoFile(file);
     QFile::remove(file);
     return bytes;
@@ -79,7 +79,7 @@ TEST_P(OgniEsportazione, WritesWhatTheExportGivesForTheEstimate) {
     EXPECT_EQ(programma().computo.Cantiere, "Città alta");
     const QByteArray scritto = test::contenutoFile(conEstensione("stima"));
     EXPECT_FALSE(scritto.isEmpty());
-    EXPECT_EQ(scritto, GetParam().atteso(cartella.path()));
+    EXPECT_EQ(scritto, GetParam().atteso(programma(), cartella.path()));
     // Exporting is no save: the estimate keeps its name and the window its title.
     EXPECT_EQ(programma().computo.NomeFile, "Senza Nome.qtv");
     EXPECT_FALSE(finestra->windowTitle().contains("stima"));

@@ -47,9 +47,11 @@ TEST_F(ComandiFile, SaveAsThenOpenRestoresEveryStoredField) {
     QTest::keyClicks(casella("Text_Cantiere"), "Ospedale, padiglione B");
     casella("Text_Percentuale")->selectAll();
     QTest::keyClicks(casella("Text_Percentuale"), "2.5");
-    programma().costanti.PesoBulloni = 0.75;
-    impostaRicorrenti(programma().computo, {600, 400, 315, 2});
-    programma().computo.Indice = programma().computo.NumTronchi;
+    cambia([](Programma& p) {
+        p.costanti.PesoBulloni = 0.75;
+        impostaRicorrenti(p.computo, {600, 400, 315, 2});
+        p.computo.Indice = p.computo.NumTronchi;
+    });
 
     const auto salvato = std::make_unique<Computo>(programma().computo);
     const Costanti costantiSalvate = programma().costanti;

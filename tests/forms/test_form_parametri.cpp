@@ -16,7 +16,6 @@ namespace {
 
 using test::circolare;
 using test::lasciaScorrereEventi;
-using test::parametriInUso;
 using test::rettangolare;
 
 // The factory file of these tests differs from COSTANTI.INI in Peso8, LFlangia6, the percentage and the company.
@@ -53,8 +52,7 @@ struct Risultati {
     bool operator==(const Risultati&) const = default;
 };
 
-Risultati risultati() {
-    const Computo& c = programma().computo;
+Risultati risultati(const Computo& c) {
     return {{c.Tronchi.begin() + 1, c.Tronchi.begin() + 1 + c.NumTronchi},
             c.Totale,
             c.Staffaggio,
@@ -173,7 +171,7 @@ TEST_F(DialogoParametri, EveryBoxShowsItsOwnValueInTheRegionalForm) {
     auto valori = valoriPerNome(p);
     for (std::size_t i = 0; i < valori.size(); ++i)
         *valori[i].second = (double(i) - 3) / 4;
-    applicaParametri(p, programma().costanti, programma().computo);
+    cambia([&p](Programma& q) { applicaParametri(p, q.costanti, q.computo); });
     ASSERT_NE(apri(), nullptr);
     for (const auto& [nome, valore] : valori)
         EXPECT_EQ(box(nome)->text(), testoRegionale(*valore)) << nome;
@@ -219,7 +217,7 @@ INSTANTIATE_TEST_SUITE_P(Testi, LetturaCasella,
 // COSTANTI.INI is rewritten; "No" leaves the file as it was, the values still apply to the estimate in use.
 TEST_F(DialogoParametri, DefaultsWithCharactersTheFileCannotHoldAreAskedAbout) {
     const QByteArray prima = contenuto("COSTANTI.INI");
-    programma().computo.Societa = "Łask S.r.l.";
+    cambia([&](Programma& p) { p.computo.Societa = "Łask S.r.l."; });
     ASSERT_NE(apri(), nullptr);
     scrivi("Peso8", "7");
     controllo<QRadioButton>("Option_Predefinite")->click();
@@ -245,7 +243,6 @@ TEST_F(DialogoParametri, SaveOnlyLeavesTheDefaultFileAndNewBringsItsValuesBack) 
     EXPECT_EQ(programma().computo.Percentuale, 8);
     EXPECT_EQ(contenuto("COSTANTI.INI"), prima);
 
-    riattivaPrincipale();
     esegui("munFileNuovo");
     EXPECT_EQ(parametriInUso(), predefiniti);
 }
@@ -269,7 +266,7 @@ TEST_F(DialogoParametri, SaveAsDefaultRewritesTheFileAndTheValuesSurviveARestart
     EXPECT_TRUE(messaggi.isEmpty());
 
     finestra.reset();
-    reimpostaProgramma();
+    documento_ = std::make_unique<DocumentoComputo>();
     apriFinestra();
     EXPECT_EQ(parametriInUso(), salvati);
     EXPECT_EQ(ricorrentiDi(programma().computo).Larghezza, 650);
@@ -277,7 +274,7 @@ TEST_F(DialogoParametri, SaveAsDefaultRewritesTheFileAndTheValuesSurviveARestart
 
 TEST_F(DialogoParametri, ChangingPeso8ChangesEverySectionOfThatClassAndNoOther) {
     tronchiDiPiuClassi();
-    const Risultati prima = risultati();
+    const Risultati prima = risultati(programma().computo);
     ASSERT_NE(apri(), nullptr);
     scrivi("Peso8", "9.42");
     premi("Command_OK");
@@ -294,7 +291,6 @@ TEST_F(DialogoParametri, ChangingPeso8ChangesEverySectionOfThatClassAndNoOther) 
     EXPECT_NE(c.Totale, prima.totale);
     EXPECT_EQ(c.Indice, c.NumTronchi);
 
-    riattivaPrincipale();
     EXPECT_EQ(griglia()->testo(1, 7), testoRegionale(c.Tronchi[1].Peso));
     EXPECT_EQ(testo("Text_Totale"), testoRegionale(c.Totale));
 }
@@ -304,13 +300,13 @@ class DopoModificaAnnullata : public DialogoParametri, public ::testing::WithPar
 
 TEST_P(DopoModificaAnnullata, OkRecomputesEverySection) {
     tronchiDiPiuClassi();
-    Computo& c = programma().computo;
-    ASSERT_TRUE(iniziaModifica(c, 2));
+    const Computo& c = programma().computo;
+    ASSERT_TRUE(documento().iniziaRiga(QStringLiteral("Modifica"), [](Computo& c) { return iniziaModifica(c, 2); }));
     const bool modalitaRimasta = GetParam();
-    comeFinestraSecondaria([&] { c.Esito = EsitoAnnulla; },
+    comeFinestraSecondaria([&] { documento().annullaRiga(); },
                            [&] {
                                if (!modalitaRimasta)
-                                   passiChiusura(c);
+                                   documento().concludiRiga();
                            });
     ASSERT_EQ(c.Modalita, modalitaRimasta ? ModalitaModifica : "");
 
@@ -341,7 +337,6 @@ TEST_F(DialogoParametri, AChangedPercentageMovesTheSupportsAtOnce) {
     EXPECT_EQ(c.Staffaggio, roundHalfEven(totale / 10));
     EXPECT_EQ(c.TotaleLordo, totale + c.Staffaggio);
 
-    riattivaPrincipale();
     EXPECT_EQ(testo("Text_Percentuale"), "10");
     EXPECT_EQ(testo("Text_Staffaggio"), testoRegionale(c.Staffaggio));
     EXPECT_EQ(testo("Text_TotaleLordo"), testoRegionale(c.TotaleLordo));
@@ -349,7 +344,7 @@ TEST_F(DialogoParametri, AChangedPercentageMovesTheSupportsAtOnce) {
 
 TEST_F(DialogoParametri, RestoreThenCancelKeepsTheFactoryValuesAndTheResults) {
     tronchiDiPiuClassi();
-    const Risultati prima = risultati();
+    const Risultati prima = risultati(programma().computo);
     ASSERT_NE(apri(), nullptr);
     premi("Command_Ripristina");
     ASSERT_NE(dialogo(), nullptr);
@@ -362,8 +357,7 @@ TEST_F(DialogoParametri, RestoreThenCancelKeepsTheFactoryValuesAndTheResults) {
     premi("Command_Annulla");
     EXPECT_EQ(dialogo(), nullptr);
     EXPECT_EQ(parametriInUso(), fabbrica);
-    EXPECT_EQ(risultati(), prima);
-    riattivaPrincipale();
+    EXPECT_EQ(risultati(programma().computo), prima);
     EXPECT_EQ(trova<QLabel>("Text_Società")->text(), "Fabbrica");
     EXPECT_TRUE(messaggi.isEmpty());
 }
@@ -427,7 +421,7 @@ class ValoreRifiutato : public DialogoParametri, public ::testing::WithParamInte
 TEST_P(ValoreRifiutato, KeepsTheDialogOpenAndStoresNothing) {
     tronchiDiPiuClassi();
     const FileParametri prima = parametriInUso();
-    const Risultati risultatiPrima = risultati();
+    const Risultati risultatiPrima = risultati(programma().computo);
     const QByteArray file = contenuto("COSTANTI.INI");
     ASSERT_NE(apri(), nullptr);
     controllo<QRadioButton>("Option_Predefinite")->click();
@@ -440,7 +434,7 @@ TEST_P(ValoreRifiutato, KeepsTheDialogOpenAndStoresNothing) {
     ASSERT_NE(dialogo(), nullptr);
     EXPECT_EQ(dialogo()->focusWidget(), box(GetParam().campo));
     EXPECT_EQ(parametriInUso(), prima);
-    EXPECT_EQ(risultati(), risultatiPrima);
+    EXPECT_EQ(risultati(programma().computo), risultatiPrima);
     EXPECT_EQ(contenuto("COSTANTI.INI"), file);
     EXPECT_FALSE(finestra->isEnabled());
 
@@ -513,7 +507,7 @@ TEST_F(DialogoParametri, EveryBoxRefusesWhatIsNoNumber) {
                 const double primo = std::exchange(*valore, 0);
                 EXPECT_EQ(parametriInUso(), atteso) << nome;
                 *valore = primo;
-                ripristinaParametri(programma(), prima);
+                cambia([&prima](Programma& q) { ripristinaParametri(q, prima); });
                 continue;
             }
             ASSERT_NE(dialogo(), nullptr) << nome << " " << testo;
@@ -570,14 +564,15 @@ TEST_F(DialogoParametri, ProblemsOfTheComputationAreReported) {
     EXPECT_TRUE(finestra->isEnabled());
 }
 
-// However the dialog closes, the main window is enabled again and, once active, shows the estimate as it is.
+// However the dialog closes, the main window is enabled again and shows the estimate as it is, on the row the user
+// was on.
 enum class Chiusura { OK, Annulla, BoxDiChiusura };
 
 class ChiusuraParametri : public DialogoParametri, public ::testing::WithParamInterface<Chiusura> {};
 
-TEST_P(ChiusuraParametri, GivesTheMainWindowBackAndItRefreshes) {
+TEST_P(ChiusuraParametri, GivesTheMainWindowBackShowingTheEstimateAsItIs) {
     tronchiDiPiuClassi();
-    const Risultati prima = risultati();
+    const Risultati prima = risultati(programma().computo);
     QPointer<Form_Parametri> d = apri();
     ASSERT_TRUE(d);
     scrivi("Peso8", "9.42");
@@ -597,10 +592,9 @@ TEST_P(ChiusuraParametri, GivesTheMainWindowBackAndItRefreshes) {
     EXPECT_TRUE(d.isNull());
     EXPECT_TRUE(finestra->isEnabled());
     EXPECT_EQ(programma().costanti.Peso8, GetParam() == Chiusura::OK ? 9.42 : 6.28);
-    EXPECT_EQ(risultati() == prima, GetParam() != Chiusura::OK);
+    EXPECT_EQ(risultati(programma().computo) == prima, GetParam() != Chiusura::OK);
 
-    riattivaPrincipale();
-    EXPECT_EQ(griglia()->rigaCorrente(), 5);
+    EXPECT_EQ(griglia()->rigaCorrente(), 1);
     EXPECT_EQ(griglia()->testo(1, 7), testoRegionale(programma().computo.Tronchi[1].Peso));
 }
 

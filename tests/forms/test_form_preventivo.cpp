@@ -29,7 +29,7 @@ class DialoghiPreventivo : public test::FinestraPrincipale {
 protected:
     void SetUp() override {
         test::FinestraPrincipale::SetUp();
-        programma().costanti = test::costantiEsempio();
+        cambia([&](Programma& p) { p.costanti = test::costantiEsempio(); });
         trova<QLineEdit>("Text_Cantiere")->setText(QStringLiteral("Mensa Via Po 3"));
         aggiungiTronco(rettangolare(300, 200, 1, "B", "N"));
     }
@@ -53,13 +53,9 @@ protected:
     static void scrivi(QWidget* d, const char* casella, const QString& testo) {
         nel(d, QLatin1String(casella))->setText(testo);
     }
-    // A dialog that closes is deleted: it is watched through a guard.
     void premi(QWidget* d, const char* pulsante) {
-        const QPointer<QWidget> dialogo(d);
         QTest::mouseClick(nel<QPushButton>(d, QLatin1String(pulsante)), Qt::LeftButton);
         lasciaScorrereEventi();
-        if (!dialogo || !dialogo->isVisible())
-            riattivaPrincipale();
     }
 
 public:
@@ -220,7 +216,7 @@ TEST_F(DialoghiPreventivo, FirmDataAndLogoKeptForTheUser) {
 TEST_F(DialoghiPreventivo, TheClientsSheetLinesAreChosenWithTheQuotesData) {
     Prezzi prezzi;
     prezzi.Lamiera6 = 23500, prezzi.MaggiorazionePezzi = 250000;
-    accettaPrezzi(programma(), prezzi);
+    cambia([&](Programma& p) { accettaPrezzi(p, prezzi); });
     Form_Preventivo* d = apriPreventivo();
     ASSERT_NE(d, nullptr);
     auto* righe = nel<QComboBox>(d, QStringLiteral("Combo_RigheLamiera"));

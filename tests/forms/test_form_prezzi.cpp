@@ -32,7 +32,7 @@ class DialogoPrezzi : public test::FinestraPrincipale {
 protected:
     void SetUp() override {
         test::FinestraPrincipale::SetUp();
-        programma().costanti = test::costantiEsempio();
+        cambia([&](Programma& p) { p.costanti = test::costantiEsempio(); });
         aggiungiTronco(rettangolare(300, 200, 1, "B", "N"));
         ASSERT_EQ(programma().computo.Tronchi[1].Spessore, "6/10");
     }
@@ -81,7 +81,7 @@ TEST_F(DialogoPrezzi, OpensWithThePricesInForceAndAnnullaChangesNothing) {
     Prezzi inVigore = listinoDiProva();
     inVigore.Superficie = SuperficieIsolamento::Esterna;
     inVigore.Staffaggio = 31250;
-    programma().prezzi = inVigore;
+    cambia([&](Programma& p) { p.prezzi = inVigore; });
 
     for (const char* chiusura : {"Command_Annulla", "Esc"}) {
         QPointer<Form_Prezzi> d = apriPrezzi();
@@ -170,7 +170,7 @@ TEST_F(DialogoPrezzi, ValuesTheListCannotHoldAreRefusedAndTheDialogStaysOpen) {
         {"Text_Condizioni", QString("riga\n").repeated(12) + "tredicesima",
          "Le condizioni possono avere al più 12 righe: ne hanno 13."},
     };
-    programma().prezzi = listinoDiProva();
+    cambia([&](Programma& p) { p.prezzi = listinoDiProva(); });
     for (const auto& caso : casi) {
         messaggi.clear();
         Form_Prezzi* d = apriPrezzi();
@@ -194,7 +194,7 @@ TEST_F(DialogoPrezzi, ValuesTheListCannotHoldAreRefusedAndTheDialogStaysOpen) {
 // Every box refuses a text that is no number or goes on after it, naming itself as for a value out of range;
 // 0 is a price, a discount and an IVA like any other.
 TEST_F(DialogoPrezzi, EveryBoxRefusesWhatIsNoNumber) {
-    programma().prezzi = listinoDiProva();
+    cambia([&](Programma& p) { p.prezzi = listinoDiProva(); });
     for (const CampoPrezzi& campo : CampiPrezzi) {
         const std::string casella = "Text_" + std::string(campo.nome);
         for (const char* testo : {"abc", "6,28abc", "", "0"}) {
@@ -206,7 +206,7 @@ TEST_F(DialogoPrezzi, EveryBoxRefusesWhatIsNoNumber) {
             if (std::string(testo) == "0") {
                 EXPECT_EQ(dialogo(), nullptr) << casella;
                 EXPECT_EQ(programma().prezzi.*campo.membro, 0) << casella;
-                programma().prezzi = listinoDiProva();
+                cambia([&](Programma& p) { p.prezzi = listinoDiProva(); });
                 continue;
             }
             EXPECT_EQ(dialogo(), d) << casella << " " << testo;
@@ -255,7 +255,7 @@ TEST_F(DialogoPrezzi, SalvaComePredefinitiWritesPrezziIniAfterAskingAboutLostCha
 // A new estimate takes its prices from PREZZI.INI; a damaged file is told, with the record and the field, and
 // the defaults are used.
 TEST_F(DialogoPrezzi, NewEstimatesStartFromPrezziIniOrFromTheDefaultsWhenItIsDamaged) {
-    programma().prezzi = listinoDiProva();
+    cambia([&](Programma& p) { p.prezzi = listinoDiProva(); });
     cartella.scrivi("PREZZI.INI", "1,2,3,4,5,6\r\n0,0,0,\"E\",0,10\r\n0\r\n");
     esegui("munFileNuovo");
     EXPECT_EQ(programma().prezzi.Lamiera20, 60000);
@@ -326,7 +326,7 @@ TEST_F(DialogoPrezzi, AReadOnlyProgramFolderSendsThePriceListToTheUsersCopy) {
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(messaggi[0].contains(QDir::toNativeSeparators(copia))) << messaggi[0].toStdString();
 
-    programma().prezzi = Prezzi{};
+    cambia([&](Programma& p) { p.prezzi = Prezzi{}; });
     esegui("munFileNuovo");
     EXPECT_EQ(programma().prezzi.Lamiera8, 30000);
 }

@@ -550,13 +550,15 @@ class AnteprimaComeStampa : public Stampa, public ::testing::WithParamInterface<
 protected:
     void SetUp() override {
         Stampa::SetUp();
-        Computo& c = programma().computo;
-        for (int n = 2; n <= 50; ++n)
-            c.Tronchi[n] =
-                n % 3 ? rettangolare(200 + 40 * n, 300, 1.5, "F", "S") : circolare(100 + 30 * n, 2, "N", "N");
-        c.NumTronchi = 50;
-        c.Indice = 2;
-        ASSERT_TRUE(Elabora(c, programma().costanti).ok());
+        cambia([](Programma& p) {
+            Computo& c = p.computo;
+            for (int n = 2; n <= 50; ++n)
+                c.Tronchi[n] =
+                    n % 3 ? rettangolare(200 + 40 * n, 300, 1.5, "F", "S") : circolare(100 + 30 * n, 2, "N", "N");
+            c.NumTronchi = 50;
+            c.Indice = 2;
+            ASSERT_TRUE(Elabora(c, p.costanti).ok());
+        });
     }
 };
 

@@ -291,7 +291,7 @@ TEST_F(Disposizione, GridColumnsHoldTheirCaptionsAndValues) {
 // The parameters dialog: frames and buttons at their designed places, every text whole, every control of a frame
 // inside it and apart from the others, the boxes of a column one row pitch apart.
 TEST_F(Disposizione, ParametersDialogKeepsEachFramesControlsWholeAndApart) {
-    Form_Parametri dialogo(cartella.path());
+    Form_Parametri dialogo(documento(), cartella.path());
     constexpr Posizione posizioni[] = {
         {"Frame_Rettangolare", {720, 240, 2535, 3132}},  {"Frame_Circolari", {4200, 240, 6375, 3132}},
         {"Frame_Pesi", {720, 3480, 5775, 2772}},         {"Frame_Ricorrenti", {7320, 3480, 3255, 2772}},
@@ -328,7 +328,7 @@ TEST_F(Disposizione, ParametersDialogKeepsEachFramesControlsWholeAndApart) {
 
 // Maximised on a larger screen, the parameters dialog keeps its layout in the middle of the window.
 TEST_F(Disposizione, ParametersDialogStandsInTheMiddleOfALargerWindow) {
-    Form_Parametri dialogo(cartella.path());
+    Form_Parametri dialogo(documento(), cartella.path());
     dialogo.resize(1920, 1080);
     dialogo.show();
     test::lasciaScorrereEventi();
@@ -346,7 +346,7 @@ TEST_F(Disposizione, ParametersDialogStandsInTheMiddleOfALargerWindow) {
 // apart from the others, the boxes 735 x 285 twips and one row pitch apart, the rows of the three upper frames
 // level with each other.
 TEST_F(Disposizione, PricesDialogKeepsEachFramesControlsWholeAndApart) {
-    Form_Prezzi dialogo(cartella.path());
+    Form_Prezzi dialogo(documento(), cartella.path());
     EXPECT_EQ(dialogo.size(), inPixel({0, 0, 9600, 6240}).size());
     testiInteri(dialogo);
     for (const QRadioButton* opzione : dialogo.findChildren<QRadioButton*>())
@@ -413,8 +413,8 @@ constexpr Posizione PosizioniCircolare[] = {
 // Places, the blue title, and every text the editors show, help texts included, whole. The row's description has
 // a line of its own under the designed dialog, which is that much taller.
 TEST_F(Disposizione, SectionEditorsStandAtTheirTwipsAndShowTheirTextsWhole) {
-    TroncoRettangolare rettangolare;
-    TroncoCircolare circolare;
+    TroncoRettangolare rettangolare(documento(), nullptr);
+    TroncoCircolare circolare(documento(), nullptr);
     const std::pair<QWidget*, std::span<const Posizione>> editori[] = {{&rettangolare, PosizioniRettangolare},
                                                                        {&circolare, PosizioniCircolare}};
     for (auto [editor, posizioni] : editori) {

@@ -34,14 +34,16 @@ protected:
     }
 
     void modificaLunghezza(int tronco, double lunghezza) {
-        Computo& c = programma().computo;
-        ASSERT_TRUE(iniziaModifica(c, tronco));
+        ASSERT_TRUE(
+            documento().iniziaRiga(QStringLiteral("Modifica"), [&](Computo& c) { return iniziaModifica(c, tronco); }));
         comeFinestraSecondaria(
             [&] {
-                c.Tronchi[c.Indice].Lunghezza = lunghezza;
-                c.Esito = EsitoOK;
+                documento().confermaRiga([&](Computo& c) {
+                    c.Tronchi[c.Indice].Lunghezza = lunghezza;
+                    c.Esito = EsitoOK;
+                });
             },
-            [&] { fineModifica(c, programma().costanti); });
+            [&] { documento().concludiRiga(); });
     }
 
     // The parameters dialog, Peso8 typed as given (nullptr: no box touched), then OK.
@@ -107,9 +109,9 @@ TEST_F(ModificheNonSalvate, WhatSetsAndWhatClearsTheChangedState) {
         {"section deleted", [this] { esegui("mnuTroncoElimina"); }},
         {"editor cancelled",
          [this] {
-             Computo& c = programma().computo;
-             ASSERT_TRUE(iniziaAggiunta(c, "R"));
-             comeFinestraSecondaria([&] { c.Esito = EsitoAnnulla; }, [&] { passiChiusura(c); });
+             ASSERT_TRUE(
+                 documento().iniziaRiga(QStringLiteral("Aggiungi"), [](Computo& c) { return iniziaAggiunta(c, "R"); }));
+             comeFinestraSecondaria([&] { documento().annullaRiga(); }, [&] { documento().concludiRiga(); });
          }},
         {"parameters changed with OK", [this] { parametriConOK("6.5"); }},
         {"parameters OK without a change", [this] { parametriConOK(nullptr); }},

@@ -70,13 +70,16 @@ struct CasellaNumerica {
 
 void PrintTo(const CasellaNumerica& casella, std::ostream* os) { *os << casella.nome; }
 
-// The estimate, parameters and prices in force, as a file would hold them.
-std::string statoProgramma() {
-    return scriviFileComputo(programma().computo, programma().costanti, programma().prezzi);
-}
-
 class NumeroDigitato : public test::FinestraPrincipale, public ::testing::WithParamInterface<CasellaNumerica> {
 public:
+    using FinestraPrincipale::parametriInUso;
+    using FinestraPrincipale::programma;
+
+    // The estimate, parameters and prices in force, as a file would hold them.
+    std::string statoProgramma() const {
+        return scriviFileComputo(programma().computo, programma().costanti, programma().prezzi);
+    }
+
     // The window W opened by the command, with the text in the box it finds and the others as prepara leaves
     // them, confirmed with OK: the value stored once it has closed; nothing while it stays open, with the focus on
     // the box, which Annulla then closes.
@@ -106,7 +109,6 @@ public:
             lasciaScorrereEventi();
             return Respinto;
         }
-        riattivaPrincipale();
         return valore();
     }
 
@@ -195,8 +197,9 @@ CasellaNumerica inEditorTronco(const char* nome, const char* comando, const char
                                std::optional<double> Tronco::*campo, const Esiti& esiti) {
     return {nome, &esiti,
             [=](NumeroDigitato& prova, const QString& testo) {
-                return prova.conferma<EditorTronco>([&] { prova.premi(comando); }, casella, testo,
-                                                    [=] { return *(programma().computo.Tronchi[1].*campo); });
+                return prova.conferma<EditorTronco>(
+                    [&] { prova.premi(comando); }, casella, testo,
+                    [&prova, campo] { return *(prova.programma().computo.Tronchi[1].*campo); });
             },
             QString::fromUtf8(casella).mid(5)};
 }
@@ -210,8 +213,8 @@ CasellaNumerica inEditorPezzo(const char* nome, TipoPezzo tipo,
                 prova.sceltaPezzo = tipo;
                 return prova.conferma<EditorPezzo>(
                     [&] { prova.premi("Command_PezzoSpeciale"); }, casella, testo,
-                    [=] {
-                        const Pezzo& pezzo = *programma().computo.Tronchi[1].PezzoSpeciale;
+                    [&prova, casella, misura] {
+                        const Pezzo& pezzo = *prova.programma().computo.Tronchi[1].PezzoSpeciale;
                         return misura                                    ? pezzo.*misura
                                : std::string(casella) == "Text_Quantita" ? pezzo.quantita
                                                                          : pezzo.segmenti;
@@ -327,7 +330,7 @@ std::vector<CasellaNumerica> caselleDeiParametri() {
                            [casella, valore](NumeroDigitato& prova, const QString& testo) {
                                return prova.conferma<Form_Parametri>([&] { prova.menu("mnuParamentri"); },
                                                                      casella.c_str(), testo,
-                                                                     [&] { return valore(test::parametriInUso()); });
+                                                                     [&] { return valore(prova.parametriInUso()); });
                            },
                            QString()});
     }
@@ -359,7 +362,7 @@ std::vector<CasellaNumerica> caselleDeiPrezzi() {
                            [casella, membro = campo.membro](NumeroDigitato& prova, const QString& testo) {
                                return prova.conferma<Form_Prezzi>(
                                    [&] { prova.menu("mnuPreventivoPrezzi"); }, casella.c_str(), testo,
-                                   [membro] { return double(programma().prezzi.*membro) / UnitaPrezzi; });
+                                   [&prova, membro] { return double(prova.programma().prezzi.*membro) / UnitaPrezzi; });
                            },
                            QStringLiteral("«%1» del riquadro «%2»")
                                .arg(QString::fromUtf8(nomi[i].first), QString::fromUtf8(nomi[i].second))});
@@ -373,8 +376,8 @@ CasellaNumerica inVoce(const char* nome, int colonna, const Esiti& esiti, const 
             [=](NumeroDigitato& prova, const QString& testo) {
                 return prova.conferma<Form_Preventivo>(
                     [&] { prova.menu("mnuPreventivoDati"); }, "Grid_Voci", testo,
-                    [=] {
-                        const VoceExtra& voce = programma().computo.Preventivo.Voci.at(0);
+                    [&prova, colonna] {
+                        const VoceExtra& voce = prova.programma().computo.Preventivo.Voci.at(0);
                         return colonna == 2 ? double(voce.Quantita) / 100 : double(voce.Prezzo) / UnitaPrezzi;
                     },
                     [=](Form_Preventivo* dialogo, const QString& digitato) -> QWidget* {
@@ -408,7 +411,7 @@ std::vector<CasellaNumerica> altreCaselle() {
          [](NumeroDigitato& prova, const QString& testo) {
              return prova.conferma<Form_Preventivo>(
                  [&] { prova.menu("mnuPreventivoDati"); }, "Text_Sfrido", testo,
-                 [] { return double(programma().computo.Preventivo.Sfrido) / UnitaPrezzi; });
+                 [&prova] { return double(prova.programma().computo.Preventivo.Sfrido) / UnitaPrezzi; });
          },
          QStringLiteral("Sfrido")},
         inVoce("VoceQuantita", 2, NonNegativo, "Voce 1, Quantit\u00E0"),

@@ -14,6 +14,7 @@ namespace quintavo {
 namespace {
 
 using test::lasciaScorrereEventi;
+using test::testoRigaTronco;
 
 // The chooser answers with the kind each case asks for.
 class PezziFinestra : public test::FinestraPrincipale {
@@ -53,7 +54,6 @@ protected:
         for (const auto& [casella, testo] : caselle)
             scrivi(e, casella, testo);
         ok(e);
-        riattivaPrincipale();
     }
 
     std::optional<TipoPezzo> sceltaPezzo;
@@ -95,7 +95,6 @@ TEST_F(PezziFinestra, AFittingIsAddedShownAndUndoneLikeASection) {
     EXPECT_EQ(e->findChild<QLineEdit*>("Text_Larghezza")->text(), QStringLiteral("500"));
     EXPECT_EQ(e->findChild<QLineEdit*>("Text_Angolo")->text(), QStringLiteral("90"));
     QTest::keyClick(e, Qt::Key_Escape);
-    riattivaPrincipale();
     EXPECT_EQ(c.NumTronchi, 1);
 
     griglia()->scegliRighe({1});
@@ -105,7 +104,6 @@ TEST_F(PezziFinestra, AFittingIsAddedShownAndUndoneLikeASection) {
     EXPECT_EQ(e->findChild<QLineEdit*>("Text_Quantita")->text(), QStringLiteral("2"));
     scrivi(e, "Text_Angolo", "45");
     ok(e);
-    riattivaPrincipale();
     EXPECT_EQ(c.Tronchi[1].PezzoSpeciale->angolo, 45);
     voce("mnuModificaAnnulla")->trigger();
     lasciaScorrereEventi();
@@ -120,7 +118,6 @@ TEST_F(PezziFinestra, AFittingIsAddedShownAndUndoneLikeASection) {
     scrivi(e, "Text_Diametro", "400");
     scrivi(e, "Text_Bordo", "50");
     ok(e);
-    riattivaPrincipale();
     ASSERT_EQ(c.NumTronchi, 2);
     EXPECT_EQ(c.Tronchi[1].Tipo, "M");
     EXPECT_EQ(c.Tronchi[2].Tipo, "A");
@@ -176,7 +173,6 @@ TEST_F(PezziFinestra, ValuesThatMakeNoFittingAreRefused) {
         EXPECT_EQ(messaggi, QStringList{QString::fromUtf8(caso.messaggio)});
         EXPECT_EQ(editor(), e);
         QTest::keyClick(e, Qt::Key_Escape);
-        riattivaPrincipale();
         EXPECT_EQ(programma().computo.NumTronchi, 0);
     }
 }
@@ -203,7 +199,6 @@ TEST_F(PezziFinestra, ARowPastTheLargestSectionIsRefusedAtItsQuantity) {
     EXPECT_EQ(e->focusWidget(), e->findChild<QLineEdit*>("Text_Quantita"));
     scrivi(e, "Text_Quantita", "314");
     ok(e);
-    riattivaPrincipale();
     ASSERT_EQ(programma().computo.NumTronchi, 1);
     EXPECT_EQ(programma().computo.Tronchi[1].PezzoSpeciale->quantita, 314);
     EXPECT_LT(valore(programma().computo.Tronchi[1].Peso), 15000);
@@ -213,7 +208,7 @@ TEST_F(PezziFinestra, ARowPastTheLargestSectionIsRefusedAtItsQuantity) {
 TEST_F(PezziFinestra, EveryEditorKeepsItsControlsApart) {
     for (const DescrizioneTipo& tipo : TipiPezzo) {
         SCOPED_TRACE(std::string(tipo.nome));
-        EditorPezzo e(tipo.tipo, finestra.get());
+        EditorPezzo e(tipo.tipo, documento(), finestra.get());
         std::vector<QWidget*> controlli;
         for (QObject* figlio : e.children())
             if (auto* w = qobject_cast<QWidget*>(figlio); w && !w->isWindow())

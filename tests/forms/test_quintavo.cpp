@@ -16,6 +16,7 @@ namespace {
 using test::circolare;
 using test::lasciaScorrereEventi;
 using test::rettangolare;
+using test::testoRigaTronco;
 
 const std::vector<bool> TuttiAttivi(8, true);
 const std::vector<bool> TuttiDisattivi(8, false);
@@ -190,7 +191,7 @@ class PercentualeDigitata : public test::FinestraPrincipale, public ::testing::W
 
 TEST_P(PercentualeDigitata, SetsThePercentageAndTheSupportsAtOnce) {
     const CasoPercentuale& caso = GetParam();
-    programma().computo.Totale = 1000;
+    cambia([&](Programma& p) { p.computo.Totale = 1000; });
     QLineEdit* box = casella("Text_Percentuale");
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
@@ -247,7 +248,7 @@ class PercentualeRifiutata : public test::FinestraPrincipale,
 
 TEST_P(PercentualeRifiutata, IsToldAndTheBoxGetsBackThePercentageItHad) {
     const CasoPercentualeRifiutata& caso = GetParam();
-    programma().computo.Totale = 1000;
+    cambia([&](Programma& p) { p.computo.Totale = 1000; });
     QLineEdit* box = casella("Text_Percentuale");
     box->setFocus();
     box->selectAll();
@@ -288,6 +289,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A refresh shows the percentage in the regional form, as every number on the screen.
 TEST_F(FinestraQuintavo, PercentageShowsTheRegionalFormAfterARefresh) {
     QLineEdit* box = casella("Text_Percentuale");
+    box->setFocus();
     box->selectAll();
     QTest::keyClicks(box, "2.5");
     comeFinestraSecondaria([] {});
@@ -301,7 +303,7 @@ TEST_F(FinestraQuintavo, NewEstimateAnsweredNoDiscardsEverything) {
     casella("Text_Cliente")->setText("Rossi");
     casella("Text_Percentuale")->selectAll();
     QTest::keyClicks(casella("Text_Percentuale"), "7");
-    programma().costanti.Peso6 = 99;
+    cambia([&](Programma& p) { p.costanti.Peso6 = 99; });
 
     risposteDomande << Risposta::No;
     esegui("munFileNuovo");
@@ -356,7 +358,6 @@ TEST_F(FinestraQuintavo, InsertPutsANewSectionBeforeTheChosenRow) {
             << editore->windowTitle().toStdString();
         editore->findChild<QPushButton*>(caso.ok ? "Command_OK" : "Command_Annulla")->click();
         lasciaScorrereEventi();
-        riattivaPrincipale();
         const Computo& c = programma().computo;
         if (!caso.ok) {
             EXPECT_EQ(c.NumTronchi, prima->NumTronchi);
@@ -374,8 +375,8 @@ TEST_F(FinestraQuintavo, InsertPutsANewSectionBeforeTheChosenRow) {
 }
 
 TEST_F(FinestraQuintavo, AddingToAFullEstimateIsRefusedWithAMessage) {
-    Computo& c = programma().computo;
-    c.NumTronchi = c.Indice = MassimoTronchi;
+    cambia([](Programma& p) { p.computo.NumTronchi = p.computo.Indice = MassimoTronchi; });
+    const Computo& c = programma().computo;
     for (const char* comando : {"Command_NuovoRettangolare", "Command_NuovoCircolare"}) {
         messaggi.clear();
         trova<QPushButton>(comando)->click();

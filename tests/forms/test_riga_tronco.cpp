@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "forms/main_window/riga_tronco.h"
+#include "fixtures.h"
 #include "forms/widgets/number_texts.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +7,8 @@
 // The tests run under Italian regional settings (see main.cpp).
 namespace quintavo {
 namespace {
+
+using test::testoRigaTronco;
 
 struct CasoNumero {
     double valore;

@@ -64,7 +64,6 @@ protected:
     }
     void premi(Form_RigheLette* dialogo, const char* pulsante) {
         QTest::mouseClick(dialogo->findChild<QPushButton*>(pulsante), Qt::LeftButton);
-        riattivaPrincipale();
     }
     void importa(const QString& percorso) {
         risposte << percorso;
@@ -72,7 +71,7 @@ protected:
     }
 
     // The sections of the estimate as the user typed them: what a copy, an export or an import carries.
-    static std::vector<Tronco> tronchi() {
+    std::vector<Tronco> tronchi() const {
         std::vector<Tronco> digitati;
         const Computo& c = programma().computo;
         for (int n = 1; n <= c.NumTronchi; ++n) {
@@ -91,7 +90,7 @@ protected:
 // Cells copied in LibreOffice Calc: every row listed, accepted with its section or refused with the reason, and the
 // column nobody knows named. Annulla adds nothing; OK adds the accepted rows after the chosen one, as one step.
 TEST_F(RigheLette, PasteFromCalcListsEveryRowBeforeAddingTheAcceptedOnes) {
-    const std::string prima = fileDaSalvare(programma());
+    const std::string prima = fileDaSalvare(programma()).bytes;
     QApplication::clipboard()->setText(QString::fromStdString(fileTabella("tronchi_come_mostrati.txt")));
     griglia()->scegliRighe({2});
 
@@ -107,7 +106,7 @@ TEST_F(RigheLette, PasteFromCalcListsEveryRowBeforeAddingTheAcceptedOnes) {
         dialogo->findChild<QLabel*>("Label_Riepilogo")->text(),
         QStringLiteral("6 righe da aggiungere dopo il tronco 2, 6 rifiutate.\nColonne ignorate: «Note cliente»."));
     premi(dialogo, "Command_Annulla");
-    EXPECT_EQ(fileDaSalvare(programma()), prima);
+    EXPECT_EQ(fileDaSalvare(programma()).bytes, prima);
     EXPECT_FALSE(voce("mnuModificaAnnulla")->isEnabled());
     EXPECT_EQ(griglia()->righeScelte(), std::vector<int>{2});
 
@@ -188,7 +187,7 @@ TEST_F(RigheLette, NoCommandAddsMoreRowsThanTheEstimateHolds) {
     scriviFile(inCartella("quasi-pieno.qtv"), scriviFileComputo(*pieno, programma().costanti, {}));
     apri(inCartella("quasi-pieno.qtv"));
     ASSERT_EQ(programma().computo.NumTronchi, MassimoTronchi - 2);
-    const std::string prima = fileDaSalvare(programma());
+    const std::string prima = fileDaSalvare(programma()).bytes;
     const std::string treRighe = "Larghezza\tAltezza\tLunghezza\n500\t300\t1\n600\t300\t1\n700\t300\t1\n";
     scriviFile(inCartella("tre.csv"), treRighe);
 
@@ -210,7 +209,7 @@ TEST_F(RigheLette, NoCommandAddsMoreRowsThanTheEstimateHolds) {
         EXPECT_EQ(anteprima(), nullptr);
         EXPECT_EQ(messaggi, QStringList{QStringLiteral("Il computo può contenere al più 666 tronchi: c'è posto ancora "
                                                        "per 2, non per 3. Non è stato aggiunto nulla.")});
-        EXPECT_EQ(fileDaSalvare(programma()), prima);
+        EXPECT_EQ(fileDaSalvare(programma()).bytes, prima);
     }
     griglia()->scegliRighe({1, 2});
     esegui("mnuModificaDuplica");
@@ -227,9 +226,10 @@ TEST_F(RigheLette, CopiedFittingPastesBackWhole) {
                       .quantita = 2,
                       .montaggio = "F",
                       .isolamento = "S"};
-    Computo& c = programma().computo;
-    ASSERT_TRUE(iniziaAggiunta(c, "K"));
-    comeFinestraSecondaria([&] { confermaPezzo(c, braga, "Mensa"); }, [&] { fineModifica(c, programma().costanti); });
+    const Computo& c = programma().computo;
+    ASSERT_TRUE(documento().iniziaRiga(QStringLiteral("Aggiungi"), [](Computo& c) { return iniziaAggiunta(c, "K"); }));
+    comeFinestraSecondaria([&] { documento().confermaRiga([&](Computo& c) { confermaPezzo(c, braga, "Mensa"); }); },
+                           [&] { documento().concludiRiga(); });
     griglia()->scegliRighe({3, 4});
     esegui("mnuModificaCopia");
     esegui("mnuModificaIncolla");

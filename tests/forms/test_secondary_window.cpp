@@ -80,17 +80,18 @@ TEST_P(ChiusuraInformazioni, GivesTheMainWindowBack) {
 
 INSTANTIATE_TEST_SUITE_P(OkInvioEscChiusura, ChiusuraInformazioni, ::testing::Range(0, 4));
 
-TEST_F(FinestraSecondaria, RefreshFollowsTheWorkDoneAfterTheWindowClosed) {
+// The work a window does after it has closed, as an editor computes its row, shows when the document has it, and the
+// grid keeps the row the user is on.
+TEST_F(FinestraSecondaria, TheWorkDoneAfterTheWindowClosedShowsWhenItIsDone) {
     treTronchiConRigaUno();
-    Computo& c = programma().computo;
     comeFinestraSecondaria([] {},
                            [&] {
-                               // Still inside the handler that closed the window: no refresh yet.
-                               EXPECT_EQ(griglia()->rigaCorrente(), 1);
-                               c.Tronchi[2].Peso = 77;
+                               cambia([](Programma& p) { p.computo.Tronchi[2].Peso = 77; });
+                               // Still inside the handler that closed the window.
+                               EXPECT_EQ(griglia()->testo(2, 7), "77");
                            });
     EXPECT_EQ(griglia()->testo(2, 7), "77");
-    EXPECT_EQ(griglia()->rigaCorrente(), 3);
+    EXPECT_EQ(griglia()->rigaCorrente(), 1);
 }
 
 TEST_F(FinestraSecondaria, NoRefreshWhenFocusMerelyReturnsFromAnotherApplication) {
@@ -105,8 +106,9 @@ TEST_F(FinestraSecondaria, NoRefreshWhenFocusMerelyReturnsFromAnotherApplication
     EXPECT_EQ(griglia()->rigaCorrente(), 1);
 }
 
-// A window that only enables the main window again leaves the refresh to the moment the main window is active.
-TEST_F(FinestraSecondaria, WithoutBringingToTheFrontTheRefreshWaitsForActivation) {
+// A window that changed nothing leaves the grid as the user left it, whether it brings the main window to the front
+// or leaves that to the user.
+TEST_F(FinestraSecondaria, AWindowThatChangedNothingLeavesTheGridAsItWas) {
     treTronchiConRigaUno();
     QWidget altraApplicazione;
     auto* parametri = new QWidget;
@@ -122,7 +124,7 @@ TEST_F(FinestraSecondaria, WithoutBringingToTheFrontTheRefreshWaitsForActivation
     finestra->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     lasciaScorrereEventi();
-    EXPECT_EQ(griglia()->rigaCorrente(), 3);
+    EXPECT_EQ(griglia()->rigaCorrente(), 1);
 }
 
 TEST_F(FinestraSecondaria, DestroyingTheWindowAlsoGivesTheMainWindowBack) {

@@ -25,7 +25,14 @@ public:
     using FinestraPrincipale::esegui;
     using FinestraPrincipale::griglia;
     using FinestraPrincipale::trova;
-    void attiva() { riattivaPrincipale(); }
+    // Factory parameters that differ from those in force.
+    void fabbricaDiversa() {
+        QFile fabbrica(cartella.percorso("RIPRISTINA COSTANTI.INI"));
+        ASSERT_TRUE(fabbrica.open(QIODevice::ReadOnly));
+        const QByteArray diversa = fabbrica.readAll().replace("4.71,", "5.5,");
+        fabbrica.close();
+        cartella.scrivi("RIPRISTINA COSTANTI.INI", diversa);
+    }
 
 protected:
     void SetUp() override {
@@ -41,7 +48,7 @@ protected:
         apri(inCartella("storia.qtv"));
     }
 
-    static std::string byte() { return fileDaSalvare(programma()); }
+    std::string byte() const { return fileDaSalvare(programma()).bytes; }
     QAction* annulla() const { return voce("mnuModificaAnnulla"); }
     QAction* ripeti() const { return voce("mnuModificaRipeti"); }
 
@@ -80,7 +87,6 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
          [](Storia& t) {
              t.trova<QPushButton>("Command_NuovoCircolare")->click();
              premi(editor(), "Command_OK");
-             t.attiva();
          },
          "&Annulla Aggiungi tronco 9"},
         {"modifica",
@@ -90,7 +96,6 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
              editor()->findChild<QLineEdit*>("Text_Larghezza")->setText("1250");
              editor()->findChild<QLineEdit*>("Text_Descrizione")->setText("Sala");
              premi(editor(), "Command_OK");
-             t.attiva();
          },
          "&Annulla Modifica tronco 4"},
         {"inserimento",
@@ -98,7 +103,6 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
              t.griglia()->scegliRighe({3});
              t.esegui("mnuTroncoInserisciRettangolare");
              premi(editor(), "Command_OK");
-             t.attiva();
          },
          "&Annulla Inserisci tronco 3"},
         {"eliminazione",
@@ -143,7 +147,17 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
              ASSERT_NE(dialogo, nullptr);
              dialogo->findChild<QLineEdit*>("Text_Peso8")->setText("9,42");
              premi(dialogo, "Command_OK");
-             t.attiva();
+         },
+         "&Annulla Parametri"},
+        {"parametri di fabbrica, poi cambiati",
+         [](Storia& t) {
+             t.fabbricaDiversa();
+             t.esegui("mnuParamentri");
+             Form_Parametri* dialogo = aperta<Form_Parametri>();
+             ASSERT_NE(dialogo, nullptr);
+             premi(dialogo, "Command_Ripristina");
+             dialogo->findChild<QLineEdit*>("Text_Peso8")->setText("9,42");
+             premi(dialogo, "Command_OK");
          },
          "&Annulla Parametri"},
         {"prezzi",
@@ -153,7 +167,6 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
              ASSERT_NE(dialogo, nullptr);
              dialogo->findChild<QLineEdit*>("Text_Lamiera8")->setText("2,35");
              premi(dialogo, "Command_OK");
-             t.attiva();
          },
          "&Annulla Prezzi"},
         {"incolla",
@@ -162,7 +175,6 @@ TEST_F(Storia, EachActionUndoneAndDoneAgainGivesBackTheExactEstimate) {
              t.griglia()->scegliRighe({2});
              t.esegui("mnuModificaIncolla");
              premi(aperta<Form_RigheLette>(), "Command_OK");
-             t.attiva();
          },
          "&Annulla Incolla 2 tronchi"},
     };

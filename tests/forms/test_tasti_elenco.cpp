@@ -35,11 +35,14 @@ public:
                 return w;
         return nullptr;
     }
+    // The dialog's button; the main window is then the active one, as the window system makes it once the dialog
+    // over it has gone.
     void premi(QWidget* dialogo, const char* pulsante) {
         ASSERT_NE(dialogo, nullptr);
         QTest::mouseClick(dialogo->findChild<QPushButton*>(pulsante), Qt::LeftButton);
         lasciaScorrereEventi();
-        riattivaPrincipale();
+        finestra->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(finestra.get()));
     }
     void clic(const char* pulsante) {
         QTest::mouseClick(trova<QPushButton>(pulsante), Qt::LeftButton);

@@ -35,8 +35,8 @@ QString nomeDelFuoco() {
 }
 
 // The estimate, parameters, prices and quote as a file would hold them, and the firm's data.
-std::pair<std::string, DatiAzienda> statoDelProgramma() {
-    return {scriviFileComputo(programma().computo, programma().costanti, programma().prezzi), datiAziendaUtente()};
+std::pair<std::string, DatiAzienda> statoDelProgramma(const Programma& programma) {
+    return {scriviFileComputo(programma.computo, programma.costanti, programma.prezzi), datiAziendaUtente()};
 }
 
 class TastiFinestre : public test::FinestraPrincipale {
@@ -98,6 +98,7 @@ public:
     void aggiungi(const Tronco& tronco) { aggiungiTronco(tronco); }
     std::optional<TipoPezzo>& pezzo() { return sceltaPezzo; }
     QWidget* principale() { return finestra.get(); }
+    using FinestraPrincipale::documento;
 };
 
 void PrintTo(const DialogoConAnnulla& dialogo, std::ostream* os) { *os << dialogo.nome; }
@@ -105,7 +106,7 @@ void PrintTo(const DialogoConAnnulla& dialogo, std::ostream* os) { *os << dialog
 TEST_P(EscInOgniDialogo, ClosesItAndChangesNothing) {
     const DialogoConAnnulla& dialogo = GetParam();
     aggiungiTronco(rettangolare(500, 300, 1.5, "B", "N"));
-    const auto prima = statoDelProgramma();
+    const auto prima = statoDelProgramma(programma());
     dialogo.apri(*this);
     QPointer<QWidget> w = aperta();
     ASSERT_TRUE(w);
@@ -120,7 +121,7 @@ TEST_P(EscInOgniDialogo, ClosesItAndChangesNothing) {
     lasciaScorrereEventi();
     EXPECT_TRUE(w.isNull() || !w->isVisible());
     EXPECT_TRUE(finestra->isEnabled());
-    EXPECT_EQ(statoDelProgramma(), prima);
+    EXPECT_EQ(statoDelProgramma(programma()), prima);
     EXPECT_EQ(stampe, 0);
     EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
 }
@@ -160,7 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                           [](EscInOgniDialogo& prova) {
                               apriFinestraSecondaria(
                                   prova.principale(),
-                                  new Form_RigheLette(QStringLiteral("Incolla"),
+                                  new Form_RigheLette(prova.documento(), QStringLiteral("Incolla 1 tronco"),
+                                                      QStringLiteral("Incolla"),
                                                       leggiTabellaTronchi("Larghezza;Altezza;Lunghezza\n600;400;2\n"),
                                                       1, prova.principale()),
                                   AllaChiusura::AbilitaEPortaDavanti);
@@ -241,7 +243,9 @@ INSTANTIATE_TEST_SUITE_P(Casi, GruppiDelPezzo,
 TEST_F(TastiFinestre, PricesTakeTabInReadingOrderFromTheFirstBoxSelected) {
     for (const bool esterna : {false, true}) {
         SCOPED_TRACE(esterna ? "esterna" : "interna");
-        programma().prezzi.Superficie = esterna ? SuperficieIsolamento::Esterna : SuperficieIsolamento::Interna;
+        cambia([&](Programma& p) {
+            p.prezzi.Superficie = esterna ? SuperficieIsolamento::Esterna : SuperficieIsolamento::Interna;
+        });
         esegui("mnuPreventivoPrezzi");
         QWidget* prezzi = aperta();
         ASSERT_NE(qobject_cast<Form_Prezzi*>(prezzi), nullptr);
@@ -275,7 +279,6 @@ TEST_F(TastiFinestre, APriceTypedWithoutDecimalsShowsTwo) {
         ASSERT_NE(prezzi, nullptr);
         prezzi->findChild<QLineEdit*>(QStringLiteral("Text_Lamiera8"))->setText(QString::fromUtf8(digitato));
         prezzi->findChild<QPushButton*>(QStringLiteral("Command_OK"))->click();
-        riattivaPrincipale();
     }
     esegui("mnuPreventivoPrezzi");
     QWidget* prezzi = aperta();
@@ -283,7 +286,6 @@ TEST_F(TastiFinestre, APriceTypedWithoutDecimalsShowsTwo) {
     EXPECT_EQ(prezzi->findChild<QLineEdit*>(QStringLiteral("Text_Lamiera8"))->text(), "0,50");
     prezzi->findChild<QLineEdit*>(QStringLiteral("Text_Lamiera8"))->setText(QStringLiteral("180"));
     prezzi->findChild<QPushButton*>(QStringLiteral("Command_OK"))->click();
-    riattivaPrincipale();
     esegui("mnuPreventivoPrezzi");
     prezzi = aperta();
     ASSERT_NE(prezzi, nullptr);

@@ -25,7 +25,6 @@ protected:
         ASSERT_NE(editor, nullptr);
         QTest::mouseClick(editor->findChild<QPushButton*>("Command_OK"), Qt::LeftButton);
         lasciaScorrereEventi();
-        riattivaPrincipale();
     }
 };
 
@@ -40,12 +39,12 @@ TEST_F(TestiSalvati, ADoubleQuoteIsAskedAboutAndItsStandInOpensAgain) {
     const struct {
         const char* nome;
         const char* casella; // the box the text is typed in, or nothing for a text of the estimate's own
-        std::function<std::string&()> testo;
+        std::function<std::string&(Programma&)> testo;
     } casi[] = {
-        {"cliente", "Text_Cliente", []() -> std::string& { return programma().computo.Cliente; }},
-        {"cantiere", "Text_Cantiere", []() -> std::string& { return programma().computo.Cantiere; }},
-        {"ditta", nullptr, []() -> std::string& { return programma().computo.Societa; }},
-        {"spessore", nullptr, []() -> std::string& { return *programma().computo.Tronchi[1].Spessore; }},
+        {"cliente", "Text_Cliente", [](Programma& p) -> std::string& { return p.computo.Cliente; }},
+        {"cantiere", "Text_Cantiere", [](Programma& p) -> std::string& { return p.computo.Cantiere; }},
+        {"ditta", nullptr, [](Programma& p) -> std::string& { return p.computo.Societa; }},
+        {"spessore", nullptr, [](Programma& p) -> std::string& { return *p.computo.Tronchi[1].Spessore; }},
     };
     for (const auto& caso : casi) {
         esegui("munFileNuovo");
@@ -53,7 +52,7 @@ TEST_F(TestiSalvati, ADoubleQuoteIsAskedAboutAndItsStandInOpensAgain) {
         if (caso.casella)
             casella(caso.casella)->setText(QString::fromUtf8(Trattoria));
         else
-            caso.testo() = Trattoria;
+            cambia([&](Programma& p) { caso.testo(p) = Trattoria; });
         const QString percorso = inCartella("trattoria.qtv");
         QFile::remove(percorso);
 
@@ -70,7 +69,8 @@ TEST_F(TestiSalvati, ADoubleQuoteIsAskedAboutAndItsStandInOpensAgain) {
         ASSERT_TRUE(QFileInfo::exists(percorso)) << caso.nome;
         esegui("munFileNuovo");
         apri(percorso);
-        EXPECT_EQ(caso.testo(), TrattoriaSalvata) << caso.nome;
+        const auto aperto = std::make_unique<Programma>(programma());
+        EXPECT_EQ(caso.testo(*aperto), TrattoriaSalvata) << caso.nome;
         EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
     }
 }
@@ -105,11 +105,11 @@ TEST_F(TestiSalvati, TotalsAreTenthsOnTheScreenAndInTheFile) {
         Tronco t = rettangolare(500, 300, 1.5, "B", "N");
         aggiungiTronco(t);
     }
-    Computo& c = programma().computo;
-    for (int n = 1; n <= 28; ++n)
-        c.Tronchi[n].Peso = 3.3;
-    // As the estimate of a file written with those weights; a window closing then refreshes the main one.
-    comeFinestraSecondaria([&] {
+    // As the estimate of a file written with those weights.
+    cambia([](Programma& p) {
+        Computo& c = p.computo;
+        for (int n = 1; n <= 28; ++n)
+            c.Tronchi[n].Peso = 3.3;
         sommaTotali(c);
         staffaggioDaPercentuale(c);
     });
@@ -131,7 +131,6 @@ TEST_F(TestiSalvati, TheGridKeepsItsPlace) {
 
     griglia()->impostaRigaCorrente(5);
     esegui("mnuTroncoElimina");
-    riattivaPrincipale();
     EXPECT_EQ(griglia()->rigaCorrente(), 5);
     EXPECT_EQ(griglia()->testo(5, 1), "505");
 

@@ -206,8 +206,8 @@ Costanti costantiDiFabbrica() {
 }
 
 TEST(StampaParametriStandard, ListsTheFactoryFileAndLeavesTheSetInForceAlone) {
-    reimpostaProgramma();
-    Costanti& inVigore = programma().costanti;
+    const auto programma = std::make_unique<Programma>();
+    Costanti& inVigore = programma->costanti;
     inVigore = costantiDistinte();
     inVigore.Parametro1 = 9999;
     const Costanti primaDellaStampa = inVigore;

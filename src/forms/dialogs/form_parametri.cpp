@@ -4,8 +4,9 @@
 #include "common/numbers.h"
 #include "desktop/disk_files.h"
 #include "document/computo.h"
-#include "document/programma.h"
 #include "forms/dialogs/riquadri.h"
+#include "forms/dialogs/salva_predefiniti.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/number_texts.h"
 #include "forms/widgets/twips.h"
@@ -203,17 +204,18 @@ QString nomeCasella(const Casella& casella) {
 
 } // namespace
 
-Form_Parametri::Form_Parametri(const QString& cartellaProgramma, QWidget* parent)
+Form_Parametri::Form_Parametri(DocumentoComputo& documento, const QString& cartellaProgramma, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      cartellaProgramma_(cartellaProgramma), area_(new QWidget(this)) {
+      documento_(documento), serie_(documento.nuovaSerie()), cartellaProgramma_(cartellaProgramma),
+      area_(new QWidget(this)) {
     setObjectName(QStringLiteral("Form_Parametri"));
     area_->resize(inPixel(Finestra).size());
     setWindowTitle(QStringLiteral("Paramentri"));
     creaCaselle();
     creaComandi();
 
-    const Programma& p = programma();
+    const Programma& p = documento_.programma();
     riempiCaselle(parametriDi(p.costanti, p.computo));
 
     // Restored from maximised, the window stands at its designed size in the middle of the screen.
@@ -269,7 +271,7 @@ void Form_Parametri::riempiCaselle(const FileParametri& parametri) {
 // A box that holds anything but one number, or a value the computation cannot use, is refused, named with what it
 // expects; the values in force, which the dialog opened with, give the example.
 bool Form_Parametri::leggiCaselle(FileParametri& parametri) {
-    const FileParametri inVigore = parametriDi(programma().costanti, programma().computo);
+    const FileParametri inVigore = parametriDi(documento_.programma().costanti, documento_.computo());
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
         const Casella& casella = Caselle[i];
         const Minimo minimo = minimoDi(casella.valore);
@@ -296,13 +298,14 @@ bool Form_Parametri::leggiCaselle(FileParametri& parametri) {
 }
 
 void Form_Parametri::ok() {
-    Programma& p = programma();
-    FileParametri parametri = parametriDi(p.costanti, p.computo);
+    FileParametri parametri = parametriDi(documento_.programma().costanti, documento_.computo());
     if (!leggiCaselle(parametri))
         return;
     if (predefinite_->isChecked())
         salvaComePredefiniti(parametri);
-    const RisultatoCalcolo risultato = accettaParametri(p, parametri);
+    RisultatoCalcolo risultato;
+    documento_.esegui(
+        QStringLiteral("Parametri"), [&](Programma& p) { risultato = accettaParametri(p, parametri); }, serie_);
     if (!risultato.ok())
         avvisa(this, QString::fromStdString(risultato.messaggio()));
     close();
@@ -337,7 +340,8 @@ void Form_Parametri::ripristina() {
                QString::fromStdString(errore->messaggio) + QStringLiteral("\nI parametri non sono stati modificati."));
         return;
     }
-    ripristinaParametri(programma(), fabbrica);
+    documento_.esegui(
+        QStringLiteral("Parametri"), [&fabbrica](Programma& p) { ripristinaParametri(p, fabbrica); }, serie_);
     riempiCaselle(fabbrica);
 }
 

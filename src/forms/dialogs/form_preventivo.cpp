@@ -5,7 +5,7 @@
 #include "common/numbers.h"
 #include "computation/preventivo.h"
 #include "desktop/dati_azienda_utente.h"
-#include "document/programma.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/number_texts.h"
 #include "forms/widgets/twips.h"
@@ -80,12 +80,13 @@ constexpr const char* SceltaRighe[] = {"Lamiera e pezzi speciali, ognuno al suo 
 
 } // namespace
 
-Form_Preventivo::Form_Preventivo(QWidget* parent) : QDialog(parent) {
+Form_Preventivo::Form_Preventivo(DocumentoComputo& documento, QWidget* parent)
+    : QDialog(parent), documento_(documento) {
     finestraFissa(this, "Form_Preventivo", "Dati del preventivo", Finestra);
     creaControlli();
 
     // A quote not yet numbered proposes the next number, today's date and a subject with the site.
-    const Computo& computo = programma().computo;
+    const Computo& computo = documento_.computo();
     const DatiPreventivo& dati = computo.Preventivo;
     numero_->setText(dati.Numero.empty()
                          ? QString::fromStdString(numeroProposto(contatorePreventivi(), QDate::currentDate().year()))
@@ -274,7 +275,8 @@ void Form_Preventivo::ok() {
         avvisa(this, QStringLiteral("Il numero del preventivo non è stato registrato in %1: il prossimo preventivo "
                                     "proporrà lo stesso numero.")
                          .arg(fileDatiAzienda()));
-    accettaDatiPreventivo(programma().computo, *std::move(dati));
+    documento_.esegui(QStringLiteral("Dati del preventivo"),
+                      [&dati](Programma& p) { accettaDatiPreventivo(p.computo, *std::move(dati)); });
     accept();
 }
 

@@ -13,6 +13,8 @@ class QTableWidget;
 
 namespace quintavo {
 
+class DocumentoComputo;
+
 // The quote's own data, kept with the estimate: its number (a new quote proposes the next of the user's counter),
 // date, the client's address, subject, the waste allowance on the sheet, how the client's copy shows the sheet, and
 // the extra items that are not sheet metal, each with its description, unit, quantity and price. OK reads every box
@@ -23,7 +25,7 @@ class Form_Preventivo : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Form_Preventivo(QWidget* parent = nullptr);
+    explicit Form_Preventivo(DocumentoComputo& documento, QWidget* parent = nullptr);
 
 private:
     void creaControlli();
@@ -35,6 +37,7 @@ private:
     // what the quote cannot take.
     std::optional<DatiPreventivo> leggiControlli();
 
+    DocumentoComputo& documento_;
     QLineEdit *numero_ = nullptr, *data_ = nullptr, *indirizzo1_ = nullptr, *indirizzo2_ = nullptr;
     QLineEdit *oggetto_ = nullptr, *sfrido_ = nullptr;
     QComboBox* righe_ = nullptr;

@@ -3,8 +3,9 @@
 
 #include "common/decimali.h"
 #include "common/numbers.h"
-#include "document/programma.h"
 #include "forms/dialogs/riquadri.h"
+#include "forms/dialogs/salva_predefiniti.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/widgets/bottone_gruppo.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/number_texts.h"
@@ -87,12 +88,12 @@ QString testoCasella(std::int64_t valore, const CampoPrezzi& campo) {
 
 } // namespace
 
-Form_Prezzi::Form_Prezzi(const QString& cartellaProgramma, QWidget* parent)
-    : QDialog(parent), cartellaProgramma_(cartellaProgramma) {
+Form_Prezzi::Form_Prezzi(DocumentoComputo& documento, const QString& cartellaProgramma, QWidget* parent)
+    : QDialog(parent), documento_(documento), cartellaProgramma_(cartellaProgramma) {
     finestraFissa(this, "Form_Prezzi", "Prezzi", Finestra);
     creaControlli();
 
-    const Prezzi& prezzi = programma().prezzi;
+    const Prezzi& prezzi = documento_.programma().prezzi;
     for (std::size_t i = 0; i < caselle_.size(); ++i)
         caselle_[i]->setText(testoCasella(prezzi.*CampiPrezzi[i].membro, CampiPrezzi[i]));
     (prezzi.Superficie == SuperficieIsolamento::Interna ? interna_ : esterna_)->setChecked(true);
@@ -221,12 +222,12 @@ bool Form_Prezzi::leggiControlli(Prezzi& prezzi) {
 }
 
 void Form_Prezzi::ok() {
-    Prezzi prezzi = programma().prezzi;
+    Prezzi prezzi = documento_.programma().prezzi;
     if (!leggiControlli(prezzi))
         return;
     if (predefiniti_->isChecked() && !salvaComePredefiniti(prezzi))
         return;
-    accettaPrezzi(programma(), std::move(prezzi));
+    documento_.esegui(QStringLiteral("Prezzi"), [&prezzi](Programma& p) { accettaPrezzi(p, std::move(prezzi)); });
     accept();
 }
 

@@ -13,6 +13,8 @@ class QRadioButton;
 
 namespace quintavo {
 
+class DocumentoComputo;
+
 // The price list in force for the estimate's quote, in the look of the parameters dialog: one box for each price,
 // the discount and IVA, the insulation area the price per square metre applies to and the conditions. The boxes
 // are filled from the prices in force when the dialog opens; OK reads them back, refusing a value the price list
@@ -24,7 +26,7 @@ class Form_Prezzi : public QDialog {
     Q_OBJECT
 
 public:
-    explicit Form_Prezzi(const QString& cartellaProgramma, QWidget* parent = nullptr);
+    Form_Prezzi(DocumentoComputo& documento, const QString& cartellaProgramma, QWidget* parent = nullptr);
 
 private:
     void creaControlli();
@@ -33,6 +35,7 @@ private:
     bool leggiControlli(Prezzi& prezzi);
     bool salvaComePredefiniti(const Prezzi& prezzi);
 
+    DocumentoComputo& documento_;
     QString cartellaProgramma_;
     std::vector<QLineEdit*> caselle_; // in the order of CampiPrezzi
     QRadioButton* interna_ = nullptr;

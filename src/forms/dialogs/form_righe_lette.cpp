@@ -2,7 +2,7 @@
 #include "forms/dialogs/form_righe_lette.h"
 
 #include "document/pezzo.h"
-#include "document/programma.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/number_texts.h"
 #include "operations/operazioni.h"
@@ -39,8 +39,9 @@ QString descriviTronco(const Tronco& t, const std::optional<double>& lunghezzaLe
     return testo;
 }
 
-Form_RigheLette::Form_RigheLette(const QString& titolo, TabellaTronchi tabella, int dopo, QWidget* principale)
-    : tabella_(std::move(tabella)), dopo_(dopo), principale_(principale) {
+Form_RigheLette::Form_RigheLette(DocumentoComputo& documento, const QString& nome, const QString& titolo,
+                                 TabellaTronchi tabella, int dopo, QWidget* principale)
+    : documento_(documento), nome_(nome), tabella_(std::move(tabella)), dopo_(dopo), principale_(principale) {
     setObjectName(QStringLiteral("Form_RigheLette"));
     setWindowTitle(titolo);
     resize(640, 420);
@@ -99,8 +100,14 @@ void Form_RigheLette::ok() {
     for (const RigaTabella& riga : tabella_.righe)
         if (riga.tronco)
             accettati.push_back(*riga.tronco);
-    Programma& p = programma();
-    const auto risultato = inserisciTronchi(p.computo, p.costanti, dopo_, accettati);
+    std::optional<RisultatoCalcolo> risultato;
+    documento_.esegui(nome_, [&](Programma& p) {
+        risultato = inserisciTronchi(p.computo, p.costanti, dopo_, accettati);
+        std::vector<int> aggiunte;
+        for (int riga = dopo_ + 1; risultato && riga <= dopo_ + static_cast<int>(accettati.size()); ++riga)
+            aggiunte.push_back(riga);
+        return aggiunte;
+    });
     accept();
     if (risultato && !risultato->ok())
         avvisa(principale_, daTesto(risultato->messaggio()));

@@ -9,20 +9,25 @@
 
 namespace quintavo {
 
+class DocumentoComputo;
+
 // The rows read from the clipboard or a CSV file, before anything is added: each accepted with the section it
 // gives, or refused with the reason, and the columns left out. OK adds the accepted rows after row dopo and
-// computes them; Annulla adds nothing.
+// computes them, as one step of the history named nome; Annulla adds nothing.
 //
 // Opened through apriFinestraSecondaria; principale is the window over which a failed computation is reported.
 class Form_RigheLette : public QDialog {
     Q_OBJECT
 
 public:
-    Form_RigheLette(const QString& titolo, TabellaTronchi tabella, int dopo, QWidget* principale);
+    Form_RigheLette(DocumentoComputo& documento, const QString& nome, const QString& titolo, TabellaTronchi tabella,
+                    int dopo, QWidget* principale);
 
 private:
     void ok();
 
+    DocumentoComputo& documento_;
+    QString nome_;
     TabellaTronchi tabella_;
     int dopo_;
     QPointer<QWidget> principale_;

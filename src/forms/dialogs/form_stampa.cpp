@@ -3,7 +3,7 @@
 
 #include "desktop/dati_azienda_utente.h"
 #include "desktop/disk_files.h"
-#include "document/programma.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/widgets/cornice.h"
 #include "forms/widgets/file_dialogs.h"
 #include "forms/widgets/messages.h"
@@ -51,8 +51,9 @@ QString testoErrore(const Errore& errore) { return QString::fromStdString(errore
 
 void setStampante(Stampante stampante) { sostituta() = std::move(stampante); }
 
-Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percorsoComputo, QWidget* parent)
-    : QDialog(parent), cartellaProgramma_(cartellaProgramma), percorsoComputo_(percorsoComputo) {
+Form_Stampa::Form_Stampa(const DocumentoComputo& documento, const QString& cartellaProgramma, QWidget* parent)
+    : QDialog(parent), programma_(std::make_unique<Programma>(documento.programma())), file_(documento.file()),
+      cartellaProgramma_(cartellaProgramma) {
     setObjectName(QStringLiteral("Form_Stampa"));
     setWindowTitle(QStringLiteral("Stampa"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -91,6 +92,8 @@ Form_Stampa::Form_Stampa(const QString& cartellaProgramma, const QString& percor
     connect(anteprima, &QPushButton::clicked, this, &Form_Stampa::anteprima);
 }
 
+Form_Stampa::~Form_Stampa() = default;
+
 // Enter presses the button that has the focus, and nothing else; Escape is Annulla, as in every dialog.
 void Form_Stampa::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -101,34 +104,35 @@ void Form_Stampa::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-// The reports in the order they print, each bound to the program-wide estimate and parameters as they are now. The
+// The reports in the order they print, each bound to the document's estimate and parameters as they are now. The
 // user's firm, which heads them, is read once: the preview draws its pages again and again.
 std::vector<Form_Stampa::Stampa> Form_Stampa::stampeScelte() const {
     std::vector<Stampa> stampe;
     const DatiAzienda azienda = datiAziendaUtente();
+    Programma& programma = *programma_;
     if (!correnti_->isChecked()) {
         stampe.push_back({QStringLiteral("Parametri STANDARD"),
-                          [cartella = percorsoFile(cartellaProgramma_), azienda](PageSurface& p) {
-                              return StampaParametriStandard(p, cartella, programma().computo, azienda);
+                          [cartella = percorsoFile(cartellaProgramma_), &programma, azienda](PageSurface& p) {
+                              return StampaParametriStandard(p, cartella, programma.computo, azienda);
                           }});
         return stampe;
     }
     const std::string separatore = QLocale().decimalPoint().toStdString();
     if (tronchi_->isChecked())
-        stampe.push_back({QStringLiteral("Tronchi"), [separatore, azienda](PageSurface& p) {
-                              return StampaTronchi(p, programma().computo, separatore, azienda);
+        stampe.push_back({QStringLiteral("Tronchi"), [separatore, &programma, azienda](PageSurface& p) {
+                              return StampaTronchi(p, programma.computo, separatore, azienda);
                           }});
     if (parametri_->isChecked())
-        stampe.push_back({QStringLiteral("Parametri"), [azienda](PageSurface& p) {
-                              return StampaParametriCorrenti(p, programma().costanti, programma().computo, azienda);
+        stampe.push_back({QStringLiteral("Parametri"), [&programma, azienda](PageSurface& p) {
+                              return StampaParametriCorrenti(p, programma.costanti, programma.computo, azienda);
                           }});
     if (riepilogo_->isChecked())
-        stampe.push_back({QStringLiteral("Riepilogo"), [separatore, azienda](PageSurface& p) {
-                              return StampaRiepilogo(p, programma().computo, separatore, azienda);
+        stampe.push_back({QStringLiteral("Riepilogo"), [separatore, &programma, azienda](PageSurface& p) {
+                              return StampaRiepilogo(p, programma.computo, separatore, azienda);
                           }});
     if (preventivo_->isChecked())
-        stampe.push_back({QStringLiteral("Preventivo"), [azienda](PageSurface& p) {
-                              return StampaPreventivo(p, programma().computo, programma().prezzi, azienda);
+        stampe.push_back({QStringLiteral("Preventivo"), [&programma, azienda](PageSurface& p) {
+                              return StampaPreventivo(p, programma.computo, programma.prezzi, azienda);
                           }});
     return stampe;
 }
@@ -225,10 +229,9 @@ void Form_Stampa::salvaComePdf(const std::vector<Stampa>& stampe) {
 
 // Beside the estimate's file, or among the user's documents while it has none, named after the estimate.
 QString Form_Stampa::pdfProposto() const {
-    const QString cartella = percorsoComputo_.isEmpty()
-                                 ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                                 : QFileInfo(percorsoComputo_).absolutePath();
-    const QString computo = QFileInfo(QString::fromStdString(programma().computo.NomeFile)).completeBaseName();
+    const QString cartella = file_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                             : QFileInfo(file_).absolutePath();
+    const QString computo = QFileInfo(QString::fromStdString(programma_->computo.NomeFile)).completeBaseName();
     return QDir(cartella).filePath(computo + QStringLiteral(".pdf"));
 }
 

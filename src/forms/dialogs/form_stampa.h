@@ -5,6 +5,7 @@
 #include "printing/print_jobs.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <QDialog>
 #include <QStringList>
@@ -15,6 +16,9 @@ class QPrinter;
 class QRadioButton;
 
 namespace quintavo {
+
+class DocumentoComputo;
+struct Programma;
 
 // Where the print dialog sends its reports: the system's default printer, unless a test puts another there.
 struct Stampante {
@@ -33,9 +37,10 @@ class Form_Stampa : public QDialog {
     Q_OBJECT
 
 public:
-    // cartellaProgramma holds RIPRISTINA COSTANTI.INI, for the factory parameters. percorsoComputo is the
-    // estimate's file, empty while it has none: the PDF files are proposed beside it.
-    Form_Stampa(const QString& cartellaProgramma, const QString& percorsoComputo, QWidget* parent = nullptr);
+    // cartellaProgramma holds RIPRISTINA COSTANTI.INI, for the factory parameters. The PDF files are proposed
+    // beside the estimate's file, when it has one.
+    Form_Stampa(const DocumentoComputo& documento, const QString& cartellaProgramma, QWidget* parent = nullptr);
+    ~Form_Stampa() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -54,8 +59,10 @@ private:
     void salvaComePdf(const std::vector<Stampa>& stampe);
     QString pdfProposto() const;
 
+    // The estimate as it stands when the dialog opens, whose cursor the sections report runs.
+    std::unique_ptr<Programma> programma_;
+    QString file_; // the estimate's own
     QString cartellaProgramma_;
-    QString percorsoComputo_;
     QRadioButton* correnti_ = nullptr;
     QCheckBox* tronchi_ = nullptr;
     QCheckBox* parametri_ = nullptr;

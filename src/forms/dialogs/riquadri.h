@@ -4,16 +4,13 @@
 #include "forms/widgets/twips.h"
 
 #include <QString>
-#include <string>
-#include <string_view>
-#include <vector>
 
 class QGroupBox;
 class QLineEdit;
 class QWidget;
 
 // What the parameters and the prices dialogs share: frames of numbered boxes, each with its label and unit, laid
-// out in columns on rows of the same step, and the saving of their values as the defaults of new estimates.
+// out in columns on rows of the same step.
 namespace quintavo {
 
 inline constexpr int PassoRigheCaselle = 360;
@@ -41,17 +38,5 @@ struct PosizioneCasella {
 // The box Text_<campo> with its labels Label_<campo> and Label_Unita<campo>.
 QLineEdit* aggiungiCasella(QGroupBox* cornice, const QString& campo, const char* etichetta, const char* unita,
                            const PosizioneCasella& posizione);
-
-// How the messages of a file of defaults name what it holds: "parametri" or "prezzi".
-struct Predefiniti {
-    QString nomeFile; // COSTANTI.INI, PREZZI.INI
-    QString cosa;
-};
-
-// "Salva come predefinite/i": writes the file beside the program, or the user's copy where the program's folder is
-// read-only, and tells the user where it went the first time, or why it could not be written. Returns false,
-// writing nothing, when the user chose not to save the characters persi that the file cannot hold.
-bool salvaComePredefiniti(QWidget* finestra, const QString& cartellaProgramma, const Predefiniti& predefiniti,
-                          const std::vector<std::string>& persi, std::string_view contenuto);
 
 } // namespace quintavo

@@ -4,10 +4,7 @@
 #include "common/numbers.h"
 #include "computation/pezzi_speciali.h"
 #include "desktop/testi.h"
-#include "document/programma.h"
-#include "forms/widgets/bottone_gruppo.h"
-#include "forms/widgets/cornice.h"
-#include "forms/widgets/logo.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/number_texts.h"
 #include "forms/widgets/twips.h"
@@ -16,13 +13,8 @@
 #include <algorithm>
 #include <cmath>
 #include <QComboBox>
-#include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <tuple>
 #include <utility>
 
 namespace quintavo {
@@ -30,7 +22,6 @@ namespace quintavo {
 namespace {
 
 constexpr int LarghezzaFinestra = 7800;
-constexpr RettangoloTwips PosizioneAnteprima{360, 480, 3465, 2175};
 constexpr RettangoloTwips PosizioneAiuto{360, 2760, 3465, 735};
 constexpr RettangoloTwips PosizioneNome{360, 3600, 3465, 495};
 constexpr int XEtichette = 4080, LarghezzaEtichette = 1920, XCaselle = 6060, LarghezzaCaselle = 1260;
@@ -69,7 +60,6 @@ static_assert(TestiCampi.size() == CampiPezzo.size());
 
 constexpr const char* AiutoQuantita =
     "Quanti pezzi uguali conta la riga: peso, isolamento e giunti contano tante volte.";
-constexpr const char* AiutoNota = "Una nota facoltativa per la riga: il locale, il tratto (per esempio \"Cucina\").";
 
 const TestoCampo& testi(Campo campo) { return TestiCampi[static_cast<std::size_t>(campo)]; }
 
@@ -91,13 +81,33 @@ std::vector<Direzione> direzioni(TipoPezzo tipo) {
     return {Direzione::Centrata, Direzione::Altezza, Direzione::Larghezza};
 }
 
-std::array<std::pair<const char*, const char*>, 2> opzioniMontaggio(TipoPezzo tipo) {
-    if (montaggioCircolare(tipo))
-        return {{{"N", "Niples"}, {"F", "Flangia"}}};
-    return {{{"B", "Baionetta"}, {"F", "Flangia"}}};
+// The groups' buttons; each group stands where the kind's boxes leave room for it. No help of their own: the help
+// line keeps the last field's.
+constexpr RettangoloTwips Prima{240, 240, 1335, 255}, Seconda{1800, 240, 1335, 255};
+constexpr GruppoOpzioni MontaggioRettangolare{
+    "Frame_Montaggio",
+    "Montaggio",
+    {},
+    {{{"Option_Baionetta", "Baionetta", Prima, "B", nullptr}, {"Option_Flangia", "Flangia", Seconda, "F", nullptr}}}};
+constexpr GruppoOpzioni MontaggioCircolare{
+    "Frame_Montaggio",
+    "Montaggio",
+    {},
+    {{{"Option_Niples", "Niples", Prima, "N", nullptr}, {"Option_Flangia", "Flangia", Seconda, "F", nullptr}}}};
+constexpr GruppoOpzioni Isolamento{
+    "Frame_Isolamento",
+    "Isolamento",
+    {},
+    {{{"Option_No", "No", Prima, "N", nullptr}, {"Option_S\u00EC", "S\u00EC", Seconda, "S", nullptr}}}};
+
+const GruppoOpzioni& montaggioDi(TipoPezzo tipo) {
+    return montaggioCircolare(tipo) ? MontaggioCircolare : MontaggioRettangolare;
 }
 
-constexpr std::array<std::pair<const char*, const char*>, 2> OpzioniIsolamento = {{{"N", "No"}, {"S", "S\u00EC"}}};
+GruppoOpzioni alPosto(GruppoOpzioni gruppo, int y) {
+    gruppo.posizione = {XEtichette, y, LarghezzaGruppi, AltezzaGruppi};
+    return gruppo;
+}
 
 // The last fitting of the kind above the row being made, whose sizes the editor proposes.
 std::optional<Pezzo> precedente(const Computo& c, TipoPezzo tipo) {
@@ -110,52 +120,17 @@ std::optional<Pezzo> precedente(const Computo& c, TipoPezzo tipo) {
 
 } // namespace
 
-EditorPezzo::EditorPezzo(TipoPezzo tipo, QWidget* principale) : DialogoRiga(principale), tipo_(descrizione(tipo)) {
+EditorPezzo::EditorPezzo(TipoPezzo tipo, DocumentoComputo& documento, QWidget* principale)
+    : EditorRiga(documento, principale), tipo_(descrizione(tipo)) {
     setObjectName(QStringLiteral("EditorPezzo"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setWindowIcon(iconaRighelli());
-    creaControlli();
-    carica();
-    caselle_.front().controllo->setFocus();
-}
-
-void EditorPezzo::creaControlli() {
-    auto* anteprima = new QLabel(this);
-    anteprima->setObjectName(QStringLiteral("Picture_Anteprima"));
-    anteprima->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    anteprima->setLineWidth(2);
-    anteprima->setAlignment(Qt::AlignCenter);
-    anteprima->setAutoFillBackground(true);
-    QPalette bianco = anteprima->palette();
-    bianco.setColor(QPalette::Window, Qt::white);
-    anteprima->setPalette(bianco);
-    anteprima->setPixmap(QPixmap(QStringLiteral(":/anteprime/pezzi/") + daTesto(std::string(tipo_.nome))));
-    posiziona(anteprima, PosizioneAnteprima);
-
-    aiuto_ = new QLabel(this);
-    aiuto_->setObjectName(QStringLiteral("Label_Descrizione"));
-    aiuto_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    aiuto_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    aiuto_->setWordWrap(true);
-    aiuto_->setMargin(2);
-    posiziona(aiuto_, PosizioneAiuto);
-
-    auto* nome = new QLabel(daTesto(std::string(tipo_.nome)), this);
-    nome->setObjectName(QStringLiteral("Label_Pezzo"));
-    nome->setFont(carattere(QStringLiteral("Times New Roman"), 15, true, true));
-    QPalette blu = nome->palette();
-    blu.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    nome->setPalette(blu);
-    posiziona(nome, PosizioneNome);
-
+    std::vector<QWidget*> ordineTab;
     int y = PrimaRiga;
-    const auto riga = [this, &y](const char* nome, const char* etichetta, QWidget* controllo) {
+    const auto riga = [this, &y, &ordineTab](const char* nome, const char* etichetta, QWidget* controllo) {
         aggiungiEtichetta(this, QStringLiteral("Label_") + QString::fromUtf8(nome), etichetta,
                           {XEtichette, y, LarghezzaEtichette, AltezzaCasella});
         controllo->setObjectName(QStringLiteral("Text_") + QString::fromUtf8(nome));
         posiziona(controllo, {XCaselle, y, LarghezzaCaselle, AltezzaCasella});
-        controllo->installEventFilter(this);
+        ordineTab.push_back(controllo);
         y += PassoRighe;
     };
     for (Campo campo : tipo_.campi) {
@@ -174,54 +149,32 @@ void EditorPezzo::creaControlli() {
     quantita_ = new QLineEdit(this);
     riga("Quantita", "Quantit\u00E0:", quantita_);
 
-    y += PassoRighe / 3;
-    for (auto [gruppo, testoGruppo, bottoni, opzioni] :
-         {std::tuple{"Frame_Montaggio", "Montaggio", &montaggio_, opzioniMontaggio(tipo_.tipo)},
-          std::tuple{"Frame_Isolamento", "Isolamento", &isolamento_, OpzioniIsolamento}}) {
-        auto* cornice = new QGroupBox(QString::fromUtf8(testoGruppo), this);
-        cornice->setObjectName(QString::fromUtf8(gruppo));
-        impostaCornice(cornice);
-        posiziona(cornice, {XEtichette, y, LarghezzaGruppi, AltezzaGruppi});
-        std::array<BottoneGruppo*, 2> coppia{};
-        for (std::size_t i = 0; i < 2; ++i) {
-            coppia[i] = new BottoneGruppo(QString::fromUtf8(opzioni[i].second), cornice);
-            coppia[i]->setObjectName(QStringLiteral("Option_") + QString::fromUtf8(opzioni[i].second));
-            coppia[i]->setProperty("codice", QString::fromUtf8(opzioni[i].first));
-            posiziona(coppia[i], {240 + static_cast<int>(i) * 1560, 240, 1335, 255});
-            (*bottoni)[i] = coppia[i];
-        }
-        coppia[0]->accoppia(coppia[1]);
-        y += AltezzaGruppi + 120;
-    }
-
-    for (auto [testo, nomePulsante, x, azione] :
-         {std::tuple{"OK", "Command_OK", XEtichette, &EditorPezzo::conferma},
-          std::tuple{"Annulla", "Command_Annulla", XEtichette + LarghezzaGruppi - 1095,
-                     static_cast<void (EditorPezzo::*)()>(&EditorPezzo::annulla)}}) {
-        auto* pulsante = new QPushButton(QString::fromUtf8(testo), this);
-        pulsante->setObjectName(QString::fromUtf8(nomePulsante));
-        pulsante->setAutoDefault(false);
-        posiziona(pulsante, {x, y, 1095, 375});
-        connect(pulsante, &QPushButton::clicked, this, azione);
-    }
-    ok_ = findChild<QPushButton*>(QStringLiteral("Command_OK"));
+    const int yMontaggio = y + PassoRighe / 3;
+    const int yIsolamento = yMontaggio + AltezzaGruppi + 120;
+    const int yPulsanti = yIsolamento + AltezzaGruppi + 120;
     // The description's line goes under both columns, however few boxes the kind has.
-    y = std::max(y + 375 + 240, PosizioneNome.top + PosizioneNome.height + 120);
-
-    // The description comes last for Tab, after the buttons, as in the section editors; Alt+D reaches it at once.
-    nota_ = new QLineEdit(this);
-    nota_->setObjectName(QStringLiteral("Text_Descrizione"));
-    posiziona(nota_, {1560, y, XEtichette + LarghezzaGruppi - 1560, 285});
-    nota_->installEventFilter(this);
-    aggiungiEtichetta(this, QStringLiteral("Label_DescrizioneTronco"), "&Descrizione:", {360, y + 30, 1095, 255})
-        ->setBuddy(nota_);
-    setFixedSize(inPixel({0, 0, LarghezzaFinestra, y + 285 + 360}).size());
+    const int yNota = std::max(yPulsanti + 375 + 240, PosizioneNome.top + PosizioneNome.height + 120);
+    const DisposizioneCornice disposizione{Qt::AlignCenter,
+                                           PosizioneAiuto,
+                                           "Label_Pezzo",
+                                           15,
+                                           Qt::AlignLeft | Qt::AlignVCenter,
+                                           PosizioneNome,
+                                           {XEtichette, yPulsanti, 1095, 375},
+                                           {XEtichette + LarghezzaGruppi - 1095, yPulsanti, 1095, 375},
+                                           {360, yNota + 30, 1095, 255},
+                                           {1560, yNota, XEtichette + LarghezzaGruppi - 1560, 285},
+                                           {0, 0, LarghezzaFinestra, yNota + 285 + 360}};
+    creaCornice(disposizione, daTesto(std::string(tipo_.nome)), std::move(ordineTab),
+                alPosto(montaggioDi(tipo_.tipo), yMontaggio), alPosto(Isolamento, yIsolamento));
+    anteprima_->setPixmap(QPixmap(QStringLiteral(":/anteprime/pezzi/") + daTesto(std::string(tipo_.nome))));
+    carica();
 }
 
 // The sizes of the fitting itself (a change), or of the last fitting of the kind above the row, or the kind's
 // defaults; the joint and insulation likewise, else those of the row it follows.
 void EditorPezzo::carica() {
-    const Computo& c = programma().computo;
+    const Computo& c = documento_->computo();
     const bool nuovo = c.Modalita == ModalitaNuovo;
     const int riga = nuovo && c.Inserimento > 0 ? c.Inserimento : c.Indice;
     setWindowTitle(
@@ -229,7 +182,7 @@ void EditorPezzo::carica() {
             .arg(daTesto(std::string(tipo_.nome)), nuovo ? QStringLiteral("Nuovo pezzo") : QStringLiteral("Pezzo"))
             .arg(riga));
     const Tronco& slot = c.Tronchi[c.Indice];
-    Pezzo pezzo{.tipo = tipo_.tipo, .montaggio = opzioniMontaggio(tipo_.tipo)[0].first, .isolamento = "N"};
+    Pezzo pezzo{.tipo = tipo_.tipo, .montaggio = montaggio_.gruppo.opzioni[0].codice, .isolamento = "N"};
     if (!nuovo && slot.PezzoSpeciale)
         pezzo = *slot.PezzoSpeciale;
     else if (const auto prima = precedente(c, tipo_.tipo))
@@ -245,10 +198,9 @@ void EditorPezzo::carica() {
             static_cast<QLineEdit*>(casella.controllo)->setText(testoVirgola(valore));
     }
     quantita_->setText(QString::number(pezzo.quantita));
-    for (auto [bottoni, codice] : {std::pair{&montaggio_, pezzo.montaggio}, std::pair{&isolamento_, pezzo.isolamento}})
-        (*bottoni)[(*bottoni)[1]->property("codice").toString().toStdString() == codice ? 1 : 0]->setChecked(true);
-    if (!nuovo)
-        nota_->setText(daTesto(testo(slot.Descrizione)));
+    montaggio_.scegli(pezzo.montaggio);
+    isolamento_.scegli(pezzo.isolamento);
+    caricaNota(c);
 }
 
 // The fitting the boxes describe, or nothing after telling the user which box holds no number.
@@ -280,60 +232,39 @@ std::optional<Pezzo> EditorPezzo::letto() {
     if (!quantita || *quantita != std::floor(*quantita) || *quantita < 1 || *quantita > 9999)
         return rifiuta(quantita_, QStringLiteral("Quantit\u00E0: scrivere un numero intero da 1 a 9999."));
     pezzo.quantita = static_cast<int>(*quantita);
-    pezzo.montaggio = montaggio_[montaggio_[1]->isChecked() ? 1 : 0]->property("codice").toString().toStdString();
-    pezzo.isolamento = isolamento_[isolamento_[1]->isChecked() ? 1 : 0]->property("codice").toString().toStdString();
-    if (const auto problema = controllaPezzo(pezzo)) {
-        // A row too large for its quantity is told at the quantity.
-        QWidget* fuoco = problema->starts_with("Quantit\u00E0:") ? quantita_ : caselle_.front().controllo;
-        for (const Casella& casella : caselle_)
-            if (problema->starts_with(nomeCampo(tipo_, casella.campo).toStdString() + ":"))
-                fuoco = casella.controllo;
-        return rifiuta(fuoco, daTesto(*problema) + QLatin1Char('.'));
-    }
+    pezzo.montaggio = montaggio_.codiceScelto();
+    pezzo.isolamento = isolamento_.codiceScelto();
+    if (const auto problema = controllaPezzo(pezzo))
+        return rifiuta(casellaDelProblema(*problema), daTesto(*problema) + QLatin1Char('.'));
     return pezzo;
+}
+
+// The box a refusal of the check is about, told by the field its message starts with; a row too large for its
+// quantity is told at the quantity, anything else at the first box.
+QWidget* EditorPezzo::casellaDelProblema(const std::string& problema) const {
+    if (problema.starts_with("Quantit\u00E0:"))
+        return quantita_;
+    for (const Casella& casella : caselle_)
+        if (problema.starts_with(nomeCampo(tipo_, casella.campo).toStdString() + ":"))
+            return casella.controllo;
+    return caselle_.front().controllo;
 }
 
 void EditorPezzo::conferma() {
     const std::optional<Pezzo> pezzo = letto();
     if (!pezzo)
         return;
-    const QString nota = nota_->text().simplified();
-    confermaPezzo(programma().computo, *pezzo,
-                  nota.isEmpty() ? std::nullopt : std::optional<std::string>(nota.toStdString()));
+    const std::optional<std::string> descrizione = notaLetta();
+    documento_->confermaRiga([&](Computo& c) { confermaPezzo(c, *pezzo, descrizione); });
     accetta();
 }
 
-// The help line follows the focus; typing replaces a box's old value.
-bool EditorPezzo::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        const char* aiuto = watched == quantita_ ? AiutoQuantita : watched == nota_ ? AiutoNota : nullptr;
-        for (const Casella& casella : caselle_)
-            if (watched == casella.controllo)
-                aiuto = testi(casella.campo).aiuto;
-        if (aiuto)
-            aiuto_->setText(QString::fromUtf8(aiuto));
-        if (auto* box = qobject_cast<QLineEdit*>(watched))
-            box->selectAll();
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-// As in the section editors: Enter moves to the next field, landing on the selected button of each group, or
-// presses the focused button; from the insulation it goes to OK. Escape is Annulla.
-void EditorPezzo::keyPressEvent(QKeyEvent* event) {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !(event->modifiers() & Qt::ControlModifier)) {
-        if (auto* pulsante = qobject_cast<QPushButton*>(focusWidget()))
-            pulsante->click();
-        else if (focusWidget() == nota_)
-            ok_->setFocus(Qt::OtherFocusReason);
-        else
-            focusNextChild();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape)
-        return annulla();
-    QDialog::keyPressEvent(event);
+void EditorPezzo::arrivo(QWidget* controllo) {
+    const char* aiuto = controllo == quantita_ ? AiutoQuantita : controllo == nota_ ? AiutoNota : nullptr;
+    for (const Casella& casella : caselle_)
+        if (controllo == casella.controllo)
+            aiuto = testi(casella.campo).aiuto;
+    mostraAiuto(aiuto);
 }
 
 } // namespace quintavo

@@ -3,19 +3,14 @@
 
 #include "document/computo.h"
 #include "document/misure_tronco.h"
-#include "forms/editors/dialogo_riga.h"
+#include "forms/editors/editor_riga.h"
 #include "forms/editors/preview/image_list_anteprima.h"
 #include "forms/widgets/twips.h"
 
-#include <array>
-#include <QDialog>
 #include <span>
 #include <vector>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
-class QRadioButton;
 
 namespace quintavo {
 
@@ -30,24 +25,6 @@ struct CasellaMisura {
     const MisuraTronco* misura; // the section field it edits, and the values it takes
     const char* tela;           // the canvas picture with this dimension's mark
     const char* aiuto;
-};
-
-// An option button, placed inside its frame, with the code it stores and its help text.
-struct Opzione {
-    const char* nome;
-    const char* testo;
-    RettangoloTwips posizione;
-    const char* codice;
-    const char* aiuto;
-};
-
-// A frame holding a group of two option buttons. The second button is the one a stored code selects when it
-// equals the button's code (flange, insulated); any other code, or none, selects the first.
-struct GruppoOpzioni {
-    const char* nome;
-    const char* testo;
-    RettangoloTwips posizione;
-    std::array<Opzione, 2> opzioni;
 };
 
 // The help text of the insulation buttons, the same in both editors.
@@ -68,39 +45,26 @@ struct DescrizioneEditor {
     GruppoOpzioni isolamento;
 };
 
-// The dialog in which one duct section is entered ("Nuovo") or changed ("Modifica"). It edits slot Indice of
-// the program's estimate: the boxes propose the previous section's values or the stored ones, a preview and a
-// help line follow the focus, and OK stores the values and, once the dialog has closed, computes the section.
-// However the dialog closes, its closing steps commit or abandon the edit.
-class EditorTronco : public DialogoRiga {
+// The dialog in which one duct section is entered ("Nuovo") or changed ("Modifica"), in the frame of the row
+// editors. It edits slot Indice of the document's estimate: the boxes propose the previous section's values or the
+// stored ones, a preview of the duct follows the focus, and OK stores the values and, once the dialog has closed,
+// computes the section. However the dialog closes, its closing steps commit or abandon the edit.
+class EditorTronco : public EditorRiga {
     Q_OBJECT
 
 protected:
     // principale is the window over which a failed computation is reported; it is no parent of the dialog.
-    EditorTronco(const DescrizioneEditor& descrizione, QWidget* principale);
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    EditorTronco(const DescrizioneEditor& descrizione, DocumentoComputo& documento, QWidget* principale);
 
 private:
-    void creaControlli();
     void carica();
     void mostraAnteprima(const QString& tela, bool flangia, bool isolato, const char* aiuto);
-    void regolaFuoco(QObject* controllo);
-    QWidget* dopoInvio(QWidget* controllo) const;
-    void conferma();
+    void arrivo(QWidget* controllo) override;
+    void conferma() override;
 
     const DescrizioneEditor& descrizione_;
     ImageListAnteprima immagini_;
-    QLabel* anteprima_ = nullptr;
-    QLabel* aiuto_ = nullptr;
     std::vector<QLineEdit*> caselle_;
-    QLineEdit* nota_ = nullptr; // the row's description
-    std::array<QRadioButton*, 2> montaggio_{};
-    std::array<QRadioButton*, 2> isolamento_{};
-    QPushButton* ok_ = nullptr;
-    QPushButton* annulla_ = nullptr;
-    bool anteprimaMostrata_ = false;
 };
 
 } // namespace quintavo

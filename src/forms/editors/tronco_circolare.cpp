@@ -54,6 +54,7 @@ constexpr DescrizioneEditor Descrizione{
 
 } // namespace
 
-TroncoCircolare::TroncoCircolare(QWidget* principale) : EditorTronco(Descrizione, principale) {}
+TroncoCircolare::TroncoCircolare(DocumentoComputo& documento, QWidget* principale)
+    : EditorTronco(Descrizione, documento, principale) {}
 
 } // namespace quintavo

@@ -10,7 +10,7 @@ class TroncoCircolare : public EditorTronco {
     Q_OBJECT
 
 public:
-    explicit TroncoCircolare(QWidget* principale = nullptr);
+    TroncoCircolare(DocumentoComputo& documento, QWidget* principale);
 };
 
 } // namespace quintavo

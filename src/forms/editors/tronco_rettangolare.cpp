@@ -58,6 +58,7 @@ constexpr DescrizioneEditor Descrizione{
 
 } // namespace
 
-TroncoRettangolare::TroncoRettangolare(QWidget* principale) : EditorTronco(Descrizione, principale) {}
+TroncoRettangolare::TroncoRettangolare(DocumentoComputo& documento, QWidget* principale)
+    : EditorTronco(Descrizione, documento, principale) {}
 
 } // namespace quintavo

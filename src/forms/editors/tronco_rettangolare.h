@@ -10,7 +10,7 @@ class TroncoRettangolare : public EditorTronco {
     Q_OBJECT
 
 public:
-    explicit TroncoRettangolare(QWidget* principale = nullptr);
+    TroncoRettangolare(DocumentoComputo& documento, QWidget* principale);
 };
 
 } // namespace quintavo

@@ -2,6 +2,7 @@
 #include "forms/main_window/avvio.h"
 
 #include "forms/dialogs/frm_splash.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/main_window/quintavo.h"
 
 namespace quintavo {
@@ -10,7 +11,9 @@ void avviaProgramma(const QString& cartellaProgramma, const QStringList& argomen
     auto* splash = new frmSplash;
     splash->setAttribute(Qt::WA_DeleteOnClose);
     QObject::connect(splash, &frmSplash::chiuso, [cartellaProgramma, file = argomenti.value(0)] {
-        auto* principale = new Quintavo(cartellaProgramma);
+        auto* documento = new DocumentoComputo;
+        auto* principale = new Quintavo(*documento, cartellaProgramma);
+        documento->setParent(principale);
         principale->setAttribute(Qt::WA_DeleteOnClose);
         principale->mostraComeLasciata();
         if (!file.isEmpty())

@@ -4,14 +4,13 @@
 #include "common/files.h"
 #include "desktop/disk_files.h"
 #include "desktop/testi.h"
-#include "document/programma.h"
 #include "formats/tabella_tronchi.h"
 #include "forms/dialogs/form_righe_lette.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/editors/editor_pezzo.h"
 #include "forms/editors/scelta_pezzo.h"
 #include "forms/editors/tronco_circolare.h"
 #include "forms/editors/tronco_rettangolare.h"
-#include "forms/main_window/storia_computo.h"
 #include "forms/widgets/file_dialogs.h"
 #include "forms/widgets/grid.h"
 #include "forms/widgets/messages.h"
@@ -24,18 +23,6 @@
 
 namespace quintavo {
 
-namespace {
-
-// The rows the grid shows from the first on, quante of them.
-std::vector<int> righeDa(int prima, int quante) {
-    std::vector<int> righe;
-    for (int i = 0; i < quante; ++i)
-        righe.push_back(prima + i);
-    return righe;
-}
-
-} // namespace
-
 QString nomeRighe(const std::vector<int>& righe) {
     if (righe.size() == 1)
         return QStringLiteral("tronco %1").arg(righe.front());
@@ -44,18 +31,18 @@ QString nomeRighe(const std::vector<int>& righe) {
                     : QStringLiteral("%1 tronchi").arg(righe.size());
 }
 
-ComandiTronchi::ComandiTronchi(QWidget* finestra, Grid* griglia, StoriaComputo* storia, std::function<void()> aggiorna)
-    : QObject(finestra), finestra_(finestra), griglia_(griglia), storia_(storia), aggiorna_(std::move(aggiorna)) {}
+ComandiTronchi::ComandiTronchi(QWidget* finestra, DocumentoComputo& documento, Grid* griglia)
+    : QObject(finestra), finestra_(finestra), documento_(documento), griglia_(griglia) {}
 
 void ComandiTronchi::aggiungi(std::string_view tipo) {
-    Computo& c = programma().computo;
-    if (!iniziaAggiunta(c, tipo)) {
+    const QString nome = QStringLiteral("Aggiungi tronco %1").arg(documento_.computo().NumTronchi + 1);
+    if (!documento_.iniziaRiga(nome, [tipo](Computo& c) { return iniziaAggiunta(c, tipo); })) {
         avvisa(finestra_, QStringLiteral("Il computo contiene già %1 tronchi, il numero massimo: non se ne possono "
                                          "aggiungere altri.")
                               .arg(MassimoTronchi));
         return;
     }
-    apriEditor(QStringLiteral("Aggiungi tronco %1").arg(c.Indice));
+    apriEditor();
 }
 
 void ComandiTronchi::aggiungiPezzo() {
@@ -67,12 +54,12 @@ void ComandiTronchi::inserisci(std::string_view tipo) {
     const int riga = griglia_->rigaCorrente();
     if (riga == 0)
         return aggiungi(tipo);
-    Computo& c = programma().computo;
-    if (!iniziaInserimento(c, riga, tipo)) {
+    if (!documento_.iniziaRiga(QStringLiteral("Inserisci tronco %1").arg(riga),
+                               [riga, tipo](Computo& c) { return iniziaInserimento(c, riga, tipo); })) {
         entrano(1);
         return;
     }
-    apriEditor(QStringLiteral("Inserisci tronco %1").arg(riga));
+    apriEditor();
 }
 
 void ComandiTronchi::inserisciPezzo() {
@@ -83,69 +70,59 @@ void ComandiTronchi::inserisciPezzo() {
 // The "Inserisci" button inserts a section, or a fitting, of the chosen row's kind.
 void ComandiTronchi::inserisciComeRiga() {
     const int riga = griglia_->rigaCorrente();
-    const Tronco& t = programma().computo.Tronchi[riga];
+    const Tronco& t = documento_.computo().Tronchi[riga];
     inserisci(riga > 0 && (t.Tipo == "C" || t.PezzoSpeciale) ? testo(t.Tipo) : "R");
 }
 
 // A fitting whose shape the file did not hold keeps its results but cannot be changed.
 void ComandiTronchi::modifica() {
-    Computo& c = programma().computo;
     const int riga = griglia_->rigaCorrente();
-    const Tronco& t = c.Tronchi[riga];
+    const Tronco& t = documento_.computo().Tronchi[riga];
     if (riga > 0 && tipoDaCodice(testo(t.Tipo)) && !t.PezzoSpeciale) {
         avvisa(finestra_, QStringLiteral("Il file non contiene le misure del pezzo speciale n. %1: il pezzo non si può "
                                          "modificare, solo eliminare e rifare.")
                               .arg(riga));
         return;
     }
-    if (iniziaModifica(c, riga))
-        apriEditor(QStringLiteral("Modifica tronco %1").arg(c.Indice));
+    if (documento_.iniziaRiga(QStringLiteral("Modifica tronco %1").arg(riga),
+                              [riga](Computo& c) { return iniziaModifica(c, riga); }))
+        apriEditor();
 }
 
-// Opens the section editor that fits the kind of slot Indice; the editor's closing steps end the edit, and the
-// history records it once the main window is back.
-void ComandiTronchi::apriEditor(const QString& nome) {
-    const Computo& c = programma().computo;
-    // Cancelled, the edit leaves the rows chosen as they were.
-    righeDaMostrare_ = griglia_->righeScelte();
-    righeSeCambia_ = {c.Inserimento > 0 ? c.Inserimento : c.Indice};
-    inSospeso_ = nome;
+// Opens the editor that fits the kind of slot Indice; the editor's closing steps conclude the edit.
+void ComandiTronchi::apriEditor() {
+    const Computo& c = documento_.computo();
     const std::string tipo = testo(c.Tronchi[c.Indice].Tipo);
     QWidget* editor = nullptr;
     if (const DescrizioneTipo* pezzo = tipoDaCodice(tipo))
-        editor = new EditorPezzo(pezzo->tipo, finestra_);
+        editor = new EditorPezzo(pezzo->tipo, documento_, finestra_);
     else if (tipo == "R")
-        editor = new TroncoRettangolare(finestra_);
+        editor = new TroncoRettangolare(documento_, finestra_);
     else
-        editor = new TroncoCircolare(finestra_);
+        editor = new TroncoCircolare(documento_, finestra_);
     apriFinestraSecondaria(finestra_, editor, AllaChiusura::AbilitaEPortaDavanti, griglia_);
 }
 
-void ComandiTronchi::registraInSospeso() {
-    if (storia_->registra(std::exchange(inSospeso_, QString())))
-        righeDaMostrare_ = righeSeCambia_;
-}
-
-void ComandiTronchi::fatto(const QString& nome, std::vector<int> righe) {
-    storia_->registra(nome);
-    righeDaMostrare_ = std::move(righe);
-    aggiorna_();
-    griglia_->setFocus(Qt::OtherFocusReason);
-}
+void ComandiTronchi::fatto() { griglia_->setFocus(Qt::OtherFocusReason); }
 
 // The row that takes the first deleted one's place becomes the current one.
 void ComandiTronchi::elimina() {
     const std::vector<int> righe = griglia_->righeScelte();
     if (righe.empty())
         return;
-    if (const auto problema = eliminaTronchi(programma().computo, righe))
+    std::optional<std::string> problema;
+    documento_.esegui(QStringLiteral("Elimina ") + nomeRighe(righe), [&](Programma& p) {
+        problema = eliminaTronchi(p.computo, righe);
+        return std::vector<int>{righe.front()};
+    });
+    if (problema)
         avvisa(finestra_, daTesto(RisultatoCalcolo{{{0, *problema}}}.messaggio()));
-    fatto(QStringLiteral("Elimina ") + nomeRighe(righe), {righe.front()});
+    fatto();
 }
 
 // Tells the user, when quante rows do not fit, how many do.
 bool ComandiTronchi::entrano(int quante) {
-    const int posti = postiLiberi(programma().computo);
+    const int posti = postiLiberi(documento_.computo());
     if (quante <= posti)
         return true;
     avvisa(finestra_, QStringLiteral("Il computo può contenere al più %1 tronchi: c'è posto ancora per %2, non per %3. "
@@ -160,22 +137,25 @@ void ComandiTronchi::duplica() {
     const std::vector<int> righe = griglia_->righeScelte();
     if (righe.empty() || !entrano(static_cast<int>(righe.size())))
         return;
-    fatto(QStringLiteral("Duplica ") + nomeRighe(righe), duplicaTronchi(programma().computo, righe));
+    documento_.esegui(QStringLiteral("Duplica ") + nomeRighe(righe),
+                      [&righe](Programma& p) { return duplicaTronchi(p.computo, righe); });
+    fatto();
 }
 
 void ComandiTronchi::sposta(int verso) {
     const std::vector<int> righe = griglia_->righeScelte();
     if (righe.empty())
         return;
-    const std::vector<int> spostate = spostaTronchi(programma().computo, righe, verso);
-    fatto((verso < 0 ? QStringLiteral("Sposta su ") : QStringLiteral("Sposta giù ")) + nomeRighe(righe), spostate);
+    documento_.esegui((verso < 0 ? QStringLiteral("Sposta su ") : QStringLiteral("Sposta giù ")) + nomeRighe(righe),
+                      [&righe, verso](Programma& p) { return spostaTronchi(p.computo, righe, verso); });
+    fatto();
 }
 
 // As a spreadsheet takes it: a header line, then a line per row, tab-separated.
 void ComandiTronchi::copia() {
     const std::vector<int> righe = griglia_->righeScelte();
     if (!righe.empty())
-        QApplication::clipboard()->setText(daTesto(copiaTronchi(programma().computo, righe)));
+        QApplication::clipboard()->setText(daTesto(copiaTronchi(documento_.computo(), righe)));
 }
 
 void ComandiTronchi::incolla() {
@@ -209,12 +189,10 @@ void ComandiTronchi::aggiungiRighe(const TabellaTronchi& tabella, const QString&
     if (!entrano(accettate))
         return;
     const std::vector<int> scelte = griglia_->righeScelte();
-    const int dopo = scelte.empty() ? programma().computo.NumTronchi : scelte.back();
-    inSospeso_ = QStringLiteral("%1 %2").arg(nome, accettate == 1 ? QStringLiteral("1 tronco")
-                                                                  : QStringLiteral("%1 tronchi").arg(accettate));
-    righeDaMostrare_ = scelte;
-    righeSeCambia_ = righeDa(dopo + 1, accettate);
-    apriFinestraSecondaria(finestra_, new Form_RigheLette(titolo, tabella, dopo, finestra_),
+    const int dopo = scelte.empty() ? documento_.computo().NumTronchi : scelte.back();
+    const QString passo = QStringLiteral("%1 %2").arg(
+        nome, accettate == 1 ? QStringLiteral("1 tronco") : QStringLiteral("%1 tronchi").arg(accettate));
+    apriFinestraSecondaria(finestra_, new Form_RigheLette(documento_, passo, titolo, tabella, dopo, finestra_),
                            AllaChiusura::AbilitaEPortaDavanti, griglia_);
 }
 

@@ -9,7 +9,6 @@
 #include "desktop/disk_files.h"
 #include "desktop/esportazione_excel.h"
 #include "desktop/testi.h"
-#include "document/programma.h"
 #include "formats/esportazione_csv.h"
 #include "formats/estimate_file.h"
 #include "forms/dialogs/form_dati_azienda.h"
@@ -18,12 +17,13 @@
 #include "forms/dialogs/form_prezzi.h"
 #include "forms/dialogs/form_stampa.h"
 #include "forms/dialogs/frm_informazioni.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/main_window/casella_intestazione.h"
 #include "forms/main_window/comandi_tronchi.h"
 #include "forms/main_window/file_recenti.h"
+#include "forms/main_window/modello_tronchi.h"
 #include "forms/main_window/riga_tronco.h"
 #include "forms/main_window/sessione_file.h"
-#include "forms/main_window/storia_computo.h"
 #include "forms/widgets/file_dialogs.h"
 #include "forms/widgets/grid.h"
 #include "forms/widgets/identita.h"
@@ -37,7 +37,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -161,20 +163,30 @@ void aggiungiVoci(Quintavo* finestra, QWidget* menu, std::initializer_list<Voce>
 
 } // namespace
 
-Quintavo::Quintavo(const QString& cartellaProgramma, QWidget* parent)
-    : QMainWindow(parent), cartellaProgramma_(cartellaProgramma) {
+Quintavo::Quintavo(DocumentoComputo& documento, const QString& cartellaProgramma, QWidget* parent)
+    : QMainWindow(parent), documento_(documento), cartellaProgramma_(cartellaProgramma) {
     setObjectName(QStringLiteral("Quintavo"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowIcon(iconaProgramma());
-    sessione_ = new SessioneFile(
-        this, cartellaProgramma, [this] { return statoAttuale(); }, [this] { leggiIntestazione(); });
-    connect(sessione_, &SessioneFile::computoSostituito, this, &Quintavo::mostraComputoSostituito);
+    sessione_ = new SessioneFile(this, documento, cartellaProgramma, [this] { registraTesti(); });
     connect(sessione_, &SessioneFile::fileRecentiCambiati, this, &Quintavo::aggiornaFileRecenti);
-    storia_ = new StoriaComputo(this);
-    connect(storia_, &StoriaComputo::ripristinato, this, &Quintavo::mostraRipristinato);
+    // The grid's model follows the document first, so that the window finds it up to date.
     creaControlli();
-    comandi_ = new ComandiTronchi(this, griglia_, storia_, [this] { aggiorna(); });
+    connect(&documento_, &DocumentoComputo::computoSostituito, this, &Quintavo::mostraComputoSostituito);
+    connect(&documento_, &DocumentoComputo::cambiato, this, &Quintavo::mostraRighe);
+    connect(&documento_, &DocumentoComputo::intestazioneCambiata, this, &Quintavo::mostraIntestazione);
+    connect(&documento_, &DocumentoComputo::parametriCambiati, this, &Quintavo::mostraPercentuale);
+    connect(&documento_, &DocumentoComputo::totaliCambiati, this, &Quintavo::mostraTotali);
+    // The quote is worked out from the rows, by class, from the totals and from the prices.
+    connect(&documento_, &DocumentoComputo::righeSostituite, this, &Quintavo::mostraPreventivo);
+    for (auto segnale : {&DocumentoComputo::totaliCambiati, &DocumentoComputo::prezziCambiati})
+        connect(&documento_, segnale, this, &Quintavo::mostraPreventivo);
+    // The unsaved mark is the window's modified state; the title keeps the program's own text, which has no place
+    // for it.
+    connect(&documento_, &DocumentoComputo::salvatoCambiato, this,
+            [this](bool salvato) { setAttribute(Qt::WA_WindowModified, !salvato); });
+    comandi_ = new ComandiTronchi(this, documento_, griglia_);
     creaMenu();
     for (const char* nome : ComandiConTronchi) {
         if (auto* voce = findChild<QAction*>(QString::fromUtf8(nome)))
@@ -260,9 +272,7 @@ void Quintavo::creaControlli() {
     }
     percentuale_->setValidator(new AlPiuSeiCaratteri(percentuale_));
     percentuale_->setText(QStringLiteral("1"));
-    // Any change of the text, typed or written by a new estimate, an open or a refresh, sets the percentage and
-    // the supports; writing the text the box already shows is no change. What is typed goes into the history once
-    // the typing is done.
+    // Typing sets the percentage and the supports at once, each typing one step of the history.
     connect(percentuale_, &QLineEdit::textChanged, this, &Quintavo::percentualeCambiata);
     connect(percentuale_, &QLineEdit::editingFinished, this, &Quintavo::percentualeFinita);
     for (QLineEdit* casella : {cliente_, cantiere_, percentuale_})
@@ -295,7 +305,7 @@ void Quintavo::creaControlli() {
         connect(pulsante, &QPushButton::clicked, this, [this, azione = p.azione] { azione(*this); });
     }
 
-    griglia_ = new Grid(FormatoGrigliaTronchi, area);
+    griglia_ = new Grid(FormatoGrigliaTronchi, new ModelloTronchi(documento_, this), area);
     griglia_->setObjectName(QStringLiteral("Fg_Tronchi"));
     posiziona(griglia_, PosizioneGriglia);
 
@@ -390,10 +400,10 @@ void Quintavo::creaMenu() {
 // The history's own menu, between "&File" and "&Tronco": undo and redo, and the commands on chosen rows.
 void Quintavo::creaMenuModifica() {
     QMenu* menu = aggiungiMenu(menuBar(), "mnuModifica", "&Modifica");
-    QAction* annulla = storia_->pila()->createUndoAction(menu, QStringLiteral("&Annulla"));
+    QAction* annulla = documento_.storia()->createUndoAction(menu, QStringLiteral("&Annulla"));
     annulla->setObjectName(QStringLiteral("mnuModificaAnnulla"));
     annulla->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-    QAction* ripeti = storia_->pila()->createRedoAction(menu, QStringLiteral("&Ripeti"));
+    QAction* ripeti = documento_.storia()->createRedoAction(menu, QStringLiteral("&Ripeti"));
     ripeti->setObjectName(QStringLiteral("mnuModificaRipeti"));
     ripeti->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
     // Text typed in a box not yet recorded goes into the history first, as a step of its own.
@@ -416,37 +426,27 @@ void Quintavo::creaMenuModifica() {
 
 void Quintavo::apriFileDato(const QString& percorso) { sessione_->apriFileDato(percorso); }
 
-// A new or an opened estimate is shown whole, with a history of its own; only an opened one has sections to act on.
+// A new or an opened estimate is shown whole, a percentage being typed for the one before left; only an opened one
+// has sections to act on, the last one current.
 void Quintavo::mostraComputoSostituito(bool aperto) {
-    comandi_->mostraRighe({});
+    percentualePrima_.reset();
     mostraIntestazione();
-    mostraComputo();
+    griglia_->impostaRigaCorrente(documento_.computo().NumTronchi);
+    mostraTotali();
+    mostraPreventivo();
+    mostraPercentuale();
     abilitaComandiTronchi(aperto);
-    storia_->ricomincia();
 }
 
-// A step undone or done again: the estimate as it was, the rows it put back chosen. The percentage shown changes
-// without recomputing the supports, which the step brought back as they were.
-void Quintavo::mostraRipristinato(int riga, int quante) {
-    const QSignalBlocker blocco(percentuale_);
-    std::vector<int> righe;
-    for (int i = 0; i < quante; ++i)
-        righe.push_back(riga + i);
-    comandi_->mostraRighe(righe.empty() ? std::vector<int>{riga} : righe);
-    mostraIntestazione();
-    aggiorna();
-}
-
-// The estimate as its file would hold it, with the client and the site as they stand in their boxes.
-std::string Quintavo::statoAttuale() const {
-    const Programma& p = programma();
-    const std::string cliente = cliente_->text().toStdString();
-    const std::string cantiere = cantiere_->text().toStdString();
-    if (cliente == p.computo.Cliente && cantiere == p.computo.Cantiere)
-        return fileDaSalvare(p);
-    Programma copia = p;
-    impostaIntestazione(copia.computo, cliente, cantiere);
-    return fileDaSalvare(copia);
+// The rows a step acted on are chosen, or the last row when they are gone.
+void Quintavo::mostraRighe(const std::vector<int>& righe) {
+    const int numero = documento_.computo().NumTronchi;
+    abilitaComandiTronchi(numero != 0);
+    if (righe.empty())
+        return;
+    std::vector<int> scelte;
+    std::copy_if(righe.begin(), righe.end(), std::back_inserter(scelte), [numero](int riga) { return riga <= numero; });
+    griglia_->scegliRighe(scelte.empty() ? std::vector<int>{numero} : scelte);
 }
 
 // The recent estimates, above "Esci" with a separator; none, no separator.
@@ -489,52 +489,54 @@ void Quintavo::avvisaEsportazioneFallita(const QString& percorso, const QString&
 }
 
 void Quintavo::esportaCsv() {
-    leggiIntestazione();
+    registraTesti();
     const QString percorso = scegliFileCsv(this, propostaEsportazione(EstensioneCsv));
     if (percorso.isEmpty())
         return;
-    if (const auto motivo = scriviFileIntero(percorso, quintavo::esportaCsv(programma().computo, programma().prezzi)))
+    const Programma& p = documento_.programma();
+    if (const auto motivo = scriviFileIntero(percorso, quintavo::esportaCsv(p.computo, p.prezzi)))
         avvisaEsportazioneFallita(percorso, *motivo);
 }
 
 void Quintavo::esportaExcel() {
-    leggiIntestazione();
+    registraTesti();
     const QString percorso = scegliFileExcel(this, propostaEsportazione(EstensioneXlsx));
     if (percorso.isEmpty())
         return;
-    if (const auto motivo = scriviCartellaExcel(percorso, programma().computo, programma().prezzi))
+    if (const auto motivo = scriviCartellaExcel(percorso, documento_.computo(), documento_.programma().prezzi))
         avvisaEsportazioneFallita(percorso, *motivo);
 }
 
 // The reports print the client and the site as they stand in the boxes, saved or not.
 void Quintavo::stampa() {
-    leggiIntestazione();
-    apriFinestraSecondaria(this, new Form_Stampa(cartellaProgramma_, sessione_->fileProprio()),
-                           AllaChiusura::AbilitaEPortaDavanti);
+    registraTesti();
+    apriFinestraSecondaria(this, new Form_Stampa(documento_, cartellaProgramma_), AllaChiusura::AbilitaEPortaDavanti);
 }
 
 void Quintavo::esci() { close(); }
 
+// Text typed in a box goes into the history first, as a step of its own.
 void Quintavo::parametri() {
     registraTesti();
-    comandi_->inSospeso(QStringLiteral("Parametri"));
-    apriFinestraSecondaria(this, new Form_Parametri(cartellaProgramma_), AllaChiusura::Abilita);
+    apriFinestraSecondaria(this, new Form_Parametri(documento_, cartellaProgramma_), AllaChiusura::Abilita);
 }
 
 void Quintavo::prezzi() {
     registraTesti();
-    comandi_->inSospeso(QStringLiteral("Prezzi"));
-    apriFinestraSecondaria(this, new Form_Prezzi(cartellaProgramma_), AllaChiusura::AbilitaEPortaDavanti);
+    apriFinestraSecondaria(this, new Form_Prezzi(documento_, cartellaProgramma_), AllaChiusura::AbilitaEPortaDavanti);
 }
 
 void Quintavo::datiPreventivo() {
     registraTesti();
-    comandi_->inSospeso(QStringLiteral("Dati del preventivo"));
-    apriFinestraSecondaria(this, new Form_Preventivo, AllaChiusura::AbilitaEPortaDavanti);
+    apriFinestraSecondaria(this, new Form_Preventivo(documento_), AllaChiusura::AbilitaEPortaDavanti);
 }
 
-// The firm's data are the user's, not the estimate's: nothing to undo.
-void Quintavo::datiAzienda() { apriFinestraSecondaria(this, new Form_DatiAzienda, AllaChiusura::AbilitaEPortaDavanti); }
+// The firm's data are the user's, not the estimate's: nothing to undo, but its name may head the window.
+void Quintavo::datiAzienda() {
+    auto* dialogo = new Form_DatiAzienda;
+    connect(dialogo, &QDialog::accepted, this, &Quintavo::mostraDitta);
+    apriFinestraSecondaria(this, dialogo, AllaChiusura::AbilitaEPortaDavanti);
+}
 
 void Quintavo::informazioni() { apriFinestraSecondaria(this, new frmInformazioni, AllaChiusura::AbilitaEPortaDavanti); }
 
@@ -553,84 +555,81 @@ void Quintavo::percentualeCambiata(const QString& testo) {
     const auto percentuale = percentualeDigitata(testo);
     if (!percentuale)
         return;
-    Computo& c = programma().computo;
-    if (percentuale_->isModified() && !percentualePrima_)
-        percentualePrima_ = c.Percentuale;
-    if (const auto problema = cambiaPercentuale(c, *percentuale))
+    if (!percentualePrima_) {
+        percentualePrima_ = documento_.computo().Percentuale;
+        seriePercentuale_ = documento_.nuovaSerie();
+    }
+    std::optional<std::string> problema;
+    documento_.esegui(
+        QStringLiteral("Percentuale"), [&](Programma& p) { problema = cambiaPercentuale(p.computo, *percentuale); },
+        seriePercentuale_);
+    if (problema)
         avvisa(this, daTesto(RisultatoCalcolo{{{0, *problema}}}.messaggio()));
-    mostraSupporti();
 }
 
-// Typing that ends on no valid percentage is undone whole: the box and the supports go back to the percentage of
-// before the typing, and the user is told why.
+// Typing that ends on a valid percentage shows it as every percentage shows; on no valid percentage it is undone
+// whole: the box and the supports go back to the percentage of before the typing, and the user is told why.
 void Quintavo::percentualeFinita() {
-    const double prima = std::exchange(percentualePrima_, std::nullopt).value_or(programma().computo.Percentuale);
-    if (percentualeDigitata(percentuale_->text()))
+    const auto prima = std::exchange(percentualePrima_, std::nullopt);
+    if (percentualeDigitata(percentuale_->text())) {
+        mostraPercentuale();
         return;
+    }
+    const double percentuale = prima.value_or(documento_.computo().Percentuale);
+    if (prima)
+        documento_.esegui(
+            QStringLiteral("Percentuale"), [&](Programma& p) { cambiaPercentuale(p.computo, percentuale); },
+            seriePercentuale_);
     // Put back first: the message takes the focus, which ends the typing again.
-    percentuale_->setText(testoVirgola(prima));
+    mostraPercentuale();
     avvisa(this, QStringLiteral("Percentuale: scrivere un numero non negativo, per esempio 2,5.\nLa percentuale resta "
                                 "%1.")
-                     .arg(testoVirgola(prima)));
+                     .arg(testoVirgola(percentuale)));
 }
 
-// The client and the site as typed go into the estimate before it is saved, printed or exported.
-void Quintavo::leggiIntestazione() { registraTesti(); }
-
-// What has been typed into the client, site and percentage boxes since the last step of the history becomes a step
-// of its own for each box: the percentage is in the estimate as soon as it is typed, the client and the site from
-// here on.
+// What has been typed into the client and site boxes becomes a step of its own for each box; the percentage is in
+// the estimate as soon as it is typed.
 void Quintavo::registraTesti() {
-    storia_->registra(QStringLiteral("Percentuale"));
-    Computo& c = programma().computo;
-    const std::string cantiere = c.Cantiere;
-    impostaIntestazione(c, cliente_->text().toStdString(), cantiere);
-    storia_->registra(QStringLiteral("Cliente"));
-    impostaIntestazione(c, c.Cliente, cantiere_->text().toStdString());
-    storia_->registra(QStringLiteral("Cantiere"));
+    // Both read first: the document shows each step in both boxes.
+    const std::string cliente = cliente_->text().toStdString();
+    const std::string cantiere = cantiere_->text().toStdString();
+    documento_.esegui(QStringLiteral("Cliente"),
+                      [&](Programma& p) { impostaIntestazione(p.computo, cliente, p.computo.Cantiere); });
+    documento_.esegui(QStringLiteral("Cantiere"),
+                      [&](Programma& p) { impostaIntestazione(p.computo, p.computo.Cliente, cantiere); });
 }
 
+// A box already showing the text is left alone, its cursor where the user has it.
 void Quintavo::mostraIntestazione() {
-    const Computo& c = programma().computo;
-    cliente_->setText(daTesto(c.Cliente));
-    cantiere_->setText(daTesto(c.Cantiere));
-}
-
-// The grid with one row per section and the totals. The current row is the one the last command acted on (or, when
-// it is gone, the last one), or after an open the last one.
-void Quintavo::mostraComputo() {
-    const Computo& c = programma().computo;
-    QStringList righe;
-    righe.reserve(c.NumTronchi);
-    for (int n = 1; n <= c.NumTronchi; ++n)
-        righe.append(testoRigaTronco(n, c.Tronchi[n]));
-    griglia_->impostaRighe(righe);
-    std::vector<int> scelte;
-    for (int riga : comandi_->righeDaMostrare())
-        if (riga <= c.NumTronchi)
-            scelte.push_back(riga);
-    if (scelte.empty() && !comandi_->righeDaMostrare().empty())
-        scelte.push_back(c.NumTronchi);
-    if (scelte.empty())
-        griglia_->impostaRigaCorrente(c.NumTronchi);
-    else
-        griglia_->scegliRighe(scelte);
-
-    totaleIsolamento_->setText(testoRegionale(c.TotaleIsolamento));
-    mostraSupporti();
-    // The box shows the percentage as it is typed, with a decimal comma whatever the regional settings: in a form
-    // with a decimal point, 1.125 would read back as 1125.
-    percentuale_->setText(testoVirgola(c.Percentuale));
+    const Computo& c = documento_.computo();
+    for (auto [casella, testo] : {std::pair{cliente_, &c.Cliente}, std::pair{cantiere_, &c.Cantiere}})
+        if (casella->text() != daTesto(*testo))
+            casella->setText(daTesto(*testo));
     societa_->setText(daTesto(c.Societa));
 }
 
-void Quintavo::mostraSupporti() {
-    const Computo& c = programma().computo;
-    staffaggio_->setText(testoRegionale(c.Staffaggio));
+void Quintavo::mostraTotali() {
+    const Computo& c = documento_.computo();
+    totaleIsolamento_->setText(testoRegionale(c.TotaleIsolamento));
     totale_->setText(testoRegionale(c.Totale));
+    staffaggio_->setText(testoRegionale(c.Staffaggio));
     totaleLordo_->setText(testoRegionale(c.TotaleLordo));
-    const auto preventivo = calcolaPreventivo(c, programma().prezzi);
+}
+
+void Quintavo::mostraPreventivo() {
+    const auto preventivo = calcolaPreventivo(documento_.computo(), documento_.programma().prezzi);
     preventivo_->setText(preventivo ? daTesto(euroText(preventivo->imponibile.centesimi)) : QString());
+}
+
+// The box shows the percentage as it is typed, with a decimal comma whatever the regional settings: in a form with a
+// decimal point, 1.125 would read back as 1125. While the user types, the box is left to the typing.
+void Quintavo::mostraPercentuale() {
+    if (percentualePrima_)
+        return;
+    const QSignalBlocker blocco(percentuale_);
+    const QString testo = testoVirgola(documento_.computo().Percentuale);
+    if (percentuale_->text() != testo)
+        percentuale_->setText(testo);
 }
 
 void Quintavo::abilitaComandiTronchi(bool abilitati) {
@@ -640,35 +639,11 @@ void Quintavo::abilitaComandiTronchi(bool abilitati) {
         voce->setEnabled(abilitati);
 }
 
-void Quintavo::aggiorna() {
-    abilitaComandiTronchi(programma().computo.NumTronchi != 0);
-    mostraComputo();
-}
-
-void Quintavo::aggiornaSeAttiva() {
-    if (aggiornamentoInAttesa_ && isEnabled() && isActiveWindow()) {
-        aggiornamentoInAttesa_ = false;
-        comandi_->registraInSospeso();
-        mostraDitta();
-        aggiorna();
-    }
-}
-
 // The user's firm by its name, once it has one, where the maker's stands: the firm's data may have just changed.
 void Quintavo::mostraDitta() {
     const std::string nome = datiAziendaUtente().Nome;
     const QString testo = nome.empty() ? QStringLiteral("p.i. ") + nomeDitta() : daTesto(nome);
     ditta_->setText(ditta_->fontMetrics().elidedText(testo, Qt::ElideRight, ditta_->width()));
-}
-
-// Being enabled again means that a window of the program has closed: the refresh follows as soon as this window
-// is active, and always after the handler that closed the other window has finished its work.
-void Quintavo::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange && isEnabled())
-        aggiornamentoInAttesa_ = true;
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ActivationChange)
-        QMetaObject::invokeMethod(this, &Quintavo::aggiornaSeAttiva, Qt::QueuedConnection);
 }
 
 void Quintavo::dragEnterEvent(QDragEnterEvent* event) {

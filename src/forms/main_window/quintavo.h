@@ -3,7 +3,6 @@
 
 #include <optional>
 #include <QMainWindow>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -13,20 +12,20 @@ class QLineEdit;
 namespace quintavo {
 
 class ComandiTronchi;
+class DocumentoComputo;
 class Grid;
 class SessioneFile;
-class StoriaComputo;
 
-// The main window: shows the one estimate and starts every command on it. Every other window of the program is
-// opened from here through apriFinestraSecondaria, which keeps this window disabled while it is open; when such
-// a window has closed and this one is active again, the grid and the totals are rebuilt from the estimate.
+// The main window: shows the document's estimate and starts every command on it. Every other window of the program
+// is opened from here through apriFinestraSecondaria, which keeps this window disabled while it is open. The window
+// shows again exactly what the document says has changed, whichever window changed it.
 class Quintavo : public QMainWindow {
     Q_OBJECT
 
 public:
     // cartellaProgramma is the folder that holds COSTANTI.INI and RIPRISTINA COSTANTI.INI. The window starts a
     // new estimate at once.
-    explicit Quintavo(const QString& cartellaProgramma, QWidget* parent = nullptr);
+    Quintavo(DocumentoComputo& documento, const QString& cartellaProgramma, QWidget* parent = nullptr);
     ~Quintavo() override;
 
     // Opens an estimate handed to the program (on its command line, by a file manager, by a drop) as "Apri" does
@@ -37,7 +36,6 @@ public:
     void mostraComeLasciata();
 
 protected:
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -65,25 +63,22 @@ private:
     void percentualeCambiata(const QString& testo);
     void percentualeFinita();
 
-    std::string statoAttuale() const;
-    void mostraComputoSostituito(bool aperto);
-    void mostraRipristinato(int riga, int quante);
-    void leggiIntestazione();
     void registraTesti();
+    void mostraComputoSostituito(bool aperto);
+    void mostraRighe(const std::vector<int>& righe);
     void mostraIntestazione();
-    void mostraComputo();
-    void mostraSupporti();
+    void mostraTotali();
+    void mostraPreventivo();
+    void mostraPercentuale();
     void abilitaComandiTronchi(bool abilitati);
-    void aggiorna();
-    void aggiornaSeAttiva();
     void mostraDitta();
 
+    DocumentoComputo& documento_;
     QString cartellaProgramma_;
     SessioneFile* sessione_ = nullptr;
-    StoriaComputo* storia_ = nullptr;
     ComandiTronchi* comandi_ = nullptr;
-    bool aggiornamentoInAttesa_ = false;
     std::optional<double> percentualePrima_; // while a percentage is being typed, the one it replaces
+    int seriePercentuale_ = -1;              // its steps of the history, which make one
 
     Grid* griglia_ = nullptr;
     QLineEdit* cliente_ = nullptr;

@@ -4,7 +4,6 @@
 #include "forms/widgets/number_texts.h"
 
 #include <array>
-#include <QStringList>
 #include <utility>
 
 namespace quintavo {
@@ -31,30 +30,37 @@ std::pair<QString, QString> misurePezzo(const Tronco& t) {
     return {nome, bocca};
 }
 
+// The width and height columns.
+std::pair<QString, QString> misure(const Tronco& t) {
+    if (t.PezzoSpeciale && tipoDaCodice(testo(t.Tipo)))
+        return misurePezzo(t);
+    const bool rettangolare = t.Tipo == "R";
+    return {rettangolare ? testoRegionale(t.Larghezza) : QStringLiteral("Diametro"),
+            testoRegionale(rettangolare ? t.Altezza : t.Diametro)};
+}
+
+QString codice(const std::optional<std::string>& campo) { return QString::fromStdString(testo(campo)); }
+
+using TestoCella = QString (*)(int n, const Tronco& t);
+
+constexpr TestoCella Celle[] = {
+    [](int n, const Tronco&) { return QString::number(n); },
+    [](int, const Tronco& t) { return misure(t).first; },
+    [](int, const Tronco& t) { return misure(t).second; },
+    [](int, const Tronco& t) { return testoRegionale(t.Lunghezza); },
+    [](int, const Tronco& t) { return codice(t.Montaggio); },
+    [](int, const Tronco& t) { return codice(t.Isolamento); },
+    [](int, const Tronco& t) { return codice(t.Spessore); },
+    [](int, const Tronco& t) { return testoRegionale(t.Peso); },
+    [](int, const Tronco& t) { return testoRegionale(t.IsoInt); },
+    // On one line, whatever blanks it holds.
+    [](int, const Tronco& t) { return codice(t.Descrizione).simplified(); },
+};
+
 } // namespace
 
-QString testoRigaTronco(int n, const Tronco& t) {
-    const bool rettangolare = t.Tipo == "R";
-    const auto codice = [](const std::optional<std::string>& campo) { return QString::fromStdString(testo(campo)); };
-    const auto [larghezza, altezza] =
-        t.PezzoSpeciale && tipoDaCodice(testo(t.Tipo))
-            ? misurePezzo(t)
-            : std::pair{rettangolare ? testoRegionale(t.Larghezza) : QStringLiteral("Diametro"),
-                        testoRegionale(rettangolare ? t.Altezza : t.Diametro)};
-    return QStringList{
-        QString::number(n),
-        larghezza,
-        altezza,
-        testoRegionale(t.Lunghezza),
-        codice(t.Montaggio),
-        codice(t.Isolamento),
-        codice(t.Spessore),
-        testoRegionale(t.Peso),
-        testoRegionale(t.IsoInt),
-        // On one line, whatever blanks it holds: a tab would end its field.
-        codice(t.Descrizione).simplified(),
-    }
-        .join(QLatin1Char('\t'));
+QString testoCellaTronco(int n, const Tronco& tronco, int colonna) {
+    return colonna >= 0 && colonna < static_cast<int>(std::size(Celle)) ? Celle[colonna](n, tronco) : QString();
 }
 
 } // namespace quintavo

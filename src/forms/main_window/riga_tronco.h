@@ -12,8 +12,9 @@ inline const QString FormatoGrigliaTronchi =
     QStringLiteral("Tronco n.|Larghezza |Altezza   |Lunghezza|Mont. |Isol.   |Spessore|Peso       |Isolam.  mq      "
                    "|Descrizione          ");
 
-// The grid row of section n: its ten fields separated by tabs, the description last. A circular section shows the word
-// "Diametro" in the width column and its diameter in the height column.
-QString testoRigaTronco(int n, const Tronco& tronco);
+// The text of section n in a column of the grid, in the order of the captions: its number, its nine fields, the
+// description last. A circular section shows the word "Diametro" in the width column and its diameter in the height
+// column.
+QString testoCellaTronco(int n, const Tronco& tronco, int colonna);
 
 } // namespace quintavo

@@ -5,7 +5,7 @@
 #include "desktop/disk_files.h"
 #include "desktop/file_predefiniti.h"
 #include "desktop/testi.h"
-#include "formats/estimate_file.h"
+#include "forms/documento/documento_computo.h"
 #include "forms/main_window/file_recenti.h"
 #include "forms/widgets/file_dialogs.h"
 #include "forms/widgets/identita.h"
@@ -19,10 +19,10 @@
 
 namespace quintavo {
 
-SessioneFile::SessioneFile(QWidget* finestra, QString cartellaProgramma, std::function<std::string()> statoAttuale,
-                           std::function<void()> leggiIntestazione)
-    : QObject(finestra), finestra_(finestra), cartellaProgramma_(std::move(cartellaProgramma)),
-      statoAttuale_(std::move(statoAttuale)), leggiIntestazione_(std::move(leggiIntestazione)) {}
+SessioneFile::SessioneFile(QWidget* finestra, DocumentoComputo& documento, QString cartellaProgramma,
+                           std::function<void()> registraTesti)
+    : QObject(finestra), finestra_(finestra), documento_(documento), cartellaProgramma_(std::move(cartellaProgramma)),
+      registraTesti_(std::move(registraTesti)) {}
 
 void SessioneFile::nuovo() {
     if (puoAbbandonare())
@@ -37,18 +37,14 @@ void SessioneFile::iniziaComputoNuovo() {
     const auto listino = caricaListinoPrezzi(cartellaProgramma_);
     if (!listino.avviso.isEmpty())
         avvisa(finestra_, listino.avviso);
-    Programma& p = programma();
-    nuovoComputo(p, parametriNuovoComputo(parametri.valori, datiAziendaUtente()), listino.valori,
-                 dataOdierna().toStdString());
-    emit computoSostituito(false);
-    impostaFileCorrente(cartellaProgramma_ + QLatin1Char('/') + daTesto(NomeFileNuovo), Provenienza::Nuovo,
-                        statoAttuale_());
+    documento_.nuovo(parametriNuovoComputo(parametri.valori, datiAziendaUtente()), listino.valori,
+                     dataOdierna().toStdString());
+    impostaFileCorrente(cartellaProgramma_ + QLatin1Char('/') + daTesto(NomeFileNuovo), Provenienza::Nuovo);
 }
 
-bool SessioneFile::modificato() const { return statoAttuale_() != statoSalvato_; }
-
 bool SessioneFile::puoAbbandonare() {
-    if (!modificato())
+    registraTesti_();
+    if (!documento_.modificato())
         return true;
     switch (chiedi(finestra_, QStringLiteral("Il computo è stato modificato. Salvare le modifiche?"),
                    Scelte::SiNoAnnulla)) {
@@ -91,53 +87,50 @@ bool SessioneFile::apriFile(const QString& percorso) {
             avvisa(finestra_, caricato.avviso);
         return caricato.valori;
     };
-    if (const auto errore =
-            apriComputo(programma(), percorsoFile(percorso), QFileInfo(percorso).fileName().toStdString(), listino)) {
+    const auto esito = documento_.apri(percorso, listino);
+    if (const auto* errore = std::get_if<Errore>(&esito)) {
         avvisa(finestra_, daTesto(errore->messaggio) + QStringLiteral("\nIl computo in uso non è stato modificato."));
         return false;
     }
-    emit computoSostituito(true);
-    impostaFileCorrente(percorso, Provenienza::Aperto, statoAttuale_());
+    if (const auto& calcolo = std::get<RisultatoCalcolo>(esito); !calcolo.ok())
+        avvisa(finestra_, daTesto(calcolo.messaggio()));
+    impostaFileCorrente(percorso, Provenienza::Aperto);
     return true;
 }
 
 bool SessioneFile::salva() {
-    if (!haFileProprio_)
+    if (documento_.file().isEmpty())
         return salvaConNome();
-    leggiIntestazione_();
-    return salvaFile(percorsoCorrente_);
+    registraTesti_();
+    return salvaFile(documento_.file());
 }
 
 bool SessioneFile::salvaConNome() {
-    leggiIntestazione_();
+    registraTesti_();
     const QString percorso = scegliFileComputo(finestra_, DialogoFile::Salva, percorsoCorrente_);
     return !percorso.isEmpty() && salvaFile(percorso);
 }
 
 // The previous file stays whole until the new one is completely written.
 bool SessioneFile::salvaFile(const QString& percorso) {
-    Programma& p = programma();
-    if (!confermaCaratteriPersi(finestra_, caratteriPersiFileComputo(p.computo, p.costanti, p.prezzi),
-                                QStringLiteral("computo")))
+    const FileComputoScritto file = documento_.daSalvare();
+    if (!confermaCaratteriPersi(finestra_, file.persi, QStringLiteral("computo")))
         return false;
-    std::string contenuto = fileDaSalvare(p);
-    if (const auto motivo = scriviFileIntero(percorso, contenuto)) {
+    if (const auto motivo = scriviFileIntero(percorso, file.bytes)) {
         avvisa(finestra_, QStringLiteral("Impossibile salvare il computo nel file %1: %2.\nNessun file è stato "
                                          "modificato.")
                               .arg(QDir::toNativeSeparators(percorso), *motivo));
         return false;
     }
-    computoSalvato(p, QFileInfo(percorso).fileName().toStdString());
-    impostaFileCorrente(percorso, Provenienza::Salvato, std::move(contenuto));
+    documento_.salvato(percorso);
+    impostaFileCorrente(percorso, Provenienza::Salvato);
     return true;
 }
 
-void SessioneFile::impostaFileCorrente(const QString& percorso, Provenienza provenienza, std::string salvato) {
-    statoSalvato_ = std::move(salvato);
+void SessioneFile::impostaFileCorrente(const QString& percorso, Provenienza provenienza) {
     finestra_->setWindowTitle(provenienza == Provenienza::Aperto ? titoloFinestraAperto(percorso)
                                                                  : titoloFinestraSalvato(percorso));
-    haFileProprio_ = provenienza != Provenienza::Nuovo;
-    if (!haFileProprio_)
+    if (provenienza == Provenienza::Nuovo)
         return;
     percorsoCorrente_ = percorso;
     if (ricordaFileRecente(percorso))

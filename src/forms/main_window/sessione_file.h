@@ -4,24 +4,24 @@
 #include <functional>
 #include <QObject>
 #include <QString>
-#include <string>
 
 class QWidget;
 
 namespace quintavo {
 
-// The estimate's place on disk, as the main window keeps it: the file the dialogs returned last, whether the
-// estimate in memory is the one stored there, its bytes as last opened, saved or started (what differs from them is
-// unsaved work), the window's title and the recent estimates. The file commands run here; the window shows the
-// estimate again when one has been replaced.
+class DocumentoComputo;
+
+// The file commands on the document, as the main window gives them: they ask the user what they need (the file, what
+// to do with unsaved work, the characters a file cannot hold), tell what went wrong, and keep the window's title, the
+// file the dialogs returned last and the recent estimates.
 class SessioneFile : public QObject {
     Q_OBJECT
 
 public:
-    // statoAttuale gives the estimate's file as a save would write it now, with the client and the site as they
-    // stand in their boxes; leggiIntestazione takes them from the boxes into the estimate before a save.
-    SessioneFile(QWidget* finestra, QString cartellaProgramma, std::function<std::string()> statoAttuale,
-                 std::function<void()> leggiIntestazione);
+    // registraTesti takes what is typed in the window's boxes into the estimate, before a save or a question about
+    // unsaved work.
+    SessioneFile(QWidget* finestra, DocumentoComputo& documento, QString cartellaProgramma,
+                 std::function<void()> registraTesti);
 
     // "&Nuovo", "&Apri", "&Salva", "Sa&lva con nome": each asks what it needs and tells what went wrong. The first
     // two ask first about unsaved changes; the saves return whether the estimate was saved.
@@ -39,16 +39,11 @@ public:
     // Before the estimate is replaced or the program ends: unsaved work is saved, discarded or kept, as the user
     // says. False when the command is to stop.
     bool puoAbbandonare();
-    bool modificato() const;
 
     // The file the dialogs returned last, where the next dialog starts; empty before the first.
     const QString& percorsoCorrente() const { return percorsoCorrente_; }
-    // The estimate's own file, or empty when the estimate in memory has none yet.
-    QString fileProprio() const { return haFileProprio_ ? percorsoCorrente_ : QString(); }
 
 signals:
-    // The estimate in memory has been replaced by a new or an opened one.
-    void computoSostituito(bool aperto);
     void fileRecentiCambiati();
 
 private:
@@ -56,16 +51,14 @@ private:
 
     bool apriFile(const QString& percorso);
     bool salvaFile(const QString& percorso);
-    // The one place where the current file, the saved state, the title and the recent list change together.
-    void impostaFileCorrente(const QString& percorso, Provenienza provenienza, std::string salvato);
+    // The one place where the title, the dialogs' file and the recent list change together.
+    void impostaFileCorrente(const QString& percorso, Provenienza provenienza);
 
     QWidget* finestra_;
+    DocumentoComputo& documento_;
     QString cartellaProgramma_;
-    std::function<std::string()> statoAttuale_;
-    std::function<void()> leggiIntestazione_;
+    std::function<void()> registraTesti_;
     QString percorsoCorrente_;
-    bool haFileProprio_ = false;
-    std::string statoSalvato_;
 };
 
 } // namespace quintavo

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QScrollBar>
 
 namespace quintavo {
@@ -15,47 +14,9 @@ namespace {
 constexpr int MargineCella = 5;
 } // namespace
 
-GridModel::GridModel(const QString& formato, QObject* parent)
-    : QAbstractTableModel(parent), didascalie_(formato.split(QLatin1Char('|'))) {}
-
-void GridModel::impostaRighe(const QStringList& testi) {
-    beginResetModel();
-    righe_.clear();
-    righe_.reserve(testi.size());
-    for (const QString& testo : testi)
-        righe_.push_back(testo.split(QLatin1Char('\t')));
-    endResetModel();
-}
-
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(righe_.size()); }
-
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(didascalie_.size()); }
-
-QVariant GridModel::data(const QModelIndex& index, int role) const {
-    const QStringList& campi = righe_[index.row()];
-    const QString campo = index.column() < campi.size() ? campi[index.column()] : QString();
-    if (role == Qt::DisplayRole)
-        return campo;
-    // A text wider than its narrow column shows whole under the pointer, as a fitting's sizes.
-    if (role == Qt::ToolTipRole && !campo.isEmpty())
-        return campo;
-    // Numbers stand to the right of their cells, words to the left.
-    if (role == Qt::TextAlignmentRole) {
-        bool numero = false;
-        QLocale().toDouble(campo, &numero);
-        return QVariant::fromValue(Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft));
-    }
-    return {};
-}
-
-QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return didascalie_[section].trimmed();
-    return {};
-}
-
-Grid::Grid(const QString& formato, QWidget* parent) : QTableView(parent), model_(new GridModel(formato, this)) {
-    setModel(model_);
+Grid::Grid(const QString& formato, QAbstractItemModel* modello, QWidget* parent)
+    : QTableView(parent), formato_(formato.split(QLatin1Char('|'))) {
+    setModel(modello);
     setSelectionBehavior(SelectRows);
     setSelectionMode(ExtendedSelection);
     setEditTriggers(NoEditTriggers);
@@ -79,8 +40,8 @@ Grid::Grid(const QString& formato, QWidget* parent) : QTableView(parent), model_
 
 QString Grid::testo(int riga, int colonna) const {
     if (riga == 0)
-        return model_->headerData(colonna, Qt::Horizontal, Qt::DisplayRole).toString();
-    return model_->data(model_->index(riga - 1, colonna), Qt::DisplayRole).toString();
+        return model()->headerData(colonna, Qt::Horizontal, Qt::DisplayRole).toString();
+    return model()->data(model()->index(riga - 1, colonna), Qt::DisplayRole).toString();
 }
 
 int Grid::rigaCorrente() const { return currentIndex().isValid() ? currentIndex().row() + 1 : 0; }
@@ -92,7 +53,7 @@ void Grid::impostaRigaCorrente(int riga) {
         return;
     }
     // The row alone, whatever keys the system reports as held: a program's choice is no Shift+click.
-    const QModelIndex indice = model_->index(riga - 1, 0);
+    const QModelIndex indice = model()->index(riga - 1, 0);
     selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     scrollTo(indice);
 }
@@ -114,33 +75,33 @@ void Grid::scegliRighe(const std::vector<int>& righe) {
     QItemSelection scelta;
     for (int riga : righe)
         if (riga >= 1 && riga <= this->righe())
-            scelta.select(model_->index(riga - 1, 0), model_->index(riga - 1, model_->columnCount() - 1));
+            scelta.select(model()->index(riga - 1, 0), model()->index(riga - 1, model()->columnCount() - 1));
     selectionModel()->select(scelta, QItemSelectionModel::ClearAndSelect);
 }
 
 QList<int> Grid::larghezzeColonne() const {
     QList<int> larghezze;
-    for (int colonna = 0; colonna < model_->columnCount(); ++colonna)
-        larghezze.append(colonna == model_->columnCount() - 1 && horizontalHeader()->stretchLastSection()
+    for (int colonna = 0; colonna < model()->columnCount(); ++colonna)
+        larghezze.append(colonna == model()->columnCount() - 1 && horizontalHeader()->stretchLastSection()
                              ? ultimaColonna_
                              : columnWidth(colonna));
     return larghezze;
 }
 
 void Grid::impostaLarghezzeColonne(const QList<int>& larghezze) {
-    if (larghezze.size() != model_->columnCount())
+    if (larghezze.size() != model()->columnCount())
         return;
     for (int colonna = 0; colonna < larghezze.size(); ++colonna)
         if (larghezze[colonna] > 0)
             setColumnWidth(colonna, larghezze[colonna]);
-    ultimaColonna_ = columnWidth(model_->columnCount() - 1);
+    ultimaColonna_ = columnWidth(model()->columnCount() - 1);
 }
 
 // Stretched, the last column forgets its own width: it gets it back when it stops taking the room.
 void Grid::riempiLarghezza(bool riempi) {
     if (riempi == horizontalHeader()->stretchLastSection())
         return;
-    const int ultima = model_->columnCount() - 1;
+    const int ultima = model()->columnCount() - 1;
     if (riempi)
         ultimaColonna_ = columnWidth(ultima);
     horizontalHeader()->setStretchLastSection(riempi);
@@ -184,8 +145,8 @@ void Grid::dimensionaColonne() {
     verticalHeader()->setMinimumSectionSize(altezzaRiga);
     verticalHeader()->setDefaultSectionSize(altezzaRiga);
     horizontalHeader()->setFixedHeight(altezzaRiga + 2);
-    for (int colonna = 0; colonna < model_->didascalie().size(); ++colonna)
-        setColumnWidth(colonna, misure.horizontalAdvance(model_->didascalie()[colonna]) + MargineCella);
+    for (int colonna = 0; colonna < formato_.size(); ++colonna)
+        setColumnWidth(colonna, misure.horizontalAdvance(formato_[colonna]) + MargineCella);
 }
 
 } // namespace quintavo

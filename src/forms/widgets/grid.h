@@ -1,43 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
 #include <vector>
 
-// A read-only grid of text rows under one fixed header row, set up from a format text: the column captions
-// separated by bars, each column as wide as its caption including its trailing blanks. Rows are numbered from
-// 1 below the header; row 0 is the header itself.
+// A read-only grid of rows under one fixed header row: its model gives the rows and the captions, a format text
+// the columns' designed widths, each column as wide as its caption there including its trailing blanks (captions
+// separated by bars). Rows are numbered from 1 below the header; row 0 is the header itself.
 namespace quintavo {
-
-class GridModel : public QAbstractTableModel {
-public:
-    explicit GridModel(const QString& formato, QObject* parent = nullptr);
-
-    const QStringList& didascalie() const { return didascalie_; }
-
-    // Replaces every row below the header; each text holds the row's fields separated by tabs.
-    void impostaRighe(const QStringList& testi);
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    int columnCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
-
-private:
-    QStringList didascalie_;
-    std::vector<QStringList> righe_;
-};
 
 class Grid : public QTableView {
     Q_OBJECT
 
 public:
-    explicit Grid(const QString& formato, QWidget* parent = nullptr);
+    Grid(const QString& formato, QAbstractItemModel* modello, QWidget* parent = nullptr);
 
-    void impostaRighe(const QStringList& testi) { model_->impostaRighe(testi); }
-    int righe() const { return model_->rowCount(); }
+    int righe() const { return model() ? model()->rowCount() : 0; }
     // The text of a cell; row 0 gives the captions.
     QString testo(int riga, int colonna) const;
 
@@ -73,7 +52,7 @@ protected:
 private:
     void dimensionaColonne();
 
-    GridModel* model_;
+    QStringList formato_;
     int ultimaColonna_ = 0; // the last column's width while it takes the room left
 };
 
