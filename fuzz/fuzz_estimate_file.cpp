@@ -21,10 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (computo->Indice != computo->NumTronchi || computo->NumTronchi < 0 || computo->NumTronchi > MassimoTronchi)
         std::abort();
     const Prezzi salvati = prezzi.value_or(Prezzi{});
-    const std::string salvato = scriviFileComputo(*computo, costanti, salvati);
+    const auto [salvato, persi] = scriviFileComputoConPersi(*computo, costanti, salvati);
     Costanti costantiRilette;
     std::optional<Prezzi> prezziRiletti;
-    const bool nullaPerso = caratteriPersiFileComputo(*computo, costanti, salvati).empty();
+    const bool nullaPerso = persi.empty();
     if (leggiFileComputo(salvato, *riletto, costantiRilette, prezziRiletti) || !prezziRiletti ||
         (nullaPerso && *prezziRiletti != salvati) ||
         scriviFileComputo(*riletto, costantiRilette, *prezziRiletti) != salvato)
