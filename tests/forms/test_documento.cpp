@@ -70,18 +70,23 @@ TEST_P(Segnale, ReachesTheMainWindowAndItsHistoryAtOnce) {
     ASSERT_FALSE(finestra->isEnabled());
     const QString prima = caso.vista(*this);
     ASSERT_EQ(prima, caso.attesa(programma()));
+    // Unsaved work puts a star before the window's title.
+    const QString titolo = finestra->windowTitle();
+    ASSERT_FALSE(titolo.startsWith(QLatin1Char('*')));
 
     documento().esegui(QString::fromUtf8(caso.nome), caso.cambio);
     const QString dopo = caso.vista(*this);
     EXPECT_NE(dopo, prima);
     EXPECT_EQ(dopo, caso.attesa(programma()));
     EXPECT_TRUE(finestra->isWindowModified());
+    EXPECT_EQ(finestra->windowTitle(), QLatin1Char('*') + titolo);
     EXPECT_EQ(documento().storia()->undoText(), QString::fromUtf8(caso.nome));
 
     for (int giro = 0; giro < 2; ++giro) {
         documento().storia()->undo();
         EXPECT_EQ(caso.vista(*this), prima);
         EXPECT_FALSE(finestra->isWindowModified());
+        EXPECT_EQ(finestra->windowTitle(), titolo);
         documento().storia()->redo();
         EXPECT_EQ(caso.vista(*this), dopo);
         EXPECT_TRUE(finestra->isWindowModified());

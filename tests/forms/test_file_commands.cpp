@@ -337,7 +337,8 @@ TEST_P(SalvataggioFallito, ToldInItalianAndNothingRenamed) {
     ASSERT_EQ(messaggi.size(), 1);
     EXPECT_TRUE(messaggi[0].startsWith("Impossibile salvare il computo nel file")) << messaggi[0].toStdString();
     EXPECT_TRUE(messaggi[0].contains(QString::fromUtf8(GetParam().nelMessaggio))) << messaggi[0].toStdString();
-    EXPECT_EQ(finestra->windowTitle(), titolo);
+    // The title still names the file the estimate came from, marked unsaved.
+    EXPECT_EQ(finestra->windowTitle(), QLatin1Char('*') + titolo);
     EXPECT_EQ(programma().computo.NomeFile, "buono.qtv");
     EXPECT_EQ(test::contenutoFile(inCartella("buono.qtv")), buono);
 

@@ -182,10 +182,6 @@ Quintavo::Quintavo(DocumentoComputo& documento, const QString& cartellaProgramma
     connect(&documento_, &DocumentoComputo::righeSostituite, this, &Quintavo::mostraPreventivo);
     for (auto segnale : {&DocumentoComputo::totaliCambiati, &DocumentoComputo::prezziCambiati})
         connect(&documento_, segnale, this, &Quintavo::mostraPreventivo);
-    // The unsaved mark is the window's modified state; the title keeps the program's own text, which has no place
-    // for it.
-    connect(&documento_, &DocumentoComputo::salvatoCambiato, this,
-            [this](bool salvato) { setAttribute(Qt::WA_WindowModified, !salvato); });
     comandi_ = new ComandiTronchi(this, documento_, griglia_);
     creaMenu();
     for (const char* nome : ComandiConTronchi) {

@@ -22,7 +22,16 @@ namespace quintavo {
 SessioneFile::SessioneFile(QWidget* finestra, DocumentoComputo& documento, QString cartellaProgramma,
                            std::function<void()> registraTesti)
     : QObject(finestra), finestra_(finestra), documento_(documento), cartellaProgramma_(std::move(cartellaProgramma)),
-      registraTesti_(std::move(registraTesti)) {}
+      registraTesti_(std::move(registraTesti)) {
+    connect(&documento_, &DocumentoComputo::salvatoCambiato, this, &SessioneFile::mostraTitolo);
+}
+
+// Unsaved work puts a star before the title, as desktop programs mark it; saved, the title is the program's own.
+void SessioneFile::mostraTitolo() {
+    const bool modificato = documento_.modificato();
+    finestra_->setAttribute(Qt::WA_WindowModified, modificato);
+    finestra_->setWindowTitle(modificato ? QLatin1Char('*') + titolo_ : titolo_);
+}
 
 void SessioneFile::nuovo() {
     if (puoAbbandonare())
@@ -128,8 +137,8 @@ bool SessioneFile::salvaFile(const QString& percorso) {
 }
 
 void SessioneFile::impostaFileCorrente(const QString& percorso, Provenienza provenienza) {
-    finestra_->setWindowTitle(provenienza == Provenienza::Aperto ? titoloFinestraAperto(percorso)
-                                                                 : titoloFinestraSalvato(percorso));
+    titolo_ = provenienza == Provenienza::Aperto ? titoloFinestraAperto(percorso) : titoloFinestraSalvato(percorso);
+    mostraTitolo();
     if (provenienza == Provenienza::Nuovo)
         return;
     percorsoCorrente_ = percorso;

@@ -53,12 +53,14 @@ private:
     bool salvaFile(const QString& percorso);
     // The one place where the title, the dialogs' file and the recent list change together.
     void impostaFileCorrente(const QString& percorso, Provenienza provenienza);
+    void mostraTitolo();
 
     QWidget* finestra_;
     DocumentoComputo& documento_;
     QString cartellaProgramma_;
     std::function<void()> registraTesti_;
     QString percorsoCorrente_;
+    QString titolo_; // without the unsaved mark
 };
 
 } // namespace quintavo
