@@ -14,6 +14,19 @@ namespace {
 constexpr int SignificantDigits = 15;
 constexpr std::size_t MaximumScaledDigits = 18;
 
+// Every value the program rounds itself is the double nearest to a whole number of units, and its text at 15
+// significant digits is that number's own: such a value gives it without the text, as the text would.
+std::optional<std::int64_t> exactlyScaled(double value, int decimals) {
+    constexpr std::array<double, 5> scales = {1, 10, 100, 1000, 10000};
+    if (decimals < 0 || decimals >= static_cast<int>(scales.size()))
+        return std::nullopt;
+    const double scale = scales[decimals];
+    const double units = std::nearbyint(value * scale);
+    if (!(std::fabs(units) < 1e15) || units / scale != value)
+        return std::nullopt;
+    return static_cast<std::int64_t>(units);
+}
+
 // Adds one to a text of decimal digits.
 void increment(std::string& digits) {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
@@ -59,6 +72,8 @@ std::string roundedDecimalDigits(double value, int decimals) {
 }
 
 std::optional<std::int64_t> scaledDecimal(double value, int decimals) {
+    if (const auto units = exactlyScaled(value, decimals))
+        return units;
     if (!std::isfinite(value))
         return std::nullopt;
     const std::string digits = roundedDecimalDigits(value, decimals);
@@ -105,7 +120,11 @@ void SommaDecimale::aggiungi(double valore) {
 double SommaDecimale::valore() const {
     if (!esatta_)
         return binaria_;
-    // The sum's decimal text read back gives the nearest binary fraction of the exact sum.
+    // Up to 2^53 the sum is a double, and one division gives the nearest binary fraction, as reading its text does.
+    constexpr std::int64_t interoEsatto = std::int64_t{1} << 53;
+    if (diecimillesimi_ >= -interoEsatto && diecimillesimi_ <= interoEsatto)
+        return static_cast<double>(diecimillesimi_) / 10000;
+    // Beyond, the sum's decimal text read back gives the nearest binary fraction of the exact sum.
     const std::uint64_t magnitudine =
         diecimillesimi_ < 0 ? 0 - static_cast<std::uint64_t>(diecimillesimi_) : diecimillesimi_;
     const std::string testo = (diecimillesimi_ < 0 ? "-" : "") + std::to_string(magnitudine / 10000) + "." +
