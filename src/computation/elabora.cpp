@@ -4,6 +4,7 @@
 #include "common/decimali.h"
 #include "common/numbers.h"
 #include "computation/pezzi_speciali.h"
+#include "computation/regole_lamiera.h"
 
 #include <cmath>
 
@@ -11,15 +12,12 @@ namespace quintavo {
 
 namespace {
 
-// Counts of tenths are held in 32 bits: a single duct run may well weigh more than 3276.7 kg.
-constexpr double MassimoDecimi = 2147483647.0;
 // Largest supports weight kept: every whole number up to here is exact in a double.
 constexpr double MassimoStaffaggio = 9007199254740992.0;
 
 constexpr double PiGreco = 3.1416;
-constexpr double Sormonto = 40;         // mm of seam allowance, rectangular
-constexpr double LimiteSormonto = 1000; // mm: one allowance up to here
-constexpr double Isolante = 2 * 12;     // mm added for the outer insulation
+// A round flanged section's sheet runs longer than each mounting distance by the turn-overs of its joint's two rings.
+constexpr double RisvoltoGiunto = 2 * RisvoltoFlangia / 1000; // m
 
 struct Risultati {
     std::string_view spessore;
@@ -27,24 +25,21 @@ struct Risultati {
     bool cambiaPeso = true;
 };
 
-// Tenth rounding with the count of tenths checked against its field.
-bool decimi(double x, double& out) {
-    const double conteggio = roundHalfEven(10 * x);
-    if (!std::isfinite(conteggio) || std::fabs(conteggio) > MassimoDecimi)
-        return false;
-    out = conteggio / 10;
-    return true;
-}
-
 // Inner and outer insulation areas of an insulated section; false when they cannot be held.
 bool areeIsolamento(const Tronco& t, double& interna, double& esterna) {
     const double L = valore(t.Lunghezza);
+    std::optional<double> i, e;
     if (t.Tipo == "R") {
         const double lati = valore(t.Larghezza) + valore(t.Altezza);
-        return decimi(lati / 500 * L, interna) && decimi((lati + Isolante) / 500 * L, esterna);
+        i = decimi(lati / 500 * L), e = decimi((lati + Isolante) / 500 * L);
+    } else {
+        const double D = valore(t.Diametro);
+        i = decimi(D * PiGreco / 1000 * L), e = decimi((D + Isolante) * PiGreco / 1000 * L);
     }
-    const double D = valore(t.Diametro);
-    return decimi(D * PiGreco / 1000 * L, interna) && decimi((D + Isolante) * PiGreco / 1000 * L, esterna);
+    if (!i || !e)
+        return false;
+    interna = *i, esterna = *e;
+    return true;
 }
 
 constexpr std::string_view AreaTroppoGrande = "l'area dell'isolamento è troppo grande";
@@ -56,38 +51,14 @@ std::optional<std::string> rettangolare(const Tronco& t, const Costanti& c, Risu
     if (!(c.ParametroLunghezza > 0))
         return "la distanza di montaggio dei rettangolari deve essere maggiore di 0";
 
-    const double f =
-        (W >= c.Flangia20 || H >= c.Flangia20) ? roundHalfEven(c.PesoFlangia30) : roundHalfEven(c.PesoFlangia20);
-    const double n = (W + H + Sormonto <= LimiteSormonto) ? 1 : 2;
-
-    int classe = NumeroClassi - 1;
-    for (int k = 0; k < NumeroClassi - 1; ++k)
-        if (c.*ClassiSpessore[k].parametro >= W) {
-            classe = k;
-            break;
-        }
+    const int classe = classeRettangolare(W, H, c);
     r.spessore = ClassiSpessore[classe].etichetta;
-    double g = roundHalfEven(c.*ClassiSpessore[classe].peso);
-
-    if (H > c.Parametro6) {
-        r.spessore = ClassiSpessore[NumeroClassi - 1].etichetta;
-        g = roundHalfEven(c.Peso20);
-    } else {
-        for (int k = 0; k < NumeroClassi; ++k)
-            if (c.*ClassiSpessore[k].parametro >= H) {
-                if (c.*ClassiSpessore[k].peso > g) {
-                    r.spessore = ClassiSpessore[k].etichetta;
-                    g = roundHalfEven(c.*ClassiSpessore[k].peso);
-                }
-                break;
-            }
-    }
-
-    const double s = roundHalfEven((W + H + Sormonto * n) / 500 * g * L);
-    const double j = t.Montaggio == "B" ? (W + H) / 500 * c.PesoBaionetta * L / c.ParametroLunghezza
-                                        : ((W + H) / 250 * f + c.PesoBulloni) * L / c.ParametroLunghezza;
-    if (!decimi(j + s, r.peso))
+    const double s = roundHalfEven(sviluppoRettangolare(W, H) / 500 * pesoLamiera(classe, c) * L);
+    const double j = giuntoRettangolare(W, H, t.Montaggio != "B", c) * L / c.ParametroLunghezza;
+    const std::optional<double> peso = decimi(j + s);
+    if (!peso)
         return "il peso è troppo grande";
+    r.peso = *peso;
     if (t.Isolamento == "S" && !areeIsolamento(t, r.isoInt, r.isoExt))
         return std::string(AreaTroppoGrande);
     return std::nullopt;
@@ -98,15 +69,10 @@ std::optional<std::string> circolare(const Tronco& t, const Costanti& c, Risulta
     const double L = valore(t.Lunghezza);
     const double P = c.ParametroLunghezzaC;
 
-    int classe = NumeroClassi - 1;
-    for (int k = 0; k < NumeroClassi; ++k)
-        if (c.*ClassiSpessore[k].parametroC >= D) {
-            classe = k;
-            break;
-        }
+    const int classe = classeCircolare(D, c);
     const ClasseSpessore& cl = ClassiSpessore[classe];
     r.spessore = cl.etichetta;
-    const double a = roundHalfEven(c.*cl.peso);
+    const double a = pesoLamiera(classe, c);
     const double p = c.*cl.niples;
     const double spessoreAnello = c.*cl.sFlangia;
     const double w = c.*cl.lFlangia;
@@ -114,12 +80,14 @@ std::optional<std::string> circolare(const Tronco& t, const Costanti& c, Risulta
     if (t.Montaggio == "N" || t.Montaggio == "F") {
         if (!(P > 0))
             return "la distanza di montaggio dei circolari deve essere maggiore di 0";
-        const double peso = t.Montaggio == "N"
-                                ? L * (PiGreco * D / 1000 + 0.03) * a * (1 + p / 1000 / P)
-                                : ((D + 9.5493) * (P + 0.02) * a + (D + w) * w * spessoreAnello * c.PesoFerro / 500) *
-                                      (PiGreco * L / 1000 / P);
-        if (!decimi(peso, r.peso))
+        const double esatto = t.Montaggio == "N" ? L * (PiGreco * D / 1000 + SormontoNiples) * a * (1 + p / 1000 / P)
+                                                 : ((D + SormontoFlangia) * (P + RisvoltoGiunto) * a +
+                                                    (D + w) * w * spessoreAnello * c.PesoFerro / 500) *
+                                                       (PiGreco * L / 1000 / P);
+        const std::optional<double> peso = decimi(esatto);
+        if (!peso)
             return "il peso è troppo grande";
+        r.peso = *peso;
     } else {
         r.cambiaPeso = false;
     }

@@ -2,6 +2,7 @@
 #include "computation/pezzi_speciali.h"
 
 #include "common/numbers.h"
+#include "computation/regole_lamiera.h"
 #include "document/misure_tronco.h"
 
 #include <algorithm>
@@ -20,18 +21,6 @@ constexpr double Pi = std::numbers::pi;
 constexpr int MassimoSegmenti = 15;
 constexpr double MassimaPiega = 90;
 constexpr int MassimaQuantita = 9999;
-
-// As for the straight sections: counts of tenths in 32 bits, seam allowances, the insulation's thickness.
-constexpr double MassimoDecimi = 2147483647.0;
-constexpr double Sormonto = 40;            // mm, rectangular, per seam
-constexpr double LimiteSormonto = 1000;    // mm: one seam up to here
-constexpr double SormontoFlangia = 9.5493; // mm of diameter: 30 mm of girth, round and flanged
-constexpr double SormontoNiples = 0.03;    // m of girth, round with nipples
-constexpr double Isolante = 2 * 12;        // mm
-
-// A round flanged section's sheet runs 0.02 m longer than each mounting distance, 10 mm for each ring of its joint,
-// turned over the ring: a fitting's round flanged mouth takes the same.
-constexpr double RisvoltoFlangia = 10; // mm
 
 // How much a row holds, bounded as a section's size and length bound it: its sheet, seams included, and for each
 // open mouth a band of its girth 200 mm wide, about what its joint weighs in the heaviest class. The largest section
@@ -225,31 +214,6 @@ double areaCorpo(const Pezzo& p) {
     return 0;
 }
 
-// The same thickness class a straight section of the mouth's size takes.
-int classeRettangolare(double W, double H, const Costanti& c) {
-    int classe = NumeroClassi - 1;
-    for (int k = 0; k < NumeroClassi - 1; ++k)
-        if (c.*ClassiSpessore[k].parametro >= W) {
-            classe = k;
-            break;
-        }
-    if (H > c.Parametro6)
-        return NumeroClassi - 1;
-    // The height's class is compared with the width's working weight, whole-rounded.
-    const double g = roundHalfEven(c.*ClassiSpessore[classe].peso);
-    for (int k = 0; k < NumeroClassi; ++k)
-        if (c.*ClassiSpessore[k].parametro >= H)
-            return c.*ClassiSpessore[k].peso > g ? k : classe;
-    return classe;
-}
-
-int classeCircolare(double D, const Costanti& c) {
-    for (int k = 0; k < NumeroClassi; ++k)
-        if (c.*ClassiSpessore[k].parametroC >= D)
-            return k;
-    return NumeroClassi - 1;
-}
-
 int classeBocca(const Bocca& b, const Costanti& c) {
     return b.circolare() ? classeCircolare(b.D, c) : classeRettangolare(b.W, b.H, c);
 }
@@ -270,30 +234,23 @@ double sormonto(const Bocca& b, bool flangiata) {
         const double giro = Pi * b.D / 1000;
         return flangiata ? (b.D + SormontoFlangia) / b.D : (giro + SormontoNiples) / giro;
     }
-    const double lati = b.W + b.H;
-    const double cuciture = lati + Sormonto <= LimiteSormonto ? 1 : 2;
-    return (lati + Sormonto * cuciture) / lati;
+    return sviluppoRettangolare(b.W, b.H) / (b.W + b.H);
 }
 
 // Half the joint a straight section of the mouth's size carries per mounting distance: a section of exactly that
 // length has one joint, and its two ends share it.
 double mezzoGiunto(const Bocca& b, bool flangiata, const Costanti& c) {
-    if (!b.circolare()) {
-        const double lati = b.W + b.H;
-        if (!flangiata)
-            return lati / 1000 * c.PesoBaionetta;
-        const double profilo = (b.W >= c.Flangia20 || b.H >= c.Flangia20) ? roundHalfEven(c.PesoFlangia30)
-                                                                          : roundHalfEven(c.PesoFlangia20);
-        return lati / 500 * profilo + c.PesoBulloni / 2;
-    }
-    const ClasseSpessore& classe = ClassiSpessore[classeCircolare(b.D, c)];
+    if (!b.circolare())
+        return giuntoRettangolare(b.W, b.H, flangiata, c) / 2;
+    const int k = classeCircolare(b.D, c);
+    const ClasseSpessore& classe = ClassiSpessore[k];
     if (flangiata) {
         // One ring of the pair.
         const double larghezza = c.*classe.lFlangia;
         return Pi * (b.D + larghezza) * larghezza * (c.*classe.sFlangia) * c.PesoFerro / 1e6;
     }
     // Half a nipple: a band of the duct's girth, half the nipple's length long.
-    return (Pi * b.D / 1000 + SormontoNiples) * roundHalfEven(c.*classe.peso) * (c.*classe.niples) / 2000;
+    return (Pi * b.D / 1000 + SormontoNiples) * pesoLamiera(k, c) * (c.*classe.niples) / 2000;
 }
 
 // The sheet one fitting takes, in mq, from its area with the collars: with the turn-overs of its round flanged
@@ -319,22 +276,9 @@ double fattoreIsolamentoEsterno(const Bocca& b) {
     return b.circolare() ? (b.D + Isolante) / b.D : (b.W + b.H + Isolante) / (b.W + b.H);
 }
 
-// A row of equal fittings: one of them to the tenth, times their number, so that a row of eight weighs what eight
-// rows of one do. Its count of tenths must fit where a section's does.
-bool riga(double unPezzo, int quantita, double& totale) {
-    const double decimi = roundHalfEven(10 * unPezzo) * quantita;
-    if (!std::isfinite(decimi) || std::fabs(decimi) > MassimoDecimi)
-        return false;
-    totale = decimi / 10;
-    return true;
-}
-
 // The outer insulation of a row of quantita fittings of one area each.
 std::optional<double> isolamentoEsterno(double area, const Bocca& maggiore, int quantita) {
-    double esterna = 0;
-    if (!riga(area * fattoreIsolamentoEsterno(maggiore), quantita, esterna))
-        return std::nullopt;
-    return esterna;
+    return decimi(area * fattoreIsolamentoEsterno(maggiore), quantita);
 }
 
 RisultatoPezzo fallito(std::string problema) {
@@ -385,10 +329,7 @@ std::optional<double> isolamentoEsterno(const Pezzo& pezzo) {
 }
 
 std::optional<double> isolamentoEsterno(double isoInt, const Bocca& maggiore) {
-    double esterna = 0;
-    if (!riga(isoInt * fattoreIsolamentoEsterno(maggiore), 1, esterna))
-        return std::nullopt;
-    return esterna;
+    return decimi(isoInt * fattoreIsolamentoEsterno(maggiore));
 }
 
 void impostaPezzo(Tronco& tronco, const Pezzo& pezzo) {
@@ -470,19 +411,23 @@ RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
     const Bocca maggiore = boccaMaggiore(pezzo);
     const double area = areaLamiera(pezzo);
     // The sheet is not rounded to the kilogram, as a section's is: a small fitting would weigh nothing.
-    double peso = lamiera(pezzo, area) * roundHalfEven(costanti.*ClassiSpessore[classe].peso);
+    double peso = lamiera(pezzo, area) * pesoLamiera(classe, costanti);
     for (const Bocca& b : estremi)
         if (b.aperta)
             peso += mezzoGiunto(b, flangiata, costanti);
 
+    // A row of equal fittings weighs one of them to the tenth times their number, as many rows of one would.
     RisultatoPezzo r;
-    if (!riga(peso, pezzo.quantita, r.peso))
+    const std::optional<double> pesoRiga = decimi(peso, pezzo.quantita);
+    if (!pesoRiga)
         return fallito("il peso è troppo grande");
+    r.peso = *pesoRiga;
     if (pezzo.isolamento == "S") {
         const std::optional<double> esterna = isolamentoEsterno(area, maggiore, pezzo.quantita);
-        if (!riga(area, pezzo.quantita, r.isoInt) || !esterna)
+        const std::optional<double> interna = decimi(area, pezzo.quantita);
+        if (!interna || !esterna)
             return fallito("l'area dell'isolamento è troppo grande");
-        r.isoExt = *esterna;
+        r.isoInt = *interna, r.isoExt = *esterna;
     }
     r.spessore = std::string(ClassiSpessore[classe].etichetta);
     return r;
