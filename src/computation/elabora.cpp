@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "computation/pezzi_speciali.h"
 #include "computation/regole_lamiera.h"
+#include "document/genere.h"
 
 #include <cmath>
 
@@ -29,7 +30,7 @@ struct Risultati {
 bool areeIsolamento(const Tronco& t, double& interna, double& esterna) {
     const double L = valore(t.Lunghezza);
     std::optional<double> i, e;
-    if (t.Tipo == "R") {
+    if (eRettangolare(t)) {
         const double lati = valore(t.Larghezza) + valore(t.Altezza);
         i = decimi(lati / 500 * L), e = decimi((lati + Isolante) / 500 * L);
     } else {
@@ -103,11 +104,7 @@ void cancellaRisultati(Tronco& tronco) {
     tronco.IsoExt.reset();
 }
 
-// A fitting's row, with the joint and insulation the row holds.
-std::optional<std::string> calcolaRigaPezzo(Tronco& tronco, const Costanti& costanti) {
-    Pezzo pezzo = *tronco.PezzoSpeciale;
-    pezzo.montaggio = testo(tronco.Montaggio);
-    pezzo.isolamento = testo(tronco.Isolamento);
+std::optional<std::string> calcolaRigaPezzo(Tronco& tronco, const Pezzo& pezzo, const Costanti& costanti) {
     RisultatoPezzo r = calcolaPezzo(pezzo, costanti);
     if (r.problema) {
         cancellaRisultati(tronco);
@@ -123,17 +120,18 @@ std::optional<std::string> calcolaRigaPezzo(Tronco& tronco, const Costanti& cost
 } // namespace
 
 void derivaIsoExt(Tronco& tronco) {
-    if (tipoDaCodice(testo(tronco.Tipo))) {
+    const Genere g = genere(tronco);
+    if (g == Genere::PezzoSpeciale) {
         const Bocca maggiore{.W = valore(tronco.Larghezza), .H = valore(tronco.Altezza), .D = valore(tronco.Diametro)};
-        if (tronco.Isolamento != "S")
+        if (isolamentoDi(tronco) != "S")
             tronco.IsoExt = 0;
-        else if (tronco.PezzoSpeciale)
-            tronco.IsoExt = isolamentoEsterno(*tronco.PezzoSpeciale);
+        else if (const Pezzo* pezzo = pezzoDi(tronco))
+            tronco.IsoExt = isolamentoEsterno(*pezzo);
         else
             tronco.IsoExt = isolamentoEsterno(valore(tronco.IsoInt), maggiore);
         return;
     }
-    if (tronco.Tipo != "R" && tronco.Tipo != "C")
+    if (g == Genere::Sconosciuto)
         return;
     double interna = 0, esterna = 0;
     if (tronco.Isolamento == "S" && !areeIsolamento(tronco, interna, esterna))
@@ -145,14 +143,20 @@ void derivaIsoExt(Tronco& tronco) {
 std::optional<std::string> calcolaTronco(Tronco& tronco, const Costanti& costanti) {
     Risultati r;
     std::optional<std::string> problema;
-    if (tronco.Tipo == "R")
+    switch (genere(tronco)) {
+    case Genere::Rettangolare:
         problema = rettangolare(tronco, costanti, r);
-    else if (tronco.Tipo == "C")
+        break;
+    case Genere::Circolare:
         problema = circolare(tronco, costanti, r);
-    else if (tronco.PezzoSpeciale && tipoDaCodice(testo(tronco.Tipo)))
-        return calcolaRigaPezzo(tronco, costanti);
-    else
+        break;
+    case Genere::PezzoSpeciale:
+        if (const Pezzo* pezzo = pezzoDi(tronco))
+            return calcolaRigaPezzo(tronco, *pezzo, costanti);
         return std::nullopt;
+    case Genere::Sconosciuto:
+        return std::nullopt;
+    }
 
     if (problema) {
         cancellaRisultati(tronco);

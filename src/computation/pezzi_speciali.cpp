@@ -3,6 +3,7 @@
 
 #include "common/numbers.h"
 #include "computation/regole_lamiera.h"
+#include "document/genere.h"
 #include "document/misure_tronco.h"
 
 #include <algorithm>
@@ -334,16 +335,13 @@ std::optional<double> isolamentoEsterno(double isoInt, const Bocca& maggiore) {
 
 void impostaPezzo(Tronco& tronco, const Pezzo& pezzo) {
     const Bocca maggiore = boccaMaggiore(pezzo);
-    tronco.Tipo = std::string(1, descrizione(pezzo.tipo).codice);
     tronco.Larghezza = tronco.Altezza = tronco.Diametro = std::nullopt;
     if (maggiore.circolare())
         tronco.Diametro = maggiore.D;
     else
         tronco.Larghezza = maggiore.W, tronco.Altezza = maggiore.H;
     tronco.Lunghezza = roundHalfEven(10 * lunghezzaAsse(pezzo)) / 10;
-    tronco.Montaggio = pezzo.montaggio;
-    tronco.Isolamento = pezzo.isolamento;
-    tronco.PezzoSpeciale = pezzo;
+    assegnaPezzo(tronco, pezzo);
 }
 
 double Bocca::perimetro() const { return circolare() ? Pi * D : 2 * (W + H); }

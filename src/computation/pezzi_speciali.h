@@ -89,8 +89,8 @@ std::optional<double> isolamentoEsterno(const Pezzo& pezzo);
 // is not known, as in a file whose fittings' records were taken away.
 std::optional<double> isolamentoEsterno(double isoInt, const Bocca& maggiore);
 
-// Makes tronco the row of pezzo: its kind's letter, the largest mouth's sizes, the axis length to the tenth of a
-// metre, the joint and insulation, and the fitting itself. The results are left to the computation.
+// Makes tronco the row of pezzo: the largest mouth's sizes, the axis length to the tenth of a metre, and the fitting
+// itself under its kind, its joint and insulation with it. The results are left to the computation.
 void impostaPezzo(Tronco& tronco, const Pezzo& pezzo);
 
 } // namespace quintavo

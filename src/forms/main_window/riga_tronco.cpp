@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/main_window/riga_tronco.h"
 
+#include "document/genere.h"
 #include "forms/widgets/number_texts.h"
 
 #include <array>
@@ -46,8 +47,8 @@ QString testoRigaTronco(int n, const Tronco& t) {
         larghezza,
         altezza,
         testoRegionale(t.Lunghezza),
-        codice(t.Montaggio),
-        codice(t.Isolamento),
+        codice(montaggioDi(t)),
+        codice(isolamentoDi(t)),
         codice(t.Spessore),
         testoRegionale(t.Peso),
         testoRegionale(t.IsoInt),
