@@ -38,15 +38,20 @@ constexpr double MisuraMassimaRiga =
 // Whether a check holds a fitting to the bounds of a new row too, or only to the rules of its shape.
 enum class Limiti { Forma, NuovaRiga };
 
-// The comparisons are written so that a value that is not a number fails them.
-std::optional<std::string> controllaCampo(const Pezzo& p, Campo campo, Limiti limiti) {
+// A size refused, named as the messages name it: a second mouth's with the words of its kind.
+ProblemaPezzo misuraRifiutata(const Pezzo& p, Campo campo, std::string motivo) {
     const DescrizioneCampo& c = descrizione(campo);
-    // The message is made only for a value that fails: the computation checks every fitting each time.
-    const auto problema = [&c, &p](std::string_view cosa) {
-        return std::string(c.nome) + std::string(c.secondaBocca ? descrizione(p.tipo).secondaBocca : "") + ": " +
-               std::string(cosa);
-    };
-    const auto oltre = [&c, &p, &problema, limiti]() -> std::optional<std::string> {
+    return {ProblemaPezzo::Valore::Misura, campo,
+            std::string(c.nome) + std::string(c.secondaBocca ? descrizione(p.tipo).secondaBocca : ""),
+            std::move(motivo)};
+}
+
+// The comparisons are written so that a value that is not a number fails them.
+std::optional<ProblemaPezzo> controllaCampo(const Pezzo& p, Campo campo, Limiti limiti) {
+    const DescrizioneCampo& c = descrizione(campo);
+    // The problem is made only for a value that fails: the computation checks every fitting each time.
+    const auto problema = [&p, campo](std::string motivo) { return misuraRifiutata(p, campo, std::move(motivo)); };
+    const auto oltre = [&c, &p, &problema, limiti]() -> std::optional<ProblemaPezzo> {
         if (limiti == Limiti::NuovaRiga && p.*c.valore > c.massimo)
             return problema("al più " + numberText(c.massimo) + " mm");
         return std::nullopt;
@@ -83,23 +88,22 @@ std::optional<std::string> controllaCampo(const Pezzo& p, Campo campo, Limiti li
 }
 
 // A branch is cut into one face of its duct, across the duct's width W and along its length.
-std::optional<std::string> controllaDerivazione(const Pezzo& p) {
-    const std::string seconda(descrizione(p.tipo).secondaBocca);
+std::optional<ProblemaPezzo> controllaDerivazione(const Pezzo& p) {
     const bool braga = p.tipo == TipoPezzo::BragaRettangolare || p.tipo == TipoPezzo::BragaCircolare;
     switch (p.tipo) {
     case TipoPezzo::StaccoRettangolare:
     case TipoPezzo::BragaRettangolare:
         if (p.w > p.W)
-            return "Larghezza" + seconda + ": non può superare la larghezza del condotto";
+            return misuraRifiutata(p, Campo::Larghezza2, "non può superare la larghezza del condotto");
         if (braga && p.h > p.L)
-            return "Altezza" + seconda + ": non può superare la lunghezza";
+            return misuraRifiutata(p, Campo::Altezza2, "non può superare la lunghezza");
         return std::nullopt;
     case TipoPezzo::StaccoCircolare:
     case TipoPezzo::BragaCircolare:
         if (p.d > p.D)
-            return "Diametro" + seconda + ": non può superare il diametro del condotto";
+            return misuraRifiutata(p, Campo::Diametro2, "non può superare il diametro del condotto");
         if (braga && p.d > p.L)
-            return "Diametro" + seconda + ": non può superare la lunghezza";
+            return misuraRifiutata(p, Campo::Diametro2, "non può superare la lunghezza");
         return std::nullopt;
     default:
         return std::nullopt;
@@ -292,7 +296,8 @@ RisultatoPezzo fallito(std::string problema) {
 
 namespace {
 
-std::optional<std::string> controlla(const Pezzo& pezzo, Limiti limiti) {
+std::optional<ProblemaPezzo> controlla(const Pezzo& pezzo, Limiti limiti) {
+    using enum ProblemaPezzo::Valore;
     for (Campo campo : descrizione(pezzo.tipo).campi)
         if (auto problema = controllaCampo(pezzo, campo, limiti))
             return problema;
@@ -300,26 +305,32 @@ std::optional<std::string> controlla(const Pezzo& pezzo, Limiti limiti) {
         return problema;
     if (montaggioCircolare(pezzo.tipo) ? pezzo.montaggio != "N" && pezzo.montaggio != "F"
                                        : pezzo.montaggio != "B" && pezzo.montaggio != "F")
-        return montaggioCircolare(pezzo.tipo) ? "Montaggio: N (nipples) o F (flangia)"
-                                              : "Montaggio: B (baionetta) o F (flangia)";
+        return ProblemaPezzo{.valore = Montaggio,
+                             .nome = "Montaggio",
+                             .motivo = montaggioCircolare(pezzo.tipo) ? "N (nipples) o F (flangia)"
+                                                                      : "B (baionetta) o F (flangia)"};
     if (pezzo.isolamento != "S" && pezzo.isolamento != "N")
-        return "Isolamento: S o N";
+        return ProblemaPezzo{.valore = Isolamento, .nome = "Isolamento", .motivo = "S o N"};
+    const auto quantita = [](std::string motivo) {
+        return ProblemaPezzo{.valore = Quantita, .nome = "Quantità", .motivo = std::move(motivo)};
+    };
     if (pezzo.quantita < 1 || pezzo.quantita > MassimaQuantita)
-        return "Quantità: un numero intero da 1 a " + std::to_string(MassimaQuantita);
+        return quantita("un numero intero da 1 a " + std::to_string(MassimaQuantita));
     // Within its sizes one fitting holds less than the largest section: only a row of more is measured.
     if (limiti == Limiti::Forma)
         return std::nullopt;
     if (const int massima = pezzo.quantita > 1 ? quantitaMassima(pezzo) : 1; pezzo.quantita > massima)
-        return "Quantità: al più " + std::to_string(massima) +
-               " pezzi di questa misura, perché una riga non abbia più lamiera e giunti del tronco più grande";
+        return quantita(
+            "al più " + std::to_string(massima) +
+            " pezzi di questa misura, perché una riga non abbia più lamiera e giunti del tronco più grande");
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> controllaPezzo(const Pezzo& pezzo) { return controlla(pezzo, Limiti::NuovaRiga); }
+std::optional<ProblemaPezzo> controllaPezzo(const Pezzo& pezzo) { return controlla(pezzo, Limiti::NuovaRiga); }
 
-std::optional<std::string> controllaForma(const Pezzo& pezzo) { return controlla(pezzo, Limiti::Forma); }
+std::optional<ProblemaPezzo> controllaForma(const Pezzo& pezzo) { return controlla(pezzo, Limiti::Forma); }
 
 int quantitaMassima(const Pezzo& pezzo) {
     return static_cast<int>(std::min<double>(MassimaQuantita, std::floor(MisuraMassimaRiga / misuraPezzo(pezzo))));
@@ -394,7 +405,7 @@ double areaLamiera(const Pezzo& pezzo) {
 
 RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
     if (auto problema = controllaForma(pezzo))
-        return fallito(std::move(*problema));
+        return fallito(problema->messaggio());
     // A parameter set without a mounting distance gives no joint to share out, and no section of the shape.
     const Bocche estremi = bocche(pezzo);
     for (const Bocca& b : estremi) {

@@ -16,14 +16,29 @@
 // of the straight sections, so that a fitting and a section of the same size agree.
 namespace quintavo {
 
-// Nothing when the values make a fitting, else an Italian message that names the field and what it needs. Sizes are
-// bounded as a section's are, and a row's quantity so that it holds no more sheet and joints than the largest
-// section: every figure of a row then fits its column of the reports. For a row typed, pasted or imported.
-std::optional<std::string> controllaPezzo(const Pezzo& pezzo);
+// A value of a fitting that the checks refuse, and what it needs.
+struct ProblemaPezzo {
+    // One of the fitting's sizes, or one of the values every fitting has.
+    enum class Valore { Misura, Montaggio, Isolamento, Quantita };
+    Valore valore = Valore::Misura;
+    Campo campo = Campo::Larghezza; // the size refused, when valore is Misura
+    std::string nome;               // the value as the message names it: "Larghezza dello stacco", "Quantità"
+    std::string motivo;             // "non può superare la larghezza del condotto"
+
+    // The Italian message: "Larghezza dello stacco: non può superare la larghezza del condotto".
+    std::string messaggio() const { return nome + ": " + motivo; }
+
+    bool operator==(const ProblemaPezzo&) const = default;
+};
+
+// Nothing when the values make a fitting, else the first value refused. Sizes are bounded as a section's are, and a
+// row's quantity so that it holds no more sheet and joints than the largest section: every figure of a row then fits
+// its column of the reports. For a row typed, pasted or imported.
+std::optional<ProblemaPezzo> controllaPezzo(const Pezzo& pezzo);
 
 // The rules of the shape alone, without the bounds of a new row: what an estimate file must hold and what the
 // computation takes, so that a file saved before the bounds opens and computes as it did.
-std::optional<std::string> controllaForma(const Pezzo& pezzo);
+std::optional<ProblemaPezzo> controllaForma(const Pezzo& pezzo);
 
 // The largest quantity a row of this fitting may have, for a fitting whose other values pass the checks.
 int quantitaMassima(const Pezzo& pezzo);

@@ -160,7 +160,7 @@ void leggiPezzo(RecordReader& in, int record, std::vector<Tronco>& tronchi, int&
     p.segmenti = static_cast<int>(segmenti);
     p.quantita = static_cast<int>(quantita);
     if (auto problema = controllaForma(p))
-        return static_cast<void>(in.rejectField(*problema));
+        return static_cast<void>(in.rejectField(problema->messaggio()));
     assegnaPezzo(t, std::move(p));
 }
 

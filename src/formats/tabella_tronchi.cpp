@@ -282,7 +282,7 @@ RigaTabella leggiRigaPezzo(int riga, const CelleRiga& celle, char decimale) {
     if (pezzo && motivi.vuoti()) {
         pezzo->isolamento = *isolamento;
         if (auto problema = controllaPezzo(*pezzo))
-            motivi.aggiungi(*problema);
+            motivi.aggiungi(problema->messaggio());
     }
     if (!motivi.vuoti())
         return {riga, std::nullopt, std::move(motivi).testo()};

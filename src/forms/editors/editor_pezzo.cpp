@@ -284,11 +284,11 @@ std::optional<Pezzo> EditorPezzo::letto() {
     pezzo.isolamento = isolamento_[isolamento_[1]->isChecked() ? 1 : 0]->property("codice").toString().toStdString();
     if (const auto problema = controllaPezzo(pezzo)) {
         // A row too large for its quantity is told at the quantity.
-        QWidget* fuoco = problema->starts_with("Quantit\u00E0:") ? quantita_ : caselle_.front().controllo;
+        QWidget* fuoco = problema->valore == ProblemaPezzo::Valore::Quantita ? quantita_ : caselle_.front().controllo;
         for (const Casella& casella : caselle_)
-            if (problema->starts_with(nomeCampo(tipo_, casella.campo).toStdString() + ":"))
+            if (problema->valore == ProblemaPezzo::Valore::Misura && casella.campo == problema->campo)
                 fuoco = casella.controllo;
-        return rifiuta(fuoco, daTesto(*problema) + QLatin1Char('.'));
+        return rifiuta(fuoco, daTesto(problema->messaggio()) + QLatin1Char('.'));
     }
     return pezzo;
 }
