@@ -14,19 +14,6 @@ namespace {
 constexpr int SignificantDigits = 15;
 constexpr std::size_t MaximumScaledDigits = 18;
 
-// Every value the program rounds itself is the double nearest to a whole number of units, and its text at 15
-// significant digits is that number's own: such a value gives it without the text, as the text would.
-std::optional<std::int64_t> exactlyScaled(double value, int decimals) {
-    constexpr std::array<double, 5> scales = {1, 10, 100, 1000, 10000};
-    if (decimals < 0 || decimals >= static_cast<int>(scales.size()))
-        return std::nullopt;
-    const double scale = scales[decimals];
-    const double units = std::nearbyint(value * scale);
-    if (!(std::fabs(units) < 1e15) || units / scale != value)
-        return std::nullopt;
-    return static_cast<std::int64_t>(units);
-}
-
 // Adds one to a text of decimal digits.
 void increment(std::string& digits) {
     for (auto it = digits.rbegin(); it != digits.rend(); ++it) {
@@ -72,7 +59,7 @@ std::string roundedDecimalDigits(double value, int decimals) {
 }
 
 std::optional<std::int64_t> scaledDecimal(double value, int decimals) {
-    if (const auto units = exactlyScaled(value, decimals))
+    if (std::int64_t units = 0; decimals >= 0 && decimals <= 4 && exactlyScaled(value, decimals, units))
         return units;
     if (!std::isfinite(value))
         return std::nullopt;
@@ -111,8 +98,7 @@ std::string euroText(std::int64_t cents) {
     return cents < 0 ? "-\u20ac " + amount.substr(1) : "\u20ac " + amount;
 }
 
-void SommaDecimale::aggiungi(double valore) {
-    binaria_ += valore;
+void SommaDecimale::aggiungiTesto(double valore) {
     const auto scalato = scaledDecimal(valore, 4);
     esatta_ = esatta_ && scalato && !__builtin_add_overflow(diecimillesimi_, *scalato, &diecimillesimi_);
 }

@@ -27,10 +27,10 @@ struct Risultati {
 };
 
 // Inner and outer insulation areas of an insulated section; false when they cannot be held.
-bool areeIsolamento(const Tronco& t, double& interna, double& esterna) {
+bool areeIsolamento(const Tronco& t, bool rettangolare, double& interna, double& esterna) {
     const double L = valore(t.Lunghezza);
     std::optional<double> i, e;
-    if (eRettangolare(t)) {
+    if (rettangolare) {
         const double lati = valore(t.Larghezza) + valore(t.Altezza);
         i = decimi(lati / 500 * L), e = decimi((lati + Isolante) / 500 * L);
     } else {
@@ -43,58 +43,63 @@ bool areeIsolamento(const Tronco& t, double& interna, double& esterna) {
     return true;
 }
 
-constexpr std::string_view AreaTroppoGrande = "l'area dell'isolamento è troppo grande";
+// The sections' problems, made texts only when one arises.
+constexpr const char* AreaTroppoGrande = "l'area dell'isolamento è troppo grande";
+constexpr const char* PesoTroppoGrande = "il peso è troppo grande";
 
-std::optional<std::string> rettangolare(const Tronco& t, const Costanti& c, Risultati& r) {
+const char* rettangolare(const Tronco& t, const RegoleLamiera& regole, Risultati& r) {
+    const Costanti& c = regole.costanti();
     const double W = valore(t.Larghezza);
     const double H = valore(t.Altezza);
     const double L = valore(t.Lunghezza);
     if (!(c.ParametroLunghezza > 0))
         return "la distanza di montaggio dei rettangolari deve essere maggiore di 0";
 
-    const int classe = classeRettangolare(W, H, c);
+    const int classe = regole.classeRettangolare(W, H);
     r.spessore = ClassiSpessore[classe].etichetta;
-    const double s = roundHalfEven(sviluppoRettangolare(W, H) / 500 * pesoLamiera(classe, c) * L);
-    const double j = giuntoRettangolare(W, H, t.Montaggio != "B", c) * L / c.ParametroLunghezza;
+    const double s = roundHalfEven(sviluppoRettangolare(W, H) / 500 * regole.pesoLamiera(classe) * L);
+    const double j = regole.giuntoRettangolare(W, H, lettera(t.Montaggio) != 'B') * L / c.ParametroLunghezza;
     const std::optional<double> peso = decimi(j + s);
     if (!peso)
-        return "il peso è troppo grande";
+        return PesoTroppoGrande;
     r.peso = *peso;
-    if (t.Isolamento == "S" && !areeIsolamento(t, r.isoInt, r.isoExt))
-        return std::string(AreaTroppoGrande);
-    return std::nullopt;
+    if (lettera(t.Isolamento) == 'S' && !areeIsolamento(t, true, r.isoInt, r.isoExt))
+        return AreaTroppoGrande;
+    return nullptr;
 }
 
-std::optional<std::string> circolare(const Tronco& t, const Costanti& c, Risultati& r) {
+const char* circolare(const Tronco& t, const RegoleLamiera& regole, Risultati& r) {
+    const Costanti& c = regole.costanti();
     const double D = valore(t.Diametro);
     const double L = valore(t.Lunghezza);
     const double P = c.ParametroLunghezzaC;
 
-    const int classe = classeCircolare(D, c);
+    const int classe = regole.classeCircolare(D);
     const ClasseSpessore& cl = ClassiSpessore[classe];
     r.spessore = cl.etichetta;
-    const double a = pesoLamiera(classe, c);
+    const double a = regole.pesoLamiera(classe);
     const double p = c.*cl.niples;
     const double spessoreAnello = c.*cl.sFlangia;
     const double w = c.*cl.lFlangia;
 
-    if (t.Montaggio == "N" || t.Montaggio == "F") {
+    const char montaggio = lettera(t.Montaggio);
+    if (montaggio == 'N' || montaggio == 'F') {
         if (!(P > 0))
             return "la distanza di montaggio dei circolari deve essere maggiore di 0";
-        const double esatto = t.Montaggio == "N" ? L * (PiGreco * D / 1000 + SormontoNiples) * a * (1 + p / 1000 / P)
-                                                 : ((D + SormontoFlangia) * (P + RisvoltoGiunto) * a +
-                                                    (D + w) * w * spessoreAnello * c.PesoFerro / 500) *
-                                                       (PiGreco * L / 1000 / P);
+        const double esatto = montaggio == 'N' ? L * (PiGreco * D / 1000 + SormontoNiples) * a * (1 + p / 1000 / P)
+                                               : ((D + SormontoFlangia) * (P + RisvoltoGiunto) * a +
+                                                  (D + w) * w * spessoreAnello * c.PesoFerro / 500) *
+                                                     (PiGreco * L / 1000 / P);
         const std::optional<double> peso = decimi(esatto);
         if (!peso)
-            return "il peso è troppo grande";
+            return PesoTroppoGrande;
         r.peso = *peso;
     } else {
         r.cambiaPeso = false;
     }
-    if (t.Isolamento == "S" && !areeIsolamento(t, r.isoInt, r.isoExt))
-        return std::string(AreaTroppoGrande);
-    return std::nullopt;
+    if (lettera(t.Isolamento) == 'S' && !areeIsolamento(t, false, r.isoInt, r.isoExt))
+        return AreaTroppoGrande;
+    return nullptr;
 }
 
 void cancellaRisultati(Tronco& tronco) {
@@ -104,8 +109,8 @@ void cancellaRisultati(Tronco& tronco) {
     tronco.IsoExt.reset();
 }
 
-std::optional<std::string> calcolaRigaPezzo(Tronco& tronco, const Pezzo& pezzo, const Costanti& costanti) {
-    RisultatoPezzo r = calcolaPezzo(pezzo, costanti);
+std::optional<std::string> calcolaRigaPezzo(Tronco& tronco, const Pezzo& pezzo, const RegoleLamiera& regole) {
+    RisultatoPezzo r = calcolaPezzo(pezzo, regole);
     if (r.problema) {
         cancellaRisultati(tronco);
         return r.problema;
@@ -134,25 +139,29 @@ void derivaIsoExt(Tronco& tronco) {
     if (g == Genere::Sconosciuto)
         return;
     double interna = 0, esterna = 0;
-    if (tronco.Isolamento == "S" && !areeIsolamento(tronco, interna, esterna))
+    if (lettera(tronco.Isolamento) == 'S' && !areeIsolamento(tronco, g == Genere::Rettangolare, interna, esterna))
         tronco.IsoExt.reset();
     else
         tronco.IsoExt = esterna;
 }
 
 std::optional<std::string> calcolaTronco(Tronco& tronco, const Costanti& costanti) {
+    return calcolaTronco(tronco, RegoleLamiera(costanti));
+}
+
+std::optional<std::string> calcolaTronco(Tronco& tronco, const RegoleLamiera& regole) {
     Risultati r;
-    std::optional<std::string> problema;
+    const char* problema = nullptr;
     switch (genere(tronco)) {
     case Genere::Rettangolare:
-        problema = rettangolare(tronco, costanti, r);
+        problema = rettangolare(tronco, regole, r);
         break;
     case Genere::Circolare:
-        problema = circolare(tronco, costanti, r);
+        problema = circolare(tronco, regole, r);
         break;
     case Genere::PezzoSpeciale:
         if (const Pezzo* pezzo = pezzoDi(tronco))
-            return calcolaRigaPezzo(tronco, *pezzo, costanti);
+            return calcolaRigaPezzo(tronco, *pezzo, regole);
         return std::nullopt;
     case Genere::Sconosciuto:
         return std::nullopt;
@@ -160,9 +169,11 @@ std::optional<std::string> calcolaTronco(Tronco& tronco, const Costanti& costant
 
     if (problema) {
         cancellaRisultati(tronco);
-        return problema;
+        return std::string(problema);
     }
-    tronco.Spessore = std::string(r.spessore);
+    // A recomputation mostly finds the label the row has.
+    if (tronco.Spessore != r.spessore)
+        tronco.Spessore = std::string(r.spessore);
     if (r.cambiaPeso)
         tronco.Peso = r.peso;
     tronco.IsoInt = r.isoInt;
@@ -202,10 +213,11 @@ std::optional<std::string> staffaggioDaPercentuale(Computo& computo) {
 
 RisultatoCalcolo Elabora(Computo& computo, const Costanti& costanti) {
     RisultatoCalcolo risultato;
+    const RegoleLamiera regole(costanti);
     if (computo.Indice < 0)
         computo.Indice = 0;
     while (computo.Indice <= computo.NumTronchi) {
-        if (auto problema = calcolaTronco(computo.Tronchi[computo.Indice], costanti))
+        if (auto problema = calcolaTronco(computo.Tronchi[computo.Indice], regole))
             risultato.problemi.push_back({computo.Indice, std::move(*problema)});
         ++computo.Indice;
         if (computo.Modalita == ModalitaModifica)

@@ -219,17 +219,17 @@ double areaCorpo(const Pezzo& p) {
     return 0;
 }
 
-int classeBocca(const Bocca& b, const Costanti& c) {
-    return b.circolare() ? classeCircolare(b.D, c) : classeRettangolare(b.W, b.H, c);
+int classeBocca(const Bocca& b, const RegoleLamiera& regole) {
+    return b.circolare() ? regole.classeCircolare(b.D) : regole.classeRettangolare(b.W, b.H);
 }
 
 // A transition is cut from one sheet that has to suit both ducts it joins.
-int classePezzo(const Pezzo& p, const Costanti& c) {
+int classePezzo(const Pezzo& p, const RegoleLamiera& regole) {
     if (p.tipo != TipoPezzo::RaccordoQuadroTondo)
-        return classeBocca(boccaMaggiore(p), c);
+        return classeBocca(boccaMaggiore(p), regole);
     int classe = 0;
     for (const Bocca& b : bocche(p))
-        classe = std::max(classe, classeBocca(b, c));
+        classe = std::max(classe, classeBocca(b, regole));
     return classe;
 }
 
@@ -244,10 +244,11 @@ double sormonto(const Bocca& b, bool flangiata) {
 
 // Half the joint a straight section of the mouth's size carries per mounting distance: a section of exactly that
 // length has one joint, and its two ends share it.
-double mezzoGiunto(const Bocca& b, bool flangiata, const Costanti& c) {
+double mezzoGiunto(const Bocca& b, bool flangiata, const RegoleLamiera& regole) {
     if (!b.circolare())
-        return giuntoRettangolare(b.W, b.H, flangiata, c) / 2;
-    const int k = classeCircolare(b.D, c);
+        return regole.giuntoRettangolare(b.W, b.H, flangiata) / 2;
+    const Costanti& c = regole.costanti();
+    const int k = regole.classeCircolare(b.D);
     const ClasseSpessore& classe = ClassiSpessore[k];
     if (flangiata) {
         // One ring of the pair.
@@ -255,7 +256,7 @@ double mezzoGiunto(const Bocca& b, bool flangiata, const Costanti& c) {
         return Pi * (b.D + larghezza) * larghezza * (c.*classe.sFlangia) * c.PesoFerro / 1e6;
     }
     // Half a nipple: a band of the duct's girth, half the nipple's length long.
-    return (Pi * b.D / 1000 + SormontoNiples) * pesoLamiera(k, c) * (c.*classe.niples) / 2000;
+    return (Pi * b.D / 1000 + SormontoNiples) * regole.pesoLamiera(k) * (c.*classe.niples) / 2000;
 }
 
 // The sheet one fitting takes, in mq, from its area with the collars: with the turn-overs of its round flanged
@@ -404,6 +405,11 @@ double areaLamiera(const Pezzo& pezzo) {
 }
 
 RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
+    return calcolaPezzo(pezzo, RegoleLamiera(costanti));
+}
+
+RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const RegoleLamiera& regole) {
+    const Costanti& costanti = regole.costanti();
     if (auto problema = controllaForma(pezzo))
         return fallito(problema->messaggio());
     // A parameter set without a mounting distance gives no joint to share out, and no section of the shape.
@@ -416,14 +422,14 @@ RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
     }
 
     const bool flangiata = pezzo.montaggio == "F";
-    const int classe = classePezzo(pezzo, costanti);
+    const int classe = classePezzo(pezzo, regole);
     const Bocca maggiore = boccaMaggiore(pezzo);
     const double area = areaLamiera(pezzo);
     // The sheet is not rounded to the kilogram, as a section's is: a small fitting would weigh nothing.
-    double peso = lamiera(pezzo, area) * pesoLamiera(classe, costanti);
+    double peso = lamiera(pezzo, area) * regole.pesoLamiera(classe);
     for (const Bocca& b : estremi)
         if (b.aperta)
-            peso += mezzoGiunto(b, flangiata, costanti);
+            peso += mezzoGiunto(b, flangiata, regole);
 
     // A row of equal fittings weighs one of them to the tenth times their number, as many rows of one would.
     RisultatoPezzo r;

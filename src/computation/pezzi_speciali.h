@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "computation/regole_lamiera.h"
 #include "document/computo.h"
 #include "document/pezzo.h"
 #include "parameters/costanti.h"
@@ -97,6 +98,8 @@ struct RisultatoPezzo {
 };
 
 RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti);
+// The same with the rules read once for many rows.
+RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const RegoleLamiera& regole);
 
 // The outer insulation of a row of insulated fittings; nothing when it cannot be held.
 std::optional<double> isolamentoEsterno(const Pezzo& pezzo);

@@ -13,14 +13,12 @@ constexpr char CodiceCircolare = 'C';
 } // namespace
 
 Genere genere(const Tronco& tronco) {
-    if (!tronco.Tipo || tronco.Tipo->size() != 1)
-        return Genere::Sconosciuto;
-    const char codice = tronco.Tipo->front();
+    const char codice = lettera(tronco.Tipo);
     if (codice == CodiceRettangolare)
         return Genere::Rettangolare;
     if (codice == CodiceCircolare)
         return Genere::Circolare;
-    return tipoDaCodice(*tronco.Tipo) ? Genere::PezzoSpeciale : Genere::Sconosciuto;
+    return codice != '\0' && tipoDaCodice(*tronco.Tipo) ? Genere::PezzoSpeciale : Genere::Sconosciuto;
 }
 
 const DescrizioneTipo* tipoPezzo(const Tronco& tronco) { return tipoDaCodice(testo(tronco.Tipo)); }
