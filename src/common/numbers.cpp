@@ -98,11 +98,4 @@ std::string strForm(double value) {
 
 double roundTenth(double value) { return roundHalfEven(value * 10) / 10; }
 
-std::optional<std::int16_t> toInt16(double value) {
-    const double whole = roundHalfEven(value);
-    if (!fitsInt16(whole))
-        return std::nullopt;
-    return static_cast<std::int16_t>(whole);
-}
-
 } // namespace quintavo

@@ -41,12 +41,4 @@ inline double roundHalfEven(double value) {
 // Tenth rounding: ten times the value rounded half to even, divided by ten.
 double roundTenth(double value);
 
-// The 16-bit signed range of whole dimensions and counts of tenths.
-inline constexpr double Int16Min = -32768.0;
-inline constexpr double Int16Max = 32767.0;
-inline bool fitsInt16(double wholeValue) { return wholeValue >= Int16Min && wholeValue <= Int16Max; }
-
-// A value rounded half to even as a 16-bit signed integer, or nothing when it does not fit.
-std::optional<std::int16_t> toInt16(double value);
-
 } // namespace quintavo

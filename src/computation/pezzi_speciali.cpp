@@ -148,11 +148,15 @@ template <class F> double integrale(const F& f, double a, double b) {
 double areaQuadroTondo(double W, double H, double d, double L) {
     const double r = d / 2;
     const double triangoli = W * std::hypot(L, (H - d) / 2) + H * std::hypot(L, (W - d) / 2);
-    const auto cono = [&](double phi) {
-        return r / 2 * std::hypot(L, r - W / 2 * std::cos(phi) - H / 2 * std::sin(phi));
+    // Over the angle φ the cone's strip is r / 2 · √(L² + (r − W/2 cos φ − H/2 sin φ)²) dφ; with t = tan(φ/2) the
+    // cosine and sine are (1 − t²)/(1 + t²) and 2t/(1 + t²), and dφ = 2 dt/(1 + t²): no trigonometry at each point.
+    const auto cono = [&](double t) {
+        const double q = 1 / (1 + t * t);
+        const double scarto = r - (W / 2 * (1 - t * t) + H * t) * q;
+        return r * q * std::sqrt(L * L + scarto * scarto);
     };
     // The four corners are mirror images of one another.
-    return triangoli + 4 * integrale(cono, 0, Pi / 2);
+    return triangoli + 4 * integrale(cono, 0, 1);
 }
 
 double lunghezzaAsseMm(const Pezzo& p) {

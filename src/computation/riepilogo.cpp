@@ -6,6 +6,7 @@
 #include "parameters/costanti.h"
 
 #include <array>
+#include <string_view>
 
 namespace quintavo {
 
@@ -16,9 +17,9 @@ constexpr int PosizioneSenzaSpessore = NumeroClassi + 1;
 
 // The row a section belongs to: its class, the other labels, or no thickness at all.
 int posizione(const Tronco& tronco) {
-    const std::string spessore = testo(tronco.Spessore);
-    if (spessore.empty())
+    if (!tronco.Spessore || tronco.Spessore->empty())
         return PosizioneSenzaSpessore;
+    const std::string_view spessore = *tronco.Spessore;
     for (int k = 0; k < NumeroClassi; ++k)
         if (spessore == ClassiSpessore[k].etichetta)
             return k;
