@@ -59,6 +59,8 @@ std::string roundedDecimalDigits(double value, int decimals) {
 }
 
 std::optional<std::int64_t> scaledDecimal(double value, int decimals) {
+    if (std::int64_t units = 0; decimals >= 0 && decimals <= 4 && exactlyScaled(value, decimals, units))
+        return units;
     if (!std::isfinite(value))
         return std::nullopt;
     const std::string digits = roundedDecimalDigits(value, decimals);
@@ -96,8 +98,7 @@ std::string euroText(std::int64_t cents) {
     return cents < 0 ? "-\u20ac " + amount.substr(1) : "\u20ac " + amount;
 }
 
-void SommaDecimale::aggiungi(double valore) {
-    binaria_ += valore;
+void SommaDecimale::aggiungiTesto(double valore) {
     const auto scalato = scaledDecimal(valore, 4);
     esatta_ = esatta_ && scalato && !__builtin_add_overflow(diecimillesimi_, *scalato, &diecimillesimi_);
 }
@@ -105,7 +106,11 @@ void SommaDecimale::aggiungi(double valore) {
 double SommaDecimale::valore() const {
     if (!esatta_)
         return binaria_;
-    // The sum's decimal text read back gives the nearest binary fraction of the exact sum.
+    // Up to 2^53 the sum is a double, and one division gives the nearest binary fraction, as reading its text does.
+    constexpr std::int64_t interoEsatto = std::int64_t{1} << 53;
+    if (diecimillesimi_ >= -interoEsatto && diecimillesimi_ <= interoEsatto)
+        return static_cast<double>(diecimillesimi_) / 10000;
+    // Beyond, the sum's decimal text read back gives the nearest binary fraction of the exact sum.
     const std::uint64_t magnitudine =
         diecimillesimi_ < 0 ? 0 - static_cast<std::uint64_t>(diecimillesimi_) : diecimillesimi_;
     const std::string testo = (diecimillesimi_ < 0 ? "-" : "") + std::to_string(magnitudine / 10000) + "." +

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "common/numbers.h"
+
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,6 +22,18 @@ std::string roundedDecimalDigits(double value, int decimals);
 // does not fit in 18 digits.
 std::optional<std::int64_t> scaledDecimal(double value, int decimals);
 
+// Whether the value is the double nearest to a whole number of units of 10^-decimals below 10^15, as every value the
+// program rounds itself is, and which: its text at 15 significant digits is that number's own, so scaledDecimal
+// gives it without the text. Decimals from 0 to 4.
+inline bool exactlyScaled(double value, int decimals, std::int64_t& units) {
+    constexpr double scales[] = {1, 10, 100, 1000, 10000};
+    const double scaled = roundHalfEven(value * scales[decimals]);
+    if (!(std::fabs(scaled) < 1e15) || scaled / scales[decimals] != value)
+        return false;
+    units = static_cast<std::int64_t>(scaled);
+    return true;
+}
+
 // A whole number of units of 10^-decimals in the Italian form: a comma before the decimals, and with grouping a
 // point between thousands. Decimals beyond minDecimals are written only when they are not zero: 23500 with 4
 // decimals gives "2,35" with minDecimals 2 and "2,35" with 0; 220000 gives "22,00" and "22".
@@ -32,10 +47,19 @@ std::string euroText(std::int64_t cents);
 // without such a form (not finite, or too large) makes it the plain sum of binary fractions.
 class SommaDecimale {
 public:
-    void aggiungi(double valore);
+    void aggiungi(double valore) {
+        binaria_ += valore;
+        std::int64_t scalato = 0;
+        if (exactlyScaled(valore, 4, scalato))
+            esatta_ = esatta_ && !__builtin_add_overflow(diecimillesimi_, scalato, &diecimillesimi_);
+        else
+            aggiungiTesto(valore);
+    }
     double valore() const;
 
 private:
+    void aggiungiTesto(double valore);
+
     std::int64_t diecimillesimi_ = 0;
     double binaria_ = 0;
     bool esatta_ = true;

@@ -96,18 +96,6 @@ std::string strForm(double value) {
     return text;
 }
 
-double roundHalfEven(double value) {
-    // nearbyint follows the current rounding mode, which is round-to-nearest-even unless someone changed it.
-    return std::nearbyint(value);
-}
-
 double roundTenth(double value) { return roundHalfEven(value * 10) / 10; }
-
-std::optional<std::int16_t> toInt16(double value) {
-    const double whole = roundHalfEven(value);
-    if (!fitsInt16(whole))
-        return std::nullopt;
-    return static_cast<std::int16_t>(whole);
-}
 
 } // namespace quintavo

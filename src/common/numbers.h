@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,18 +26,19 @@ std::string numberText(double value, bool keepLeadingZero = true);
 // or positive: 4.71 gives " 4.71", 0.5 gives " .5", -0.5 gives "-.5".
 std::string strForm(double value);
 
-// Nearest whole number, exact halves to the even neighbour: 2.5 gives 2, 3.5 gives 4.
-double roundHalfEven(double value);
+// Nearest whole number, exact halves to the even neighbour: 2.5 gives 2, 3.5 gives 4, -0.5 gives -0.
+inline double roundHalfEven(double value) {
+    // Below 2^52, adding 2^52 leaves no room for a fraction: the sum is rounded as every operation is, to nearest
+    // with halves to even, and taking 2^52 away again is exact. Above, every double is whole. As nearbyint, without
+    // a call into the C library at every rounding of the computation.
+    constexpr double dueAlla52 = 4503599627370496.0;
+    const double ampiezza = std::fabs(value);
+    if (!(ampiezza < dueAlla52))
+        return value;
+    return std::copysign(ampiezza + dueAlla52 - dueAlla52, value);
+}
 
 // Tenth rounding: ten times the value rounded half to even, divided by ten.
 double roundTenth(double value);
-
-// The 16-bit signed range of whole dimensions and counts of tenths.
-inline constexpr double Int16Min = -32768.0;
-inline constexpr double Int16Max = 32767.0;
-inline bool fitsInt16(double wholeValue) { return wholeValue >= Int16Min && wholeValue <= Int16Max; }
-
-// A value rounded half to even as a 16-bit signed integer, or nothing when it does not fit.
-std::optional<std::int16_t> toInt16(double value);
 
 } // namespace quintavo

@@ -4,6 +4,8 @@
 #include "common/decimali.h"
 #include "common/numbers.h"
 #include "computation/pezzi_speciali.h"
+#include "computation/regole_lamiera.h"
+#include "document/genere.h"
 
 #include <cmath>
 
@@ -11,15 +13,12 @@ namespace quintavo {
 
 namespace {
 
-// Counts of tenths are held in 32 bits: a single duct run may well weigh more than 3276.7 kg.
-constexpr double MassimoDecimi = 2147483647.0;
 // Largest supports weight kept: every whole number up to here is exact in a double.
 constexpr double MassimoStaffaggio = 9007199254740992.0;
 
 constexpr double PiGreco = 3.1416;
-constexpr double Sormonto = 40;         // mm of seam allowance, rectangular
-constexpr double LimiteSormonto = 1000; // mm: one allowance up to here
-constexpr double Isolante = 2 * 12;     // mm added for the outer insulation
+// A round flanged section's sheet runs longer than each mounting distance by the turn-overs of its joint's two rings.
+constexpr double RisvoltoGiunto = 2 * RisvoltoFlangia / 1000; // m
 
 struct Risultati {
     std::string_view spessore;
@@ -27,105 +26,80 @@ struct Risultati {
     bool cambiaPeso = true;
 };
 
-// Tenth rounding with the count of tenths checked against its field.
-bool decimi(double x, double& out) {
-    const double conteggio = roundHalfEven(10 * x);
-    if (!std::isfinite(conteggio) || std::fabs(conteggio) > MassimoDecimi)
+// Inner and outer insulation areas of an insulated section; false when they cannot be held.
+bool areeIsolamento(const Tronco& t, bool rettangolare, double& interna, double& esterna) {
+    const double L = valore(t.Lunghezza);
+    std::optional<double> i, e;
+    if (rettangolare) {
+        const double lati = valore(t.Larghezza) + valore(t.Altezza);
+        i = decimi(lati / 500 * L), e = decimi((lati + Isolante) / 500 * L);
+    } else {
+        const double D = valore(t.Diametro);
+        i = decimi(D * PiGreco / 1000 * L), e = decimi((D + Isolante) * PiGreco / 1000 * L);
+    }
+    if (!i || !e)
         return false;
-    out = conteggio / 10;
+    interna = *i, esterna = *e;
     return true;
 }
 
-// Inner and outer insulation areas of an insulated section; false when they cannot be held.
-bool areeIsolamento(const Tronco& t, double& interna, double& esterna) {
-    const double L = valore(t.Lunghezza);
-    if (t.Tipo == "R") {
-        const double lati = valore(t.Larghezza) + valore(t.Altezza);
-        return decimi(lati / 500 * L, interna) && decimi((lati + Isolante) / 500 * L, esterna);
-    }
-    const double D = valore(t.Diametro);
-    return decimi(D * PiGreco / 1000 * L, interna) && decimi((D + Isolante) * PiGreco / 1000 * L, esterna);
-}
+// The sections' problems, made texts only when one arises.
+constexpr const char* AreaTroppoGrande = "l'area dell'isolamento è troppo grande";
+constexpr const char* PesoTroppoGrande = "il peso è troppo grande";
 
-constexpr std::string_view AreaTroppoGrande = "l'area dell'isolamento è troppo grande";
-
-std::optional<std::string> rettangolare(const Tronco& t, const Costanti& c, Risultati& r) {
+const char* rettangolare(const Tronco& t, const RegoleLamiera& regole, Risultati& r) {
+    const Costanti& c = regole.costanti();
     const double W = valore(t.Larghezza);
     const double H = valore(t.Altezza);
     const double L = valore(t.Lunghezza);
     if (!(c.ParametroLunghezza > 0))
         return "la distanza di montaggio dei rettangolari deve essere maggiore di 0";
 
-    const double f =
-        (W >= c.Flangia20 || H >= c.Flangia20) ? roundHalfEven(c.PesoFlangia30) : roundHalfEven(c.PesoFlangia20);
-    const double n = (W + H + Sormonto <= LimiteSormonto) ? 1 : 2;
-
-    int classe = NumeroClassi - 1;
-    for (int k = 0; k < NumeroClassi - 1; ++k)
-        if (c.*ClassiSpessore[k].parametro >= W) {
-            classe = k;
-            break;
-        }
+    const int classe = regole.classeRettangolare(W, H);
     r.spessore = ClassiSpessore[classe].etichetta;
-    double g = roundHalfEven(c.*ClassiSpessore[classe].peso);
-
-    if (H > c.Parametro6) {
-        r.spessore = ClassiSpessore[NumeroClassi - 1].etichetta;
-        g = roundHalfEven(c.Peso20);
-    } else {
-        for (int k = 0; k < NumeroClassi; ++k)
-            if (c.*ClassiSpessore[k].parametro >= H) {
-                if (c.*ClassiSpessore[k].peso > g) {
-                    r.spessore = ClassiSpessore[k].etichetta;
-                    g = roundHalfEven(c.*ClassiSpessore[k].peso);
-                }
-                break;
-            }
-    }
-
-    const double s = roundHalfEven((W + H + Sormonto * n) / 500 * g * L);
-    const double j = t.Montaggio == "B" ? (W + H) / 500 * c.PesoBaionetta * L / c.ParametroLunghezza
-                                        : ((W + H) / 250 * f + c.PesoBulloni) * L / c.ParametroLunghezza;
-    if (!decimi(j + s, r.peso))
-        return "il peso è troppo grande";
-    if (t.Isolamento == "S" && !areeIsolamento(t, r.isoInt, r.isoExt))
-        return std::string(AreaTroppoGrande);
-    return std::nullopt;
+    const double s = roundHalfEven(sviluppoRettangolare(W, H) / 500 * regole.pesoLamiera(classe) * L);
+    const double j = regole.giuntoRettangolare(W, H, lettera(t.Montaggio) != 'B') * L / c.ParametroLunghezza;
+    const std::optional<double> peso = decimi(j + s);
+    if (!peso)
+        return PesoTroppoGrande;
+    r.peso = *peso;
+    if (lettera(t.Isolamento) == 'S' && !areeIsolamento(t, true, r.isoInt, r.isoExt))
+        return AreaTroppoGrande;
+    return nullptr;
 }
 
-std::optional<std::string> circolare(const Tronco& t, const Costanti& c, Risultati& r) {
+const char* circolare(const Tronco& t, const RegoleLamiera& regole, Risultati& r) {
+    const Costanti& c = regole.costanti();
     const double D = valore(t.Diametro);
     const double L = valore(t.Lunghezza);
     const double P = c.ParametroLunghezzaC;
 
-    int classe = NumeroClassi - 1;
-    for (int k = 0; k < NumeroClassi; ++k)
-        if (c.*ClassiSpessore[k].parametroC >= D) {
-            classe = k;
-            break;
-        }
+    const int classe = regole.classeCircolare(D);
     const ClasseSpessore& cl = ClassiSpessore[classe];
     r.spessore = cl.etichetta;
-    const double a = roundHalfEven(c.*cl.peso);
+    const double a = regole.pesoLamiera(classe);
     const double p = c.*cl.niples;
     const double spessoreAnello = c.*cl.sFlangia;
     const double w = c.*cl.lFlangia;
 
-    if (t.Montaggio == "N" || t.Montaggio == "F") {
+    const char montaggio = lettera(t.Montaggio);
+    if (montaggio == 'N' || montaggio == 'F') {
         if (!(P > 0))
             return "la distanza di montaggio dei circolari deve essere maggiore di 0";
-        const double peso = t.Montaggio == "N"
-                                ? L * (PiGreco * D / 1000 + 0.03) * a * (1 + p / 1000 / P)
-                                : ((D + 9.5493) * (P + 0.02) * a + (D + w) * w * spessoreAnello * c.PesoFerro / 500) *
-                                      (PiGreco * L / 1000 / P);
-        if (!decimi(peso, r.peso))
-            return "il peso è troppo grande";
+        const double esatto = montaggio == 'N' ? L * (PiGreco * D / 1000 + SormontoNiples) * a * (1 + p / 1000 / P)
+                                               : ((D + SormontoFlangia) * (P + RisvoltoGiunto) * a +
+                                                  (D + w) * w * spessoreAnello * c.PesoFerro / 500) *
+                                                     (PiGreco * L / 1000 / P);
+        const std::optional<double> peso = decimi(esatto);
+        if (!peso)
+            return PesoTroppoGrande;
+        r.peso = *peso;
     } else {
         r.cambiaPeso = false;
     }
-    if (t.Isolamento == "S" && !areeIsolamento(t, r.isoInt, r.isoExt))
-        return std::string(AreaTroppoGrande);
-    return std::nullopt;
+    if (lettera(t.Isolamento) == 'S' && !areeIsolamento(t, false, r.isoInt, r.isoExt))
+        return AreaTroppoGrande;
+    return nullptr;
 }
 
 void cancellaRisultati(Tronco& tronco) {
@@ -135,12 +109,8 @@ void cancellaRisultati(Tronco& tronco) {
     tronco.IsoExt.reset();
 }
 
-// A fitting's row, with the joint and insulation the row holds.
-std::optional<std::string> calcolaRigaPezzo(Tronco& tronco, const Costanti& costanti) {
-    Pezzo pezzo = *tronco.PezzoSpeciale;
-    pezzo.montaggio = testo(tronco.Montaggio);
-    pezzo.isolamento = testo(tronco.Isolamento);
-    RisultatoPezzo r = calcolaPezzo(pezzo, costanti);
+std::optional<std::string> calcolaRigaPezzo(Tronco& tronco, const Pezzo& pezzo, const RegoleLamiera& regole) {
+    RisultatoPezzo r = calcolaPezzo(pezzo, regole);
     if (r.problema) {
         cancellaRisultati(tronco);
         return r.problema;
@@ -155,42 +125,55 @@ std::optional<std::string> calcolaRigaPezzo(Tronco& tronco, const Costanti& cost
 } // namespace
 
 void derivaIsoExt(Tronco& tronco) {
-    if (tipoDaCodice(testo(tronco.Tipo))) {
+    const Genere g = genere(tronco);
+    if (g == Genere::PezzoSpeciale) {
         const Bocca maggiore{.W = valore(tronco.Larghezza), .H = valore(tronco.Altezza), .D = valore(tronco.Diametro)};
-        if (tronco.Isolamento != "S")
+        if (isolamentoDi(tronco) != "S")
             tronco.IsoExt = 0;
-        else if (tronco.PezzoSpeciale)
-            tronco.IsoExt = isolamentoEsterno(*tronco.PezzoSpeciale);
+        else if (const Pezzo* pezzo = pezzoDi(tronco))
+            tronco.IsoExt = isolamentoEsterno(*pezzo);
         else
             tronco.IsoExt = isolamentoEsterno(valore(tronco.IsoInt), maggiore);
         return;
     }
-    if (tronco.Tipo != "R" && tronco.Tipo != "C")
+    if (g == Genere::Sconosciuto)
         return;
     double interna = 0, esterna = 0;
-    if (tronco.Isolamento == "S" && !areeIsolamento(tronco, interna, esterna))
+    if (lettera(tronco.Isolamento) == 'S' && !areeIsolamento(tronco, g == Genere::Rettangolare, interna, esterna))
         tronco.IsoExt.reset();
     else
         tronco.IsoExt = esterna;
 }
 
 std::optional<std::string> calcolaTronco(Tronco& tronco, const Costanti& costanti) {
+    return calcolaTronco(tronco, RegoleLamiera(costanti));
+}
+
+std::optional<std::string> calcolaTronco(Tronco& tronco, const RegoleLamiera& regole) {
     Risultati r;
-    std::optional<std::string> problema;
-    if (tronco.Tipo == "R")
-        problema = rettangolare(tronco, costanti, r);
-    else if (tronco.Tipo == "C")
-        problema = circolare(tronco, costanti, r);
-    else if (tronco.PezzoSpeciale && tipoDaCodice(testo(tronco.Tipo)))
-        return calcolaRigaPezzo(tronco, costanti);
-    else
+    const char* problema = nullptr;
+    switch (genere(tronco)) {
+    case Genere::Rettangolare:
+        problema = rettangolare(tronco, regole, r);
+        break;
+    case Genere::Circolare:
+        problema = circolare(tronco, regole, r);
+        break;
+    case Genere::PezzoSpeciale:
+        if (const Pezzo* pezzo = pezzoDi(tronco))
+            return calcolaRigaPezzo(tronco, *pezzo, regole);
         return std::nullopt;
+    case Genere::Sconosciuto:
+        return std::nullopt;
+    }
 
     if (problema) {
         cancellaRisultati(tronco);
-        return problema;
+        return std::string(problema);
     }
-    tronco.Spessore = std::string(r.spessore);
+    // A recomputation mostly finds the label the row has.
+    if (tronco.Spessore != r.spessore)
+        tronco.Spessore = std::string(r.spessore);
     if (r.cambiaPeso)
         tronco.Peso = r.peso;
     tronco.IsoInt = r.isoInt;
@@ -230,10 +213,11 @@ std::optional<std::string> staffaggioDaPercentuale(Computo& computo) {
 
 RisultatoCalcolo Elabora(Computo& computo, const Costanti& costanti) {
     RisultatoCalcolo risultato;
+    const RegoleLamiera regole(costanti);
     if (computo.Indice < 0)
         computo.Indice = 0;
     while (computo.Indice <= computo.NumTronchi) {
-        if (auto problema = calcolaTronco(computo.Tronchi[computo.Indice], costanti))
+        if (auto problema = calcolaTronco(computo.Tronchi[computo.Indice], regole))
             risultato.problemi.push_back({computo.Indice, std::move(*problema)});
         ++computo.Indice;
         if (computo.Modalita == ModalitaModifica)

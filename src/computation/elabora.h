@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "computation/regole_lamiera.h"
 #include "document/computo.h"
 #include "parameters/costanti.h"
 
@@ -32,6 +33,8 @@ RisultatoCalcolo Elabora(Computo& computo, const Costanti& costanti);
 
 // Computes one section; on failure clears its results and returns why.
 std::optional<std::string> calcolaTronco(Tronco& tronco, const Costanti& costanti);
+// The same with the rules read once for many rows.
+std::optional<std::string> calcolaTronco(Tronco& tronco, const RegoleLamiera& regole);
 
 // The external insulation area from a section's stored fields, as the computation gives it; estimate files do
 // not carry it. Left unset when it cannot be held.

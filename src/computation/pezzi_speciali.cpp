@@ -2,6 +2,8 @@
 #include "computation/pezzi_speciali.h"
 
 #include "common/numbers.h"
+#include "computation/regole_lamiera.h"
+#include "document/genere.h"
 #include "document/misure_tronco.h"
 
 #include <algorithm>
@@ -21,18 +23,6 @@ constexpr int MassimoSegmenti = 15;
 constexpr double MassimaPiega = 90;
 constexpr int MassimaQuantita = 9999;
 
-// As for the straight sections: counts of tenths in 32 bits, seam allowances, the insulation's thickness.
-constexpr double MassimoDecimi = 2147483647.0;
-constexpr double Sormonto = 40;            // mm, rectangular, per seam
-constexpr double LimiteSormonto = 1000;    // mm: one seam up to here
-constexpr double SormontoFlangia = 9.5493; // mm of diameter: 30 mm of girth, round and flanged
-constexpr double SormontoNiples = 0.03;    // m of girth, round with nipples
-constexpr double Isolante = 2 * 12;        // mm
-
-// A round flanged section's sheet runs 0.02 m longer than each mounting distance, 10 mm for each ring of its joint,
-// turned over the ring: a fitting's round flanged mouth takes the same.
-constexpr double RisvoltoFlangia = 10; // mm
-
 // How much a row holds, bounded as a section's size and length bound it: its sheet, seams included, and for each
 // open mouth a band of its girth 200 mm wide, about what its joint weighs in the heaviest class. The largest section
 // (3000 x 3000 mm, 50 m, flanged every 1.5 m as delivered) holds 608 m² of sheet and 33 joints, 768 m² in all: no
@@ -48,15 +38,20 @@ constexpr double MisuraMassimaRiga =
 // Whether a check holds a fitting to the bounds of a new row too, or only to the rules of its shape.
 enum class Limiti { Forma, NuovaRiga };
 
-// The comparisons are written so that a value that is not a number fails them.
-std::optional<std::string> controllaCampo(const Pezzo& p, Campo campo, Limiti limiti) {
+// A size refused, named as the messages name it: a second mouth's with the words of its kind.
+ProblemaPezzo misuraRifiutata(const Pezzo& p, Campo campo, std::string motivo) {
     const DescrizioneCampo& c = descrizione(campo);
-    // The message is made only for a value that fails: the computation checks every fitting each time.
-    const auto problema = [&c, &p](std::string_view cosa) {
-        return std::string(c.nome) + std::string(c.secondaBocca ? descrizione(p.tipo).secondaBocca : "") + ": " +
-               std::string(cosa);
-    };
-    const auto oltre = [&c, &p, &problema, limiti]() -> std::optional<std::string> {
+    return {ProblemaPezzo::Valore::Misura, campo,
+            std::string(c.nome) + std::string(c.secondaBocca ? descrizione(p.tipo).secondaBocca : ""),
+            std::move(motivo)};
+}
+
+// The comparisons are written so that a value that is not a number fails them.
+std::optional<ProblemaPezzo> controllaCampo(const Pezzo& p, Campo campo, Limiti limiti) {
+    const DescrizioneCampo& c = descrizione(campo);
+    // The problem is made only for a value that fails: the computation checks every fitting each time.
+    const auto problema = [&p, campo](std::string motivo) { return misuraRifiutata(p, campo, std::move(motivo)); };
+    const auto oltre = [&c, &p, &problema, limiti]() -> std::optional<ProblemaPezzo> {
         if (limiti == Limiti::NuovaRiga && p.*c.valore > c.massimo)
             return problema("al più " + numberText(c.massimo) + " mm");
         return std::nullopt;
@@ -93,23 +88,22 @@ std::optional<std::string> controllaCampo(const Pezzo& p, Campo campo, Limiti li
 }
 
 // A branch is cut into one face of its duct, across the duct's width W and along its length.
-std::optional<std::string> controllaDerivazione(const Pezzo& p) {
-    const std::string seconda(descrizione(p.tipo).secondaBocca);
+std::optional<ProblemaPezzo> controllaDerivazione(const Pezzo& p) {
     const bool braga = p.tipo == TipoPezzo::BragaRettangolare || p.tipo == TipoPezzo::BragaCircolare;
     switch (p.tipo) {
     case TipoPezzo::StaccoRettangolare:
     case TipoPezzo::BragaRettangolare:
         if (p.w > p.W)
-            return "Larghezza" + seconda + ": non può superare la larghezza del condotto";
+            return misuraRifiutata(p, Campo::Larghezza2, "non può superare la larghezza del condotto");
         if (braga && p.h > p.L)
-            return "Altezza" + seconda + ": non può superare la lunghezza";
+            return misuraRifiutata(p, Campo::Altezza2, "non può superare la lunghezza");
         return std::nullopt;
     case TipoPezzo::StaccoCircolare:
     case TipoPezzo::BragaCircolare:
         if (p.d > p.D)
-            return "Diametro" + seconda + ": non può superare il diametro del condotto";
+            return misuraRifiutata(p, Campo::Diametro2, "non può superare il diametro del condotto");
         if (braga && p.d > p.L)
-            return "Diametro" + seconda + ": non può superare la lunghezza";
+            return misuraRifiutata(p, Campo::Diametro2, "non può superare la lunghezza");
         return std::nullopt;
     default:
         return std::nullopt;
@@ -154,11 +148,15 @@ template <class F> double integrale(const F& f, double a, double b) {
 double areaQuadroTondo(double W, double H, double d, double L) {
     const double r = d / 2;
     const double triangoli = W * std::hypot(L, (H - d) / 2) + H * std::hypot(L, (W - d) / 2);
-    const auto cono = [&](double phi) {
-        return r / 2 * std::hypot(L, r - W / 2 * std::cos(phi) - H / 2 * std::sin(phi));
+    // Over the angle φ the cone's strip is r / 2 · √(L² + (r − W/2 cos φ − H/2 sin φ)²) dφ; with t = tan(φ/2) the
+    // cosine and sine are (1 − t²)/(1 + t²) and 2t/(1 + t²), and dφ = 2 dt/(1 + t²): no trigonometry at each point.
+    const auto cono = [&](double t) {
+        const double q = 1 / (1 + t * t);
+        const double scarto = r - (W / 2 * (1 - t * t) + H * t) * q;
+        return r * q * std::sqrt(L * L + scarto * scarto);
     };
     // The four corners are mirror images of one another.
-    return triangoli + 4 * integrale(cono, 0, Pi / 2);
+    return triangoli + 4 * integrale(cono, 0, 1);
 }
 
 double lunghezzaAsseMm(const Pezzo& p) {
@@ -225,42 +223,17 @@ double areaCorpo(const Pezzo& p) {
     return 0;
 }
 
-// The same thickness class a straight section of the mouth's size takes.
-int classeRettangolare(double W, double H, const Costanti& c) {
-    int classe = NumeroClassi - 1;
-    for (int k = 0; k < NumeroClassi - 1; ++k)
-        if (c.*ClassiSpessore[k].parametro >= W) {
-            classe = k;
-            break;
-        }
-    if (H > c.Parametro6)
-        return NumeroClassi - 1;
-    // The height's class is compared with the width's working weight, whole-rounded.
-    const double g = roundHalfEven(c.*ClassiSpessore[classe].peso);
-    for (int k = 0; k < NumeroClassi; ++k)
-        if (c.*ClassiSpessore[k].parametro >= H)
-            return c.*ClassiSpessore[k].peso > g ? k : classe;
-    return classe;
-}
-
-int classeCircolare(double D, const Costanti& c) {
-    for (int k = 0; k < NumeroClassi; ++k)
-        if (c.*ClassiSpessore[k].parametroC >= D)
-            return k;
-    return NumeroClassi - 1;
-}
-
-int classeBocca(const Bocca& b, const Costanti& c) {
-    return b.circolare() ? classeCircolare(b.D, c) : classeRettangolare(b.W, b.H, c);
+int classeBocca(const Bocca& b, const RegoleLamiera& regole) {
+    return b.circolare() ? regole.classeCircolare(b.D) : regole.classeRettangolare(b.W, b.H);
 }
 
 // A transition is cut from one sheet that has to suit both ducts it joins.
-int classePezzo(const Pezzo& p, const Costanti& c) {
+int classePezzo(const Pezzo& p, const RegoleLamiera& regole) {
     if (p.tipo != TipoPezzo::RaccordoQuadroTondo)
-        return classeBocca(boccaMaggiore(p), c);
+        return classeBocca(boccaMaggiore(p), regole);
     int classe = 0;
     for (const Bocca& b : bocche(p))
-        classe = std::max(classe, classeBocca(b, c));
+        classe = std::max(classe, classeBocca(b, regole));
     return classe;
 }
 
@@ -270,30 +243,24 @@ double sormonto(const Bocca& b, bool flangiata) {
         const double giro = Pi * b.D / 1000;
         return flangiata ? (b.D + SormontoFlangia) / b.D : (giro + SormontoNiples) / giro;
     }
-    const double lati = b.W + b.H;
-    const double cuciture = lati + Sormonto <= LimiteSormonto ? 1 : 2;
-    return (lati + Sormonto * cuciture) / lati;
+    return sviluppoRettangolare(b.W, b.H) / (b.W + b.H);
 }
 
 // Half the joint a straight section of the mouth's size carries per mounting distance: a section of exactly that
 // length has one joint, and its two ends share it.
-double mezzoGiunto(const Bocca& b, bool flangiata, const Costanti& c) {
-    if (!b.circolare()) {
-        const double lati = b.W + b.H;
-        if (!flangiata)
-            return lati / 1000 * c.PesoBaionetta;
-        const double profilo = (b.W >= c.Flangia20 || b.H >= c.Flangia20) ? roundHalfEven(c.PesoFlangia30)
-                                                                          : roundHalfEven(c.PesoFlangia20);
-        return lati / 500 * profilo + c.PesoBulloni / 2;
-    }
-    const ClasseSpessore& classe = ClassiSpessore[classeCircolare(b.D, c)];
+double mezzoGiunto(const Bocca& b, bool flangiata, const RegoleLamiera& regole) {
+    if (!b.circolare())
+        return regole.giuntoRettangolare(b.W, b.H, flangiata) / 2;
+    const Costanti& c = regole.costanti();
+    const int k = regole.classeCircolare(b.D);
+    const ClasseSpessore& classe = ClassiSpessore[k];
     if (flangiata) {
         // One ring of the pair.
         const double larghezza = c.*classe.lFlangia;
         return Pi * (b.D + larghezza) * larghezza * (c.*classe.sFlangia) * c.PesoFerro / 1e6;
     }
     // Half a nipple: a band of the duct's girth, half the nipple's length long.
-    return (Pi * b.D / 1000 + SormontoNiples) * roundHalfEven(c.*classe.peso) * (c.*classe.niples) / 2000;
+    return (Pi * b.D / 1000 + SormontoNiples) * regole.pesoLamiera(k) * (c.*classe.niples) / 2000;
 }
 
 // The sheet one fitting takes, in mq, from its area with the collars: with the turn-overs of its round flanged
@@ -319,22 +286,9 @@ double fattoreIsolamentoEsterno(const Bocca& b) {
     return b.circolare() ? (b.D + Isolante) / b.D : (b.W + b.H + Isolante) / (b.W + b.H);
 }
 
-// A row of equal fittings: one of them to the tenth, times their number, so that a row of eight weighs what eight
-// rows of one do. Its count of tenths must fit where a section's does.
-bool riga(double unPezzo, int quantita, double& totale) {
-    const double decimi = roundHalfEven(10 * unPezzo) * quantita;
-    if (!std::isfinite(decimi) || std::fabs(decimi) > MassimoDecimi)
-        return false;
-    totale = decimi / 10;
-    return true;
-}
-
 // The outer insulation of a row of quantita fittings of one area each.
 std::optional<double> isolamentoEsterno(double area, const Bocca& maggiore, int quantita) {
-    double esterna = 0;
-    if (!riga(area * fattoreIsolamentoEsterno(maggiore), quantita, esterna))
-        return std::nullopt;
-    return esterna;
+    return decimi(area * fattoreIsolamentoEsterno(maggiore), quantita);
 }
 
 RisultatoPezzo fallito(std::string problema) {
@@ -347,7 +301,8 @@ RisultatoPezzo fallito(std::string problema) {
 
 namespace {
 
-std::optional<std::string> controlla(const Pezzo& pezzo, Limiti limiti) {
+std::optional<ProblemaPezzo> controlla(const Pezzo& pezzo, Limiti limiti) {
+    using enum ProblemaPezzo::Valore;
     for (Campo campo : descrizione(pezzo.tipo).campi)
         if (auto problema = controllaCampo(pezzo, campo, limiti))
             return problema;
@@ -355,26 +310,32 @@ std::optional<std::string> controlla(const Pezzo& pezzo, Limiti limiti) {
         return problema;
     if (montaggioCircolare(pezzo.tipo) ? pezzo.montaggio != "N" && pezzo.montaggio != "F"
                                        : pezzo.montaggio != "B" && pezzo.montaggio != "F")
-        return montaggioCircolare(pezzo.tipo) ? "Montaggio: N (nipples) o F (flangia)"
-                                              : "Montaggio: B (baionetta) o F (flangia)";
+        return ProblemaPezzo{.valore = Montaggio,
+                             .nome = "Montaggio",
+                             .motivo = montaggioCircolare(pezzo.tipo) ? "N (nipples) o F (flangia)"
+                                                                      : "B (baionetta) o F (flangia)"};
     if (pezzo.isolamento != "S" && pezzo.isolamento != "N")
-        return "Isolamento: S o N";
+        return ProblemaPezzo{.valore = Isolamento, .nome = "Isolamento", .motivo = "S o N"};
+    const auto quantita = [](std::string motivo) {
+        return ProblemaPezzo{.valore = Quantita, .nome = "Quantità", .motivo = std::move(motivo)};
+    };
     if (pezzo.quantita < 1 || pezzo.quantita > MassimaQuantita)
-        return "Quantità: un numero intero da 1 a " + std::to_string(MassimaQuantita);
+        return quantita("un numero intero da 1 a " + std::to_string(MassimaQuantita));
     // Within its sizes one fitting holds less than the largest section: only a row of more is measured.
     if (limiti == Limiti::Forma)
         return std::nullopt;
     if (const int massima = pezzo.quantita > 1 ? quantitaMassima(pezzo) : 1; pezzo.quantita > massima)
-        return "Quantità: al più " + std::to_string(massima) +
-               " pezzi di questa misura, perché una riga non abbia più lamiera e giunti del tronco più grande";
+        return quantita(
+            "al più " + std::to_string(massima) +
+            " pezzi di questa misura, perché una riga non abbia più lamiera e giunti del tronco più grande");
     return std::nullopt;
 }
 
 } // namespace
 
-std::optional<std::string> controllaPezzo(const Pezzo& pezzo) { return controlla(pezzo, Limiti::NuovaRiga); }
+std::optional<ProblemaPezzo> controllaPezzo(const Pezzo& pezzo) { return controlla(pezzo, Limiti::NuovaRiga); }
 
-std::optional<std::string> controllaForma(const Pezzo& pezzo) { return controlla(pezzo, Limiti::Forma); }
+std::optional<ProblemaPezzo> controllaForma(const Pezzo& pezzo) { return controlla(pezzo, Limiti::Forma); }
 
 int quantitaMassima(const Pezzo& pezzo) {
     return static_cast<int>(std::min<double>(MassimaQuantita, std::floor(MisuraMassimaRiga / misuraPezzo(pezzo))));
@@ -385,24 +346,18 @@ std::optional<double> isolamentoEsterno(const Pezzo& pezzo) {
 }
 
 std::optional<double> isolamentoEsterno(double isoInt, const Bocca& maggiore) {
-    double esterna = 0;
-    if (!riga(isoInt * fattoreIsolamentoEsterno(maggiore), 1, esterna))
-        return std::nullopt;
-    return esterna;
+    return decimi(isoInt * fattoreIsolamentoEsterno(maggiore));
 }
 
 void impostaPezzo(Tronco& tronco, const Pezzo& pezzo) {
     const Bocca maggiore = boccaMaggiore(pezzo);
-    tronco.Tipo = std::string(1, descrizione(pezzo.tipo).codice);
     tronco.Larghezza = tronco.Altezza = tronco.Diametro = std::nullopt;
     if (maggiore.circolare())
         tronco.Diametro = maggiore.D;
     else
         tronco.Larghezza = maggiore.W, tronco.Altezza = maggiore.H;
     tronco.Lunghezza = roundHalfEven(10 * lunghezzaAsse(pezzo)) / 10;
-    tronco.Montaggio = pezzo.montaggio;
-    tronco.Isolamento = pezzo.isolamento;
-    tronco.PezzoSpeciale = pezzo;
+    assegnaPezzo(tronco, pezzo);
 }
 
 double Bocca::perimetro() const { return circolare() ? Pi * D : 2 * (W + H); }
@@ -454,8 +409,13 @@ double areaLamiera(const Pezzo& pezzo) {
 }
 
 RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
+    return calcolaPezzo(pezzo, RegoleLamiera(costanti));
+}
+
+RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const RegoleLamiera& regole) {
+    const Costanti& costanti = regole.costanti();
     if (auto problema = controllaForma(pezzo))
-        return fallito(std::move(*problema));
+        return fallito(problema->messaggio());
     // A parameter set without a mounting distance gives no joint to share out, and no section of the shape.
     const Bocche estremi = bocche(pezzo);
     for (const Bocca& b : estremi) {
@@ -466,23 +426,27 @@ RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
     }
 
     const bool flangiata = pezzo.montaggio == "F";
-    const int classe = classePezzo(pezzo, costanti);
+    const int classe = classePezzo(pezzo, regole);
     const Bocca maggiore = boccaMaggiore(pezzo);
     const double area = areaLamiera(pezzo);
     // The sheet is not rounded to the kilogram, as a section's is: a small fitting would weigh nothing.
-    double peso = lamiera(pezzo, area) * roundHalfEven(costanti.*ClassiSpessore[classe].peso);
+    double peso = lamiera(pezzo, area) * regole.pesoLamiera(classe);
     for (const Bocca& b : estremi)
         if (b.aperta)
-            peso += mezzoGiunto(b, flangiata, costanti);
+            peso += mezzoGiunto(b, flangiata, regole);
 
+    // A row of equal fittings weighs one of them to the tenth times their number, as many rows of one would.
     RisultatoPezzo r;
-    if (!riga(peso, pezzo.quantita, r.peso))
+    const std::optional<double> pesoRiga = decimi(peso, pezzo.quantita);
+    if (!pesoRiga)
         return fallito("il peso è troppo grande");
+    r.peso = *pesoRiga;
     if (pezzo.isolamento == "S") {
         const std::optional<double> esterna = isolamentoEsterno(area, maggiore, pezzo.quantita);
-        if (!riga(area, pezzo.quantita, r.isoInt) || !esterna)
+        const std::optional<double> interna = decimi(area, pezzo.quantita);
+        if (!interna || !esterna)
             return fallito("l'area dell'isolamento è troppo grande");
-        r.isoExt = *esterna;
+        r.isoInt = *interna, r.isoExt = *esterna;
     }
     r.spessore = std::string(ClassiSpessore[classe].etichetta);
     return r;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "computation/regole_lamiera.h"
 #include "document/computo.h"
 #include "document/pezzo.h"
 #include "parameters/costanti.h"
@@ -16,14 +17,29 @@
 // of the straight sections, so that a fitting and a section of the same size agree.
 namespace quintavo {
 
-// Nothing when the values make a fitting, else an Italian message that names the field and what it needs. Sizes are
-// bounded as a section's are, and a row's quantity so that it holds no more sheet and joints than the largest
-// section: every figure of a row then fits its column of the reports. For a row typed, pasted or imported.
-std::optional<std::string> controllaPezzo(const Pezzo& pezzo);
+// A value of a fitting that the checks refuse, and what it needs.
+struct ProblemaPezzo {
+    // One of the fitting's sizes, or one of the values every fitting has.
+    enum class Valore { Misura, Montaggio, Isolamento, Quantita };
+    Valore valore = Valore::Misura;
+    Campo campo = Campo::Larghezza; // the size refused, when valore is Misura
+    std::string nome;               // the value as the message names it: "Larghezza dello stacco", "Quantità"
+    std::string motivo;             // "non può superare la larghezza del condotto"
+
+    // The Italian message: "Larghezza dello stacco: non può superare la larghezza del condotto".
+    std::string messaggio() const { return nome + ": " + motivo; }
+
+    bool operator==(const ProblemaPezzo&) const = default;
+};
+
+// Nothing when the values make a fitting, else the first value refused. Sizes are bounded as a section's are, and a
+// row's quantity so that it holds no more sheet and joints than the largest section: every figure of a row then fits
+// its column of the reports. For a row typed, pasted or imported.
+std::optional<ProblemaPezzo> controllaPezzo(const Pezzo& pezzo);
 
 // The rules of the shape alone, without the bounds of a new row: what an estimate file must hold and what the
 // computation takes, so that a file saved before the bounds opens and computes as it did.
-std::optional<std::string> controllaForma(const Pezzo& pezzo);
+std::optional<ProblemaPezzo> controllaForma(const Pezzo& pezzo);
 
 // The largest quantity a row of this fitting may have, for a fitting whose other values pass the checks.
 int quantitaMassima(const Pezzo& pezzo);
@@ -82,6 +98,8 @@ struct RisultatoPezzo {
 };
 
 RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti);
+// The same with the rules read once for many rows.
+RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const RegoleLamiera& regole);
 
 // The outer insulation of a row of insulated fittings; nothing when it cannot be held.
 std::optional<double> isolamentoEsterno(const Pezzo& pezzo);
@@ -89,8 +107,8 @@ std::optional<double> isolamentoEsterno(const Pezzo& pezzo);
 // is not known, as in a file whose fittings' records were taken away.
 std::optional<double> isolamentoEsterno(double isoInt, const Bocca& maggiore);
 
-// Makes tronco the row of pezzo: its kind's letter, the largest mouth's sizes, the axis length to the tenth of a
-// metre, the joint and insulation, and the fitting itself. The results are left to the computation.
+// Makes tronco the row of pezzo: the largest mouth's sizes, the axis length to the tenth of a metre, and the fitting
+// itself under its kind, its joint and insulation with it. The results are left to the computation.
 void impostaPezzo(Tronco& tronco, const Pezzo& pezzo);
 
 } // namespace quintavo

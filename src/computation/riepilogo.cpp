@@ -2,9 +2,11 @@
 #include "computation/riepilogo.h"
 
 #include "common/decimali.h"
+#include "document/genere.h"
 #include "parameters/costanti.h"
 
 #include <array>
+#include <string_view>
 
 namespace quintavo {
 
@@ -15,9 +17,9 @@ constexpr int PosizioneSenzaSpessore = NumeroClassi + 1;
 
 // The row a section belongs to: its class, the other labels, or no thickness at all.
 int posizione(const Tronco& tronco) {
-    const std::string spessore = testo(tronco.Spessore);
-    if (spessore.empty())
+    if (!tronco.Spessore || tronco.Spessore->empty())
         return PosizioneSenzaSpessore;
+    const std::string_view spessore = *tronco.Spessore;
     for (int k = 0; k < NumeroClassi; ++k)
         if (spessore == ClassiSpessore[k].etichetta)
             return k;
@@ -33,11 +35,11 @@ struct Somme {
 
     void aggiungi(const Tronco& tronco) {
         ++righe;
-        if (!tipoDaCodice(testo(tronco.Tipo))) {
+        if (!ePezzo(tronco)) {
             ++riga.tronchi;
             lunghezza.aggiungi(valore(tronco.Lunghezza));
-        } else if (tronco.PezzoSpeciale) {
-            riga.pezzi += tronco.PezzoSpeciale->quantita;
+        } else if (const Pezzo* pezzo = pezzoDi(tronco)) {
+            riga.pezzi += pezzo->quantita;
         }
         peso.aggiungi(valore(tronco.Peso));
         isoInt.aggiungi(valore(tronco.IsoInt));
@@ -60,10 +62,11 @@ std::vector<RigaPezzi> riepilogoPezzi(const Computo& computo) {
     std::array<SommaDecimale, TipiPezzo.size()> pesi, aree;
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& t = computo.Tronchi[n];
-        if (!t.PezzoSpeciale || !tipoDaCodice(testo(t.Tipo)))
+        const Pezzo* pezzo = pezzoDi(t);
+        if (!pezzo)
             continue;
-        const auto k = static_cast<std::size_t>(t.PezzoSpeciale->tipo);
-        righe[k].pezzi += t.PezzoSpeciale->quantita;
+        const auto k = static_cast<std::size_t>(pezzo->tipo);
+        righe[k].pezzi += pezzo->quantita;
         pesi[k].aggiungi(valore(t.Peso));
         aree[k].aggiungi(valore(t.IsoInt));
     }
@@ -90,7 +93,7 @@ RiepilogoSpessori riepilogoSpessori(const Computo& computo, RigheRiepilogo quali
     totale.riga.spessore = "Totale";
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& tronco = computo.Tronchi[n];
-        const bool pezzo = tipoDaCodice(testo(tronco.Tipo)) != nullptr;
+        const bool pezzo = ePezzo(tronco);
         if ((quali == RigheRiepilogo::Tronchi && pezzo) || (quali == RigheRiepilogo::Pezzi && !pezzo))
             continue;
         righe[posizione(tronco)].aggiungi(tronco);

@@ -15,20 +15,20 @@ inline constexpr int MassimoTronchi = 666;
 
 // One slot of the section table. Every field may be unset: 0 in arithmetic, empty as text.
 struct Tronco {
-    std::optional<std::string> Tipo;        // "R" rectangular, "C" circular
+    std::optional<std::string> Tipo;        // the kind's letter in the file: ask genere() what the row is
     std::optional<double> Larghezza;        // mm, rectangular
     std::optional<double> Altezza;          // mm, rectangular
     std::optional<double> Diametro;         // mm, circular
     std::optional<double> Lunghezza;        // m, whole tenths
-    std::optional<std::string> Montaggio;   // "B", "F" or "N"
-    std::optional<std::string> Isolamento;  // "S" or "N"
+    std::optional<std::string> Montaggio;   // "B", "F" or "N"; a fitting's is its own: ask montaggioDi()
+    std::optional<std::string> Isolamento;  // "S" or "N"; a fitting's is its own: ask isolamentoDi()
     std::optional<std::string> Spessore;    // thickness class label, set by the computation
     std::optional<double> Peso;             // kg
     std::optional<double> IsoInt;           // mq
     std::optional<double> IsoExt;           // mq
     std::optional<std::string> Descrizione; // the user's note on the row: "Cucina", "Tratto A-B"
-    // A fitting's row: Tipo holds its kind's letter, the sizes its largest mouth, Lunghezza its axis, and the
-    // joint and insulation are the fitting's own.
+    // A fitting's row: Tipo holds its kind's letter, the sizes its largest mouth, Lunghezza its axis; the fitting
+    // holds its joint and insulation, and the row's own stay unset.
     std::optional<Pezzo> PezzoSpeciale;
 
     bool operator==(const Tronco&) const = default;
@@ -36,6 +36,8 @@ struct Tronco {
 
 inline double valore(const std::optional<double>& v) { return v.value_or(0); }
 inline std::string testo(const std::optional<std::string>& v) { return v.value_or(std::string()); }
+// A field of one letter ("B", "S") as that letter, 0 for anything else: compared without making texts.
+inline char lettera(const std::optional<std::string>& v) { return v && v->size() == 1 ? v->front() : '\0'; }
 
 inline constexpr std::string_view ModalitaNuovo = "Nuovo";
 inline constexpr std::string_view ModalitaModifica = "Modifica";

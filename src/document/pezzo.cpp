@@ -11,7 +11,7 @@ bool montaggioCircolare(TipoPezzo tipo) {
     return std::ranges::find(descrizione(tipo).campi, Campo::Diametro) != descrizione(tipo).campi.end();
 }
 
-std::string misurePezzo(const Pezzo& pezzo, std::string_view separatoreDecimale) {
+std::string testoMisure(const Pezzo& pezzo, std::string_view separatoreDecimale) {
     const auto numero = [separatoreDecimale](double valore) {
         std::string testo = numberText(valore);
         if (const std::size_t punto = testo.find('.'); punto != std::string::npos)

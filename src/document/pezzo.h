@@ -207,7 +207,7 @@ bool montaggioCircolare(TipoPezzo tipo);
 // The sizes of a fitting as a report lists them, each after its letter, in the order its editor asks for them,
 // then the count of a row of many: "W 500, H 300, Ri 100, θ 90°, a 50, quantità 2". Numbers take the given decimal
 // separator.
-std::string misurePezzo(const Pezzo& pezzo, std::string_view separatoreDecimale);
+std::string testoMisure(const Pezzo& pezzo, std::string_view separatoreDecimale);
 
 // The kind whose letter is codice, the one a fitting's row holds as its kind; nothing for "R", "C" or any other.
 const DescrizioneTipo* tipoDaCodice(std::string_view codice);

@@ -5,6 +5,7 @@
 #include "common/numbers.h"
 #include "computation/preventivo.h"
 #include "computation/riepilogo.h"
+#include "document/genere.h"
 
 #include <algorithm>
 #include <charconv>
@@ -111,17 +112,16 @@ void tronchi(ScrittoreCsv& csv, const Computo& computo) {
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& t = computo.Tronchi[n];
         // A fitting as the section of its largest mouth; its whole shape follows in a table of its own.
-        const bool pezzo = tipoDaCodice(testo(t.Tipo)) != nullptr;
-        const bool rettangolare = t.Tipo == "R" || (pezzo && t.Larghezza);
-        const bool circolare = t.Tipo == "C" || (pezzo && !t.Larghezza);
+        const bool rettangolare = misureRettangolari(t);
+        const bool circolare = misureCircolari(t);
         csv.numero(n);
         csv.campo(t.Tipo);
         csv.campo(rettangolare ? t.Larghezza : std::nullopt);
         csv.campo(rettangolare ? t.Altezza : std::nullopt);
         csv.campo(circolare ? t.Diametro : std::nullopt);
         csv.campo(t.Lunghezza);
-        csv.campo(t.Montaggio);
-        csv.campo(t.Isolamento);
+        csv.campo(montaggioDi(t));
+        csv.campo(isolamentoDi(t));
         spessore(csv, t.Spessore);
         csv.campo(t.Peso);
         csv.campo(t.IsoInt);
@@ -156,12 +156,12 @@ void pezzi(ScrittoreCsv& csv, const Computo& computo) {
         csv.testo(intestazione);
     csv.fineRiga();
     for (int n = 1; n <= computo.NumTronchi; ++n) {
-        const Tronco& t = computo.Tronchi[n];
-        if (!t.PezzoSpeciale || !tipoDaCodice(testo(t.Tipo)))
+        const Pezzo* pezzo = pezzoDi(computo.Tronchi[n]);
+        if (!pezzo)
             continue;
         csv.numero(n);
-        csv.testo(descrizione(t.PezzoSpeciale->tipo).nome);
-        for (const ValoreMisura& valore : misureDelPezzo(*t.PezzoSpeciale)) {
+        csv.testo(descrizione(pezzo->tipo).nome);
+        for (const ValoreMisura& valore : misureDelPezzo(*pezzo)) {
             if (const auto* numero = std::get_if<double>(&valore))
                 csv.numero(*numero);
             else if (const auto* testo = std::get_if<std::string>(&valore))

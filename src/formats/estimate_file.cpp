@@ -7,6 +7,7 @@
 #include "common/record_format.h"
 #include "computation/elabora.h"
 #include "computation/pezzi_speciali.h"
+#include "document/genere.h"
 #include "formats/record_preventivo.h"
 #include "parameters/parameter_file.h"
 #include "parameters/prezzi.h"
@@ -29,8 +30,8 @@ void scriviTronco(RecordWriter& out, const Tronco& t) {
     out.number(t.Altezza);
     out.number(t.Lunghezza);
     out.number(t.Diametro);
-    out.text(t.Montaggio);
-    out.text(t.Isolamento);
+    out.text(montaggioDi(t));
+    out.text(isolamentoDi(t));
     out.text(t.Spessore);
     out.number(t.Peso);
     out.number(t.IsoInt);
@@ -106,24 +107,24 @@ constexpr std::array<std::pair<Direzione, std::string_view>, 3> Direzioni = {
 
 void scriviPezzi(RecordWriter& out, const Computo& computo) {
     for (int n = 1; n <= computo.NumTronchi; ++n) {
-        const Tronco& t = computo.Tronchi[n];
-        if (!t.PezzoSpeciale || !tipoDaCodice(testo(t.Tipo)))
+        const Pezzo* p = pezzoDi(computo.Tronchi[n]);
+        if (!p)
             continue;
-        const Pezzo& p = *t.PezzoSpeciale;
         out.text(SegnoPezzo);
         out.number(n);
         for (double Pezzo::*misura : MisurePezzo)
-            out.number(p.*misura);
-        out.number(p.segmenti);
-        out.text(std::ranges::find(Direzioni, p.direzione, &std::pair<Direzione, std::string_view>::first)->second);
-        out.number(p.quantita);
+            out.number(p->*misura);
+        out.number(p->segmenti);
+        out.text(std::ranges::find(Direzioni, p->direzione, &std::pair<Direzione, std::string_view>::first)->second);
+        out.number(p->quantita);
         out.endRecord();
     }
 }
 
 bool intero(double x) { return x == std::floor(x); }
 
-// The fitting of the row that the record names, which must be a fitting's row after the last one read.
+// The fitting of the row that the record names, which must be a fitting's row after the last one read. The row's
+// record holds its joint and insulation, which go to the fitting.
 void leggiPezzo(RecordReader& in, int record, std::vector<Tronco>& tronchi, int& ultimaRiga) {
     in.beginRecord(record);
     std::string segno;
@@ -137,7 +138,7 @@ void leggiPezzo(RecordReader& in, int record, std::vector<Tronco>& tronchi, int&
                                                 numberText(riga)));
     ultimaRiga = static_cast<int>(riga);
     Tronco& t = tronchi[ultimaRiga - 1];
-    const DescrizioneTipo* tipo = tipoDaCodice(testo(t.Tipo));
+    const DescrizioneTipo* tipo = tipoPezzo(t);
     if (!tipo)
         return static_cast<void>(in.rejectField("la riga " + std::to_string(ultimaRiga) +
                                                 " non è un pezzo speciale (tipo \"" + testo(t.Tipo) + "\")"));
@@ -159,8 +160,8 @@ void leggiPezzo(RecordReader& in, int record, std::vector<Tronco>& tronchi, int&
     p.segmenti = static_cast<int>(segmenti);
     p.quantita = static_cast<int>(quantita);
     if (auto problema = controllaForma(p))
-        return static_cast<void>(in.rejectField(*problema));
-    t.PezzoSpeciale = std::move(p);
+        return static_cast<void>(in.rejectField(problema->messaggio()));
+    assegnaPezzo(t, std::move(p));
 }
 
 // The records of the estimate, then the prices record, the descriptions, the fittings and the quote's data.

@@ -4,6 +4,7 @@
 #include "common/cp1252.h"
 #include "common/numbers.h"
 #include "computation/pezzi_speciali.h"
+#include "document/genere.h"
 #include "document/misure_tronco.h"
 #include "document/pezzo.h"
 #include "formats/colonne_tronchi.h"
@@ -182,7 +183,7 @@ std::optional<std::string> descrizioneDi(std::string_view cella) {
     return std::string(descrizione);
 }
 
-// One size of a fitting's cell, as misurePezzo writes it: "W 500", "θ 90°", "n 4", "liscia", "spostata in altezza",
+// One size of a fitting's cell, as testoMisure writes it: "W 500", "θ 90°", "n 4", "liscia", "spostata in altezza",
 // "quantità 2". False for what the kind has no field for, or a value that is no number.
 bool leggiMisura(Pezzo& pezzo, std::string_view voce, char decimale) {
     const DescrizioneTipo& tipo = descrizione(pezzo.tipo);
@@ -233,7 +234,7 @@ bool leggiMisura(Pezzo& pezzo, std::string_view voce, char decimale) {
 // A fitting's cell as the copy writes it, "Curva rettangolare: W 500, H 300, Ri 100, θ 90°, a 50": its kind's
 // name, then its sizes. A size left out keeps the value a new fitting starts from, which the checks of the editor
 // refuse where the fitting needs one.
-std::optional<Pezzo> pezzoDi(std::string_view cella, char decimale, Motivi& motivi) {
+std::optional<Pezzo> pezzoDaCella(std::string_view cella, char decimale, Motivi& motivi) {
     const std::size_t duePunti = cella.find(':');
     const std::string_view nome = trimmedCell(cella.substr(0, duePunti));
     const auto tipo = std::ranges::find_if(
@@ -265,7 +266,7 @@ std::optional<Pezzo> pezzoDi(std::string_view cella, char decimale, Motivi& moti
 // length cells hold what the program works out from the sizes and are not read.
 RigaTabella leggiRigaPezzo(int riga, const CelleRiga& celle, char decimale) {
     Motivi motivi;
-    auto pezzo = pezzoDi(celle[PezzoSpeciale], decimale, motivi);
+    auto pezzo = pezzoDaCella(celle[PezzoSpeciale], decimale, motivi);
     if (pezzo) {
         const Forma& forma = montaggioCircolare(pezzo->tipo) ? Circolare : Rettangolare;
         const std::string_view montaggio = celle[Montaggio];
@@ -281,7 +282,7 @@ RigaTabella leggiRigaPezzo(int riga, const CelleRiga& celle, char decimale) {
     if (pezzo && motivi.vuoti()) {
         pezzo->isolamento = *isolamento;
         if (auto problema = controllaPezzo(*pezzo))
-            motivi.aggiungi(*problema);
+            motivi.aggiungi(problema->messaggio());
     }
     if (!motivi.vuoti())
         return {riga, std::nullopt, std::move(motivi).testo()};
@@ -435,29 +436,28 @@ std::string copiaTronchi(const Computo& computo, const std::vector<int>& righe) 
     std::vector<int> copiate;
     std::ranges::copy_if(righe, std::back_inserter(copiate), [&](int n) { return n >= 1 && n <= computo.NumTronchi; });
     // A copy of sections alone has no fittings' column.
-    const bool conPezzi =
-        std::ranges::any_of(copiate, [&](int n) { return computo.Tronchi[n].PezzoSpeciale.has_value(); });
+    const bool conPezzi = std::ranges::any_of(copiate, [&](int n) { return pezzoDi(computo.Tronchi[n]) != nullptr; });
     std::string copia(IntestazioneCopia);
     if (conPezzi)
         copia.insert(copia.size() - 1, "\tPezzo speciale");
     for (int n : copiate) {
         const Tronco& t = computo.Tronchi[n];
         // A fitting's largest mouth stands where a section's sizes do.
-        const bool rettangolare = t.Tipo == "R" || (t.Tipo != "C" && t.Larghezza.has_value());
+        const bool rettangolare = eRettangolare(t) || (!eCircolare(t) && t.Larghezza.has_value());
+        const Pezzo* pezzo = pezzoDi(t);
         std::vector<std::string> celle = {numero(n),
                                           rettangolare ? numero(t.Larghezza) : "Diametro",
                                           numero(rettangolare ? t.Altezza : t.Diametro),
                                           numero(t.Lunghezza),
-                                          testo(t.Montaggio),
-                                          testo(t.Isolamento),
+                                          testo(montaggioDi(t)),
+                                          testo(isolamentoDi(t)),
                                           testo(t.Spessore),
                                           numero(t.Peso),
                                           numero(t.IsoInt),
                                           testo(t.Descrizione)};
         if (conPezzi)
-            celle.push_back(t.PezzoSpeciale ? std::string(descrizione(t.PezzoSpeciale->tipo).nome) + ": " +
-                                                  misurePezzo(*t.PezzoSpeciale, ",")
-                                            : std::string());
+            celle.push_back(pezzo ? std::string(descrizione(pezzo->tipo).nome) + ": " + testoMisure(*pezzo, ",")
+                                  : std::string());
         aggiungiRiga(copia, celle);
     }
     return copia;

@@ -2,6 +2,7 @@
 #include "printing/stampa_tronchi.h"
 
 #include "common/numbers.h"
+#include "document/genere.h"
 #include "printing/intestazione_pagina.h"
 #include "printing/report_texts.h"
 #include "printing/text_wrap.h"
@@ -52,12 +53,12 @@ void stampaDescrizione(PageSurface& pagina, const std::string& descrizione, int 
 }
 
 // The slots a row takes: a fitting lists its kind and sizes on a second line.
-int righeOccupate(const Tronco& tronco) { return tronco.PezzoSpeciale && tipoDaCodice(testo(tronco.Tipo)) ? 2 : 1; }
+int righeOccupate(const Tronco& tronco) { return pezzoDi(tronco) ? 2 : 1; }
 
 // A fitting's second line, with the row's description after the sizes, where the line has room for it.
 void stampaMisurePezzo(PageSurface& pagina, const Pezzo& pezzo, const std::string& nota, int riga,
                        std::string_view separatore) {
-    std::string testo = std::string(descrizione(pezzo.tipo).nome) + ": " + misurePezzo(pezzo, separatore);
+    std::string testo = std::string(descrizione(pezzo.tipo).nome) + ": " + testoMisure(pezzo, separatore);
     if (!nota.empty())
         testo += " \u2013 " + nota;
     stampaNelloSpazio(pagina, "Arial", 8, xColonna(1), yRiga(riga), testo);
@@ -66,18 +67,16 @@ void stampaMisurePezzo(PageSurface& pagina, const Pezzo& pezzo, const std::strin
 // A section on its row; a fitting as the section of its largest mouth, its axis as length, then its kind and
 // sizes on the next row.
 void stampaRigaTronco(PageSurface& pagina, const Tronco& tronco, int numero, int riga, std::string_view separatore) {
-    const std::string tipo = testo(tronco.Tipo);
-    const bool pezzo = tipoDaCodice(tipo) != nullptr;
-    if (tipo != "R" && tipo != "C" && !pezzo)
+    if (genere(tronco) == Genere::Sconosciuto)
         return;
-    const bool circolare = tipo == "C" || (pezzo && !tronco.Larghezza);
+    const bool circolare = misureCircolari(tronco);
     const std::array<std::string, NumeroColonne> campi = {
         rightAligned(strForm(numero), 4),
         circolare ? std::string("Diametro") : rightAligned(strForm(valore(tronco.Larghezza)), 5),
         rightAligned(strForm(valore(circolare ? tronco.Diametro : tronco.Altezza)), 5),
         rightAligned(fixedForm(valore(tronco.Lunghezza), separatore), 5),
-        "   " + testo(tronco.Montaggio),
-        "   " + testo(tronco.Isolamento),
+        "   " + testo(montaggioDi(tronco)),
+        "   " + testo(isolamentoDi(tronco)),
         rightAligned(testo(tronco.Spessore), 5),
         rightAligned(fixedForm(valore(tronco.Peso), separatore), 7),
         rightAligned(fixedForm(valore(tronco.IsoInt), separatore), 7),
@@ -87,8 +86,8 @@ void stampaRigaTronco(PageSurface& pagina, const Tronco& tronco, int numero, int
         pagina.setPosition(xColonna(colonna), yRiga(riga));
         pagina.printLine(campi[colonna]);
     }
-    if (pezzo && tronco.PezzoSpeciale)
-        stampaMisurePezzo(pagina, *tronco.PezzoSpeciale, testo(tronco.Descrizione), riga + 1, separatore);
+    if (const Pezzo* pezzo = pezzoDi(tronco))
+        stampaMisurePezzo(pagina, *pezzo, testo(tronco.Descrizione), riga + 1, separatore);
     else
         stampaDescrizione(pagina, testo(tronco.Descrizione), riga);
 }

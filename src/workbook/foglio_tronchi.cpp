@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "workbook/foglio_tronchi.h"
 
+#include "document/genere.h"
 #include "formats/esportazione_csv.h"
 #include "parameters/costanti.h"
 
@@ -87,11 +88,11 @@ Foglio foglioTronchi(const Computo& computo) {
     }
     for (int n = 1; n <= computo.NumTronchi; ++n) {
         const Tronco& t = computo.Tronchi[n];
-        const DescrizioneTipo* pezzo = tipoDaCodice(testo(t.Tipo));
+        const DescrizioneTipo* pezzo = tipoPezzo(t);
         // A fitting as the section of its largest mouth, as the CSV has it; only the sizes of the row's own kind,
         // since the others may hold leftovers of an earlier section.
-        const bool rettangolare = t.Tipo == "R" || (pezzo && t.Larghezza);
-        const bool circolare = t.Tipo == "C" || (pezzo && !t.Larghezza);
+        const bool rettangolare = misureRettangolari(t);
+        const bool circolare = misureCircolari(t);
         const std::string spessore = testo(t.Spessore);
         Riga riga(foglio, n);
         riga.campo(double(n));
@@ -102,8 +103,8 @@ Foglio foglioTronchi(const Computo& computo) {
         riga.campo(rettangolare ? t.Altezza : std::nullopt);
         riga.campo(circolare ? t.Diametro : std::nullopt);
         riga.campo(t.Lunghezza, Formato::Decimi);
-        riga.campo(t.Montaggio);
-        riga.campo(t.Isolamento);
+        riga.campo(montaggioDi(t));
+        riga.campo(isolamentoDi(t));
         if (classe(spessore))
             riga.campo(millimetri(spessore));
         else
@@ -112,8 +113,8 @@ Foglio foglioTronchi(const Computo& computo) {
         riga.campo(t.IsoInt, Formato::Decimi);
         riga.campo(t.IsoExt, Formato::Decimi);
         riga.campo(t.Descrizione);
-        if (pezzo && t.PezzoSpeciale)
-            for (const ValoreMisura& valore : misureDelPezzo(*t.PezzoSpeciale))
+        if (const Pezzo* forma = pezzoDi(t))
+            for (const ValoreMisura& valore : misureDelPezzo(*forma))
                 riga.misura(valore);
     }
     return foglio;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <vector>
 
 namespace quintavo {
 namespace {
@@ -23,12 +24,44 @@ TEST(ScaledDecimal, RoundsTheDecimalTextHalfAwayFromZero) {
         {-0.04, 1, 0},
         {0, 4, 0},
         {123456789012345.0, 3, 123456789012345000},
+        {99999999999999.9, 1, 999999999999999}, // the largest whole tenths found without the text
+        {-3276.7, 1, -32767},
+        {0.30000000000000004, 4, 3000}, // 0.1 + 0.2: no whole number of units, read from the text
+        {2.25, 1, 23},                  // an exact half, also away from zero
+        {-0.0, 4, 0},
         {1e15, 4, std::nullopt}, // 19 digits
         {std::numeric_limits<double>::infinity(), 1, std::nullopt},
         {std::numeric_limits<double>::quiet_NaN(), 1, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(scaledDecimal(c.value, c.decimals), c.expected) << c.value << " at " << c.decimals;
+}
+
+// Whole tenths add up without binary remainders, whichever way each value's units are found; a sum beyond 2^53
+// units is read back from its text; a value without a decimal form makes the sum binary.
+TEST(SommaDecimale, AddsTheDecimalsTheValuesRead) {
+    const struct {
+        std::vector<double> valori;
+        double attesa;
+    } casi[] = {
+        {std::vector<double>(28, 3.3), 92.4},
+        {{0.1, 0.2}, 0.3},
+        {{0.1 + 0.2, 0.1}, 0.4},
+        {{2.0001, -0.0001}, 2},
+        {{900000000000.1, 900000000000.1}, 1800000000000.2},
+        {{1e300, 1.5}, 1e300},
+        {{}, 0},
+    };
+    for (const auto& caso : casi) {
+        SommaDecimale somma;
+        for (double valore : caso.valori)
+            somma.aggiungi(valore);
+        EXPECT_EQ(somma.valore(), caso.attesa) << caso.valori.size() << " values";
+    }
+    SommaDecimale infinita;
+    infinita.aggiungi(std::numeric_limits<double>::infinity());
+    infinita.aggiungi(1);
+    EXPECT_EQ(infinita.valore(), std::numeric_limits<double>::infinity());
 }
 
 TEST(ItalianDecimalText, CommaPointsBetweenThousandsAndTheDecimalsAsked) {

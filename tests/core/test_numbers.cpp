@@ -109,22 +109,14 @@ TEST(NumberTexts, StrFormAndPlainText) {
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    const std::pair<double, double> whole[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {6.28, 6}, {0.5, 0}, {1.5, 2}};
+    const std::pair<double, double> whole[] = {
+        {2.5, 2},    {3.5, 4}, {-2.5, -2}, {6.28, 6}, {0.5, 0}, {1.5, 2}, {4503599627370495.5, 4503599627370496.0},
+        {1e20, 1e20}};
     for (auto [x, r] : whole)
         EXPECT_EQ(roundHalfEven(x), r) << x;
     const std::pair<double, double> tenths[] = {{2.25, 2.2}, {2.35, 2.4}, {4.944, 4.9}, {0.25, 0.2}, {2.349, 2.3}};
     for (auto [x, r] : tenths)
         EXPECT_DOUBLE_EQ(roundTenth(x), r) << x;
-}
-
-TEST(Rounding, SixteenBitRange) {
-    EXPECT_EQ(toInt16(500.5), 500);
-    EXPECT_EQ(toInt16(501.5), 502);
-    EXPECT_EQ(toInt16(32767.4), 32767);
-    EXPECT_EQ(toInt16(32767.5), std::nullopt); // rounds to 32768
-    EXPECT_EQ(toInt16(-32768.5), -32768);      // rounds to the even -32768
-    EXPECT_EQ(toInt16(-32769), std::nullopt);
-    EXPECT_EQ(toInt16(std::nan("")), std::nullopt);
 }
 
 TEST(Cp1252, WesternTextsRoundTripOneBytePerCharacter) {

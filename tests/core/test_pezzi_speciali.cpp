@@ -322,94 +322,129 @@ RisultatoPezzo rifiutato(const char* problema) {
     return r;
 }
 
+// The value a refusal names, where the fitting's window puts the cursor.
+struct Rifiutato {
+    ProblemaPezzo::Valore valore;
+    Campo campo = Campo::Larghezza;
+};
+constexpr Rifiutato misura(Campo campo) { return {ProblemaPezzo::Valore::Misura, campo}; }
+constexpr Rifiutato Montaggio{ProblemaPezzo::Valore::Montaggio};
+constexpr Rifiutato Isolamento{ProblemaPezzo::Valore::Isolamento};
+constexpr Rifiutato Quantita{ProblemaPezzo::Valore::Quantita};
+
 struct RifiutoPezzo {
     const char* nome;
     Pezzo pezzo;
     const char* messaggio;
+    Rifiutato rifiutato;
 };
 
 TEST(PezziSpeciali, RefusesValuesThatMakeNoFitting) {
     using namespace pezzi_esempio;
     const double nan = std::nan("");
     const RifiutoPezzo casi[] = {
-        {"zero width", cambiato(curvaR, [](Pezzo& p) { p.W = 0; }), "Larghezza: deve essere maggiore di 0 mm"},
+        {"zero width", cambiato(curvaR, [](Pezzo& p) { p.W = 0; }), "Larghezza: deve essere maggiore di 0 mm",
+         misura(Campo::Larghezza)},
         {"width not a number", cambiato(curvaR, [nan](Pezzo& p) { p.W = nan; }),
-         "Larghezza: deve essere maggiore di 0 mm"},
-        {"negative height", cambiato(salto, [](Pezzo& p) { p.H = -300; }), "Altezza: deve essere maggiore di 0 mm"},
+         "Larghezza: deve essere maggiore di 0 mm", misura(Campo::Larghezza)},
+        {"negative height", cambiato(salto, [](Pezzo& p) { p.H = -300; }), "Altezza: deve essere maggiore di 0 mm",
+         misura(Campo::Altezza)},
         {"negative inner radius", cambiato(curvaR, [](Pezzo& p) { p.Ri = -1; }),
-         "Raggio interno: non può essere negativo"},
-        {"angle 0", cambiato(curvaR, [](Pezzo& p) { p.angolo = 0; }), "Angolo: da 1 a 180 gradi"},
-        {"angle past 180", cambiato(curvaC, [](Pezzo& p) { p.angolo = 180.5; }), "Angolo: da 1 a 180 gradi"},
+         "Raggio interno: non può essere negativo", misura(Campo::RaggioInterno)},
+        {"angle 0", cambiato(curvaR, [](Pezzo& p) { p.angolo = 0; }), "Angolo: da 1 a 180 gradi",
+         misura(Campo::Angolo)},
+        {"angle past 180", cambiato(curvaC, [](Pezzo& p) { p.angolo = 180.5; }), "Angolo: da 1 a 180 gradi",
+         misura(Campo::Angolo)},
         {"radius inside the duct", cambiato(curvaC, [](Pezzo& p) { p.Rc = 199; }),
-         "Raggio: non può essere minore di metà del diametro"},
+         "Raggio: non può essere minore di metà del diametro", misura(Campo::RaggioAsse)},
         {"one segment", cambiato(curvaC, [](Pezzo& p) { p.segmenti = 1; }),
-         "Segmenti: 0 per una curva liscia, oppure da 2 a 15"},
+         "Segmenti: 0 per una curva liscia, oppure da 2 a 15", misura(Campo::Segmenti)},
         {"sixteen segments", cambiato(curvaC, [](Pezzo& p) { p.segmenti = 16; }),
-         "Segmenti: 0 per una curva liscia, oppure da 2 a 15"},
+         "Segmenti: 0 per una curva liscia, oppure da 2 a 15", misura(Campo::Segmenti)},
         {"a mitre past 90 degrees", cambiato(curvaC, [](Pezzo& p) { p.segmenti = 2, p.angolo = 120; }),
-         "Segmenti: troppo pochi per l'angolo, ogni giunto piega al massimo di 90 gradi"},
+         "Segmenti: troppo pochi per l'angolo, ogni giunto piega al massimo di 90 gradi", misura(Campo::Segmenti)},
         {"reducer's second height", cambiato(riduzioneR, [](Pezzo& p) { p.h = 0; }),
-         "Altezza della seconda bocca: deve essere maggiore di 0 mm"},
+         "Altezza della seconda bocca: deve essere maggiore di 0 mm", misura(Campo::Altezza2)},
         {"reducer's length", cambiato(riduzioneC, [](Pezzo& p) { p.L = -1; }),
-         "Lunghezza: deve essere maggiore di 0 mm"},
+         "Lunghezza: deve essere maggiore di 0 mm", misura(Campo::Lunghezza)},
         {"transition's diameter", cambiato(raccordo, [](Pezzo& p) { p.d = 0; }),
-         "Diametro del tondo: deve essere maggiore di 0 mm"},
-        {"offset of 0", cambiato(salto, [](Pezzo& p) { p.e = 0; }), "Spostamento: deve essere maggiore di 0 mm"},
+         "Diametro del tondo: deve essere maggiore di 0 mm", misura(Campo::Diametro2)},
+        {"offset of 0", cambiato(salto, [](Pezzo& p) { p.e = 0; }), "Spostamento: deve essere maggiore di 0 mm",
+         misura(Campo::Spostamento)},
         {"offset going nowhere", cambiato(salto, [](Pezzo& p) { p.direzione = Direzione::Centrata; }),
-         "Direzione dello spostamento: in altezza o in larghezza"},
+         "Direzione dello spostamento: in altezza o in larghezza", misura(Campo::Direzione)},
         {"branch wider than its duct", cambiato(staccoR, [](Pezzo& p) { p.w = 601; }),
-         "Larghezza dello stacco: non può superare la larghezza del condotto"},
+         "Larghezza dello stacco: non può superare la larghezza del condotto", misura(Campo::Larghezza2)},
         {"branch of no length", cambiato(staccoR, [](Pezzo& p) { p.m = 0; }),
-         "Lunghezza dello stacco: deve essere maggiore di 0 mm"},
+         "Lunghezza dello stacco: deve essere maggiore di 0 mm", misura(Campo::LunghezzaStacco)},
         {"round branch wider than its duct", cambiato(staccoC, [](Pezzo& p) { p.d = 501; }),
-         "Diametro dello stacco: non può superare il diametro del condotto"},
+         "Diametro dello stacco: non può superare il diametro del condotto", misura(Campo::Diametro2)},
         {"tee's branch wider than its duct", cambiato(bragaR, [](Pezzo& p) { p.w = 501; }),
-         "Larghezza della derivazione: non può superare la larghezza del condotto"},
+         "Larghezza della derivazione: non può superare la larghezza del condotto", misura(Campo::Larghezza2)},
         {"tee's branch longer than the tee", cambiato(bragaR, [](Pezzo& p) { p.h = 601; }),
-         "Altezza della derivazione: non può superare la lunghezza"},
+         "Altezza della derivazione: non può superare la lunghezza", misura(Campo::Altezza2)},
         {"round tee's branch longer than the tee", cambiato(bragaC, [](Pezzo& p) { p.L = 249; }),
-         "Diametro della derivazione: non può superare la lunghezza"},
-        {"cap without a skirt", cambiato(tappoC, [](Pezzo& p) { p.s = 0; }), "Bordo: deve essere maggiore di 0 mm"},
-        {"negative collar", cambiato(riduzioneC, [](Pezzo& p) { p.a = -1; }), "Collare: non può essere negativo"},
+         "Diametro della derivazione: non può superare la lunghezza", misura(Campo::Diametro2)},
+        {"cap without a skirt", cambiato(tappoC, [](Pezzo& p) { p.s = 0; }), "Bordo: deve essere maggiore di 0 mm",
+         misura(Campo::Bordo)},
+        {"negative collar", cambiato(riduzioneC, [](Pezzo& p) { p.a = -1; }), "Collare: non può essere negativo",
+         misura(Campo::Collare)},
         {"nipples on a rectangular duct", cambiato(salto, [](Pezzo& p) { p.montaggio = "N"; }),
-         "Montaggio: B (baionetta) o F (flangia)"},
+         "Montaggio: B (baionetta) o F (flangia)", Montaggio},
         {"transition joined as its round end", cambiato(raccordo, [](Pezzo& p) { p.montaggio = "N"; }),
-         "Montaggio: B (baionetta) o F (flangia)"},
+         "Montaggio: B (baionetta) o F (flangia)", Montaggio},
         {"bayonet on a round duct", cambiato(tappoC, [](Pezzo& p) { p.montaggio = "B"; }),
-         "Montaggio: N (nipples) o F (flangia)"},
-        {"no insulation choice", cambiato(bragaC, [](Pezzo& p) { p.isolamento = ""; }), "Isolamento: S o N"},
-        {"none of them", cambiato(tappoR, [](Pezzo& p) { p.quantita = 0; }), "Quantità: un numero intero da 1 a 9999"},
+         "Montaggio: N (nipples) o F (flangia)", Montaggio},
+        {"no insulation choice", cambiato(bragaC, [](Pezzo& p) { p.isolamento = ""; }), "Isolamento: S o N",
+         Isolamento},
+        {"none of them", cambiato(tappoR, [](Pezzo& p) { p.quantita = 0; }), "Quantità: un numero intero da 1 a 9999",
+         Quantita},
         {"too many", cambiato(tappoR, [](Pezzo& p) { p.W = p.H = 50, p.s = 10, p.quantita = 10000; }),
-         "Quantità: un numero intero da 1 a 9999"},
+         "Quantità: un numero intero da 1 a 9999", Quantita},
         // 300 x 200 caps of 0.11 mq, × 540/500: 0.1188 mq of sheet each; 768 / 0.1188 = 6464.6
         {"more sheet than the largest section", cambiato(tappoR, [](Pezzo& p) { p.quantita = 6465; }),
          "Quantità: al più 6464 pezzi di questa misura, perché una riga non abbia più lamiera e giunti del tronco "
-         "più grande"},
-        {"width past a section's", cambiato(curvaR, [](Pezzo& p) { p.W = 3000.5; }), "Larghezza: al più 3000 mm"},
-        {"height past a section's", cambiato(tappoR, [](Pezzo& p) { p.H = 3001; }), "Altezza: al più 3000 mm"},
-        {"diameter past a section's", cambiato(tappoC, [](Pezzo& p) { p.D = 2001; }), "Diametro: al più 2000 mm"},
+         "più grande",
+         Quantita},
+        {"width past a section's", cambiato(curvaR, [](Pezzo& p) { p.W = 3000.5; }), "Larghezza: al più 3000 mm",
+         misura(Campo::Larghezza)},
+        {"height past a section's", cambiato(tappoR, [](Pezzo& p) { p.H = 3001; }), "Altezza: al più 3000 mm",
+         misura(Campo::Altezza)},
+        {"diameter past a section's", cambiato(tappoC, [](Pezzo& p) { p.D = 2001; }), "Diametro: al più 2000 mm",
+         misura(Campo::Diametro)},
         {"duct's diameter past a section's", cambiato(staccoC, [](Pezzo& p) { p.D = 2001; }),
-         "Diametro: al più 2000 mm"},
+         "Diametro: al più 2000 mm", misura(Campo::Diametro)},
         {"branch's diameter past a section's", cambiato(staccoC, [](Pezzo& p) { p.d = 2001; }),
-         "Diametro dello stacco: al più 2000 mm"},
+         "Diametro dello stacco: al più 2000 mm", misura(Campo::Diametro2)},
         {"second mouth past a section's", cambiato(riduzioneR, [](Pezzo& p) { p.w = 3001; }),
-         "Larghezza della seconda bocca: al più 3000 mm"},
+         "Larghezza della seconda bocca: al più 3000 mm", misura(Campo::Larghezza2)},
         {"length past two mounting distances", cambiato(riduzioneC, [](Pezzo& p) { p.L = 6001; }),
-         "Lunghezza: al più 6000 mm"},
-        {"inner radius too", cambiato(curvaR, [](Pezzo& p) { p.Ri = 6001; }), "Raggio interno: al più 6000 mm"},
-        {"axis radius too", cambiato(curvaC, [](Pezzo& p) { p.Rc = 6001; }), "Raggio: al più 6000 mm"},
-        {"offset too", cambiato(salto, [](Pezzo& p) { p.e = 6001; }), "Spostamento: al più 6000 mm"},
+         "Lunghezza: al più 6000 mm", misura(Campo::Lunghezza)},
+        {"inner radius too", cambiato(curvaR, [](Pezzo& p) { p.Ri = 6001; }), "Raggio interno: al più 6000 mm",
+         misura(Campo::RaggioInterno)},
+        {"axis radius too", cambiato(curvaC, [](Pezzo& p) { p.Rc = 6001; }), "Raggio: al più 6000 mm",
+         misura(Campo::RaggioAsse)},
+        {"offset too", cambiato(salto, [](Pezzo& p) { p.e = 6001; }), "Spostamento: al più 6000 mm",
+         misura(Campo::Spostamento)},
         {"branch's length too", cambiato(staccoR, [](Pezzo& p) { p.m = 6001; }),
-         "Lunghezza dello stacco: al più 6000 mm"},
-        {"skirt too", cambiato(tappoC, [](Pezzo& p) { p.s = 6001; }), "Bordo: al più 6000 mm"},
-        {"collar too", cambiato(curvaC, [](Pezzo& p) { p.a = 6001; }), "Collare: al più 6000 mm"},
+         "Lunghezza dello stacco: al più 6000 mm", misura(Campo::LunghezzaStacco)},
+        {"skirt too", cambiato(tappoC, [](Pezzo& p) { p.s = 6001; }), "Bordo: al più 6000 mm", misura(Campo::Bordo)},
+        {"collar too", cambiato(curvaC, [](Pezzo& p) { p.a = 6001; }), "Collare: al più 6000 mm",
+         misura(Campo::Collare)},
     };
     // The bounds of a new row ("al più") are not the shape's: a row read from a file is held to the shape's rules
     // alone, and computed.
     for (const RifiutoPezzo& k : casi) {
-        EXPECT_EQ(controllaPezzo(k.pezzo), k.messaggio) << k.nome;
+        const std::optional<ProblemaPezzo> problema = controllaPezzo(k.pezzo);
+        ASSERT_TRUE(problema) << k.nome;
+        EXPECT_EQ(problema->messaggio(), k.messaggio) << k.nome;
+        EXPECT_EQ(problema->valore, k.rifiutato.valore) << k.nome;
+        if (k.rifiutato.valore == ProblemaPezzo::Valore::Misura) {
+            EXPECT_EQ(problema->campo, k.rifiutato.campo) << k.nome;
+        }
         const bool limite = std::string_view(k.messaggio).find(": al più") != std::string_view::npos;
-        EXPECT_EQ(controllaForma(k.pezzo) == k.messaggio, !limite) << k.nome;
+        const std::optional<ProblemaPezzo> forma = controllaForma(k.pezzo);
+        EXPECT_EQ(forma && forma->messaggio() == k.messaggio, !limite) << k.nome;
         EXPECT_EQ(calcolaPezzo(k.pezzo, costantiEsempio()).problema == k.messaggio, !limite) << k.nome;
     }
 }

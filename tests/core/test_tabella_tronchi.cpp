@@ -218,12 +218,13 @@ INSTANTIATE_TEST_SUITE_P(
                         "Tappo circolare \"quantit\u00E0 1,5\": non \u00E8 una sua misura"},
         // The editors' checks, with their messages, and every other reason of the row.
         CasoRigaTabella{"NessunPezzo", "Curva rettangolare: W 500, H 300, \u03B8 200\u00B0;B;N;", std::nullopt,
-                        *controllaPezzo({.tipo = TipoPezzo::CurvaRettangolare,
-                                         .W = 500,
-                                         .H = 300,
-                                         .angolo = 200,
-                                         .montaggio = "B",
-                                         .isolamento = "N"})},
+                        controllaPezzo({.tipo = TipoPezzo::CurvaRettangolare,
+                                        .W = 500,
+                                        .H = 300,
+                                        .angolo = 200,
+                                        .montaggio = "B",
+                                        .isolamento = "N"})
+                            ->messaggio()},
         // The trial's row: 9999 tees of 500 x 400 would weigh 227 977,2 kg, far more than the largest section.
         CasoRigaTabella{"RigaOltreIlTroncoPiuGrande",
                         "Braga rettangolare: W 500, H 400, L 600, w 300, h 200, m 150, a 50, quantit\u00E0 9999;F;N;",

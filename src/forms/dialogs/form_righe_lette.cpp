@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/dialogs/form_righe_lette.h"
 
+#include "document/genere.h"
 #include "document/pezzo.h"
 #include "forms/documento/documento_computo.h"
 #include "forms/widgets/messages.h"
@@ -21,19 +22,20 @@ QString descriviTronco(const Tronco& t, const std::optional<double>& lunghezzaLe
     const QString misure =
         t.PezzoSpeciale ? QStringLiteral("%1: %2").arg(
                               daTesto(descrizione(t.PezzoSpeciale->tipo).nome),
-                              daTesto(misurePezzo(*t.PezzoSpeciale, QLocale().decimalPoint().toStdString())))
+                              daTesto(testoMisure(*t.PezzoSpeciale, QLocale().decimalPoint().toStdString())))
         : rettangolare
             ? QStringLiteral("Rettangolare %1 × %2 mm").arg(testoRegionale(t.Larghezza), testoRegionale(t.Altezza))
             : QStringLiteral("Circolare Ø %1 mm").arg(testoRegionale(t.Diametro));
-    const QString montaggio = t.Montaggio == "F"   ? QStringLiteral("Flangia")
-                              : t.Montaggio == "B" ? QStringLiteral("Baionetta")
-                                                   : QStringLiteral("Niples");
+    const std::optional<std::string> codice = montaggioDi(t);
+    const QString montaggio = codice == "F"   ? QStringLiteral("Flangia")
+                              : codice == "B" ? QStringLiteral("Baionetta")
+                                              : QStringLiteral("Niples");
     QString lunghezza = testoRegionale(t.Lunghezza) + QStringLiteral(" m");
     if (lunghezzaLetta)
         lunghezza = testoRegionale(*lunghezzaLetta) + QStringLiteral(" m \u2192 ") + lunghezza;
     QString testo = QStringLiteral("%1, %2, %3, %4")
                         .arg(misure, lunghezza, montaggio,
-                             t.Isolamento == "S" ? QStringLiteral("isolato") : QStringLiteral("non isolato"));
+                             isolamentoDi(t) == "S" ? QStringLiteral("isolato") : QStringLiteral("non isolato"));
     if (!quintavo::testo(t.Descrizione).empty())
         testo += QStringLiteral(" \u2013 ") + daTesto(*t.Descrizione);
     return testo;

@@ -235,17 +235,17 @@ std::optional<Pezzo> EditorPezzo::letto() {
     pezzo.montaggio = montaggio_.codiceScelto();
     pezzo.isolamento = isolamento_.codiceScelto();
     if (const auto problema = controllaPezzo(pezzo))
-        return rifiuta(casellaDelProblema(*problema), daTesto(*problema) + QLatin1Char('.'));
+        return rifiuta(casellaDelProblema(*problema), daTesto(problema->messaggio()) + QLatin1Char('.'));
     return pezzo;
 }
 
-// The box a refusal of the check is about, told by the field its message starts with; a row too large for its
-// quantity is told at the quantity, anything else at the first box.
-QWidget* EditorPezzo::casellaDelProblema(const std::string& problema) const {
-    if (problema.starts_with("Quantit\u00E0:"))
+// The box a refusal of the check is about: the size refused, the quantity for a row too large for its quantity,
+// the first box for anything else.
+QWidget* EditorPezzo::casellaDelProblema(const ProblemaPezzo& problema) const {
+    if (problema.valore == ProblemaPezzo::Valore::Quantita)
         return quantita_;
     for (const Casella& casella : caselle_)
-        if (problema.starts_with(nomeCampo(tipo_, casella.campo).toStdString() + ":"))
+        if (problema.valore == ProblemaPezzo::Valore::Misura && casella.campo == problema.campo)
             return casella.controllo;
     return caselle_.front().controllo;
 }

@@ -12,6 +12,8 @@ class QLineEdit;
 
 namespace quintavo {
 
+struct ProblemaPezzo;
+
 // The dialog in which one fitting is entered or changed, in the frame of the row editors: the kind's picture with
 // the letters of its sizes, a box for each size the kind is made from, the quantity, the joint, the insulation and
 // the row's description. It edits slot Indice of the document's estimate; OK refuses values that make no fitting,
@@ -31,7 +33,7 @@ private:
 
     void carica();
     std::optional<Pezzo> letto();
-    QWidget* casellaDelProblema(const std::string& problema) const;
+    QWidget* casellaDelProblema(const ProblemaPezzo& problema) const;
     void arrivo(QWidget* controllo) override;
     void conferma() override;
 

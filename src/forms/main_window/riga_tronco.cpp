@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/main_window/riga_tronco.h"
 
+#include "document/genere.h"
 #include "forms/widgets/number_texts.h"
 
 #include <array>
@@ -17,8 +18,7 @@ constexpr std::array<const char*, 12> NomiBrevi = {"Curva",        "Curva", "Rid
 
 // A fitting shows its kind, an elbow's angle and the count of a row of many where a section shows its width, and
 // its largest mouth where a section shows its height or diameter: "Curva 90° ×8", "500×300", "Ø400".
-std::pair<QString, QString> misurePezzo(const Tronco& t) {
-    const Pezzo& p = *t.PezzoSpeciale;
+std::pair<QString, QString> colonneMisurePezzo(const Tronco& t, const Pezzo& p) {
     QString nome = QString::fromUtf8(NomiBrevi[static_cast<std::size_t>(p.tipo)]);
     if (p.tipo == TipoPezzo::CurvaRettangolare || p.tipo == TipoPezzo::CurvaCircolare)
         nome += QStringLiteral(" %1°").arg(testoRegionale(p.angolo));
@@ -32,9 +32,9 @@ std::pair<QString, QString> misurePezzo(const Tronco& t) {
 
 // The width and height columns.
 std::pair<QString, QString> misure(const Tronco& t) {
-    if (t.PezzoSpeciale && tipoDaCodice(testo(t.Tipo)))
-        return misurePezzo(t);
-    const bool rettangolare = t.Tipo == "R";
+    if (const Pezzo* pezzo = pezzoDi(t))
+        return colonneMisurePezzo(t, *pezzo);
+    const bool rettangolare = eRettangolare(t);
     return {rettangolare ? testoRegionale(t.Larghezza) : QStringLiteral("Diametro"),
             testoRegionale(rettangolare ? t.Altezza : t.Diametro)};
 }
@@ -48,8 +48,8 @@ constexpr TestoCella Celle[] = {
     [](int, const Tronco& t) { return misure(t).first; },
     [](int, const Tronco& t) { return misure(t).second; },
     [](int, const Tronco& t) { return testoRegionale(t.Lunghezza); },
-    [](int, const Tronco& t) { return codice(t.Montaggio); },
-    [](int, const Tronco& t) { return codice(t.Isolamento); },
+    [](int, const Tronco& t) { return codice(montaggioDi(t)); },
+    [](int, const Tronco& t) { return codice(isolamentoDi(t)); },
     [](int, const Tronco& t) { return codice(t.Spessore); },
     [](int, const Tronco& t) { return testoRegionale(t.Peso); },
     [](int, const Tronco& t) { return testoRegionale(t.IsoInt); },
