@@ -21,6 +21,10 @@ Genere genere(const Tronco& tronco) {
     return codice != '\0' && tipoDaCodice(*tronco.Tipo) ? Genere::PezzoSpeciale : Genere::Sconosciuto;
 }
 
+std::string codiceTronco(Genere genere) {
+    return std::string(1, genere == Genere::Rettangolare ? CodiceRettangolare : CodiceCircolare);
+}
+
 const DescrizioneTipo* tipoPezzo(const Tronco& tronco) { return tipoDaCodice(testo(tronco.Tipo)); }
 
 const Pezzo* pezzoDi(const Tronco& tronco) {

@@ -19,6 +19,9 @@ enum class Genere {
 
 Genere genere(const Tronco& tronco);
 
+// The kind a new section of the estimate is stored under: Rettangolare or Circolare.
+std::string codiceTronco(Genere genere);
+
 inline bool eRettangolare(const Tronco& tronco) { return genere(tronco) == Genere::Rettangolare; }
 inline bool eCircolare(const Tronco& tronco) { return genere(tronco) == Genere::Circolare; }
 inline bool ePezzo(const Tronco& tronco) { return genere(tronco) == Genere::PezzoSpeciale; }

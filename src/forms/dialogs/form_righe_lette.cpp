@@ -18,11 +18,11 @@
 namespace quintavo {
 
 QString descriviTronco(const Tronco& t, const std::optional<double>& lunghezzaLetta) {
-    const bool rettangolare = t.Tipo == "R";
+    const bool rettangolare = eRettangolare(t);
+    const Pezzo* pezzo = pezzoDi(t);
     const QString misure =
-        t.PezzoSpeciale ? QStringLiteral("%1: %2").arg(
-                              daTesto(descrizione(t.PezzoSpeciale->tipo).nome),
-                              daTesto(testoMisure(*t.PezzoSpeciale, QLocale().decimalPoint().toStdString())))
+        pezzo ? QStringLiteral("%1: %2").arg(daTesto(descrizione(pezzo->tipo).nome),
+                                             daTesto(testoMisure(*pezzo, QLocale().decimalPoint().toStdString())))
         : rettangolare
             ? QStringLiteral("Rettangolare %1 × %2 mm").arg(testoRegionale(t.Larghezza), testoRegionale(t.Altezza))
             : QStringLiteral("Circolare Ø %1 mm").arg(testoRegionale(t.Diametro));

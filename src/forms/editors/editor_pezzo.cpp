@@ -4,6 +4,7 @@
 #include "common/numbers.h"
 #include "computation/pezzi_speciali.h"
 #include "desktop/testi.h"
+#include "document/genere.h"
 #include "forms/documento/documento_computo.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/number_texts.h"
@@ -113,8 +114,8 @@ GruppoOpzioni alPosto(GruppoOpzioni gruppo, int y) {
 std::optional<Pezzo> precedente(const Computo& c, TipoPezzo tipo) {
     const int prima = c.Modalita == ModalitaNuovo && c.Inserimento > 0 ? c.Inserimento : c.Indice;
     for (int n = std::min(prima, c.NumTronchi + 1) - 1; n >= 1; --n)
-        if (const auto& pezzo = c.Tronchi[n].PezzoSpeciale; pezzo && pezzo->tipo == tipo)
-            return pezzo;
+        if (const Pezzo* pezzo = pezzoDi(c.Tronchi[n]); pezzo && pezzo->tipo == tipo)
+            return *pezzo;
     return std::nullopt;
 }
 
@@ -183,8 +184,8 @@ void EditorPezzo::carica() {
             .arg(riga));
     const Tronco& slot = c.Tronchi[c.Indice];
     Pezzo pezzo{.tipo = tipo_.tipo, .montaggio = montaggio_.gruppo.opzioni[0].codice, .isolamento = "N"};
-    if (!nuovo && slot.PezzoSpeciale)
-        pezzo = *slot.PezzoSpeciale;
+    if (const Pezzo* proprio = pezzoDi(slot); !nuovo && proprio)
+        pezzo = *proprio;
     else if (const auto prima = precedente(c, tipo_.tipo))
         pezzo = *prima;
     for (const Casella& casella : caselle_) {

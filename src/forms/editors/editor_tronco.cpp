@@ -107,7 +107,7 @@ void EditorTronco::carica() {
     } else {
         setWindowTitle(QString::fromUtf8(descrizione_.titoloProgetto));
     }
-    const Tronco& dimensioni = nuovo && origine->Tipo == descrizione_.tipoAltraForma ? c.Tronchi[0] : *origine;
+    const Tronco& dimensioni = nuovo && genere(*origine) == descrizione_.altraForma ? c.Tronchi[0] : *origine;
 
     for (std::size_t i = 0; i < caselle_.size(); ++i) {
         const MisuraTronco& misura = *descrizione_.caselle[i].misura;

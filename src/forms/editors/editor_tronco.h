@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/computo.h"
+#include "document/genere.h"
 #include "document/misure_tronco.h"
 #include "forms/editors/editor_riga.h"
 #include "forms/editors/preview/image_list_anteprima.h"
@@ -37,7 +38,7 @@ struct DescrizioneEditor {
     const char* titoloProgetto; // the caption when the editor is opened in no mode
     const char* titoloNuovo;    // followed by the section number
     const char* titoloModifica;
-    const char* tipoAltraForma; // a previous section of this kind proposes only its length
+    Genere altraForma; // a previous section of this kind proposes only its length
     const char* nomeCanale;
     const char* testoCanale;
     std::span<const CasellaMisura> caselle; // in Tab order

@@ -32,7 +32,7 @@ constexpr DescrizioneEditor Descrizione{
     "Circolare",
     "Nuovo Circolare - Tronco n. ",
     "Modifica Circolare - Tronco n. ",
-    "R",
+    Genere::Rettangolare,
     "Label_CanaleCircolare",
     "Canale Circolare",
     Caselle,

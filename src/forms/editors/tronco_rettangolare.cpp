@@ -40,7 +40,7 @@ constexpr DescrizioneEditor Descrizione{
     "Rettangolare",
     "Nuovo Rettangolare - Tronco n. ",
     "Modifica Rettangolare - Tronco n. ",
-    "C",
+    Genere::Circolare,
     "Label_CanaleRettangolare",
     "Canale Rettangolare",
     Caselle,

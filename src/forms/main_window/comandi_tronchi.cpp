@@ -4,6 +4,7 @@
 #include "common/files.h"
 #include "desktop/disk_files.h"
 #include "desktop/testi.h"
+#include "document/genere.h"
 #include "formats/tabella_tronchi.h"
 #include "forms/dialogs/form_righe_lette.h"
 #include "forms/documento/documento_computo.h"
@@ -71,14 +72,14 @@ void ComandiTronchi::inserisciPezzo() {
 void ComandiTronchi::inserisciComeRiga() {
     const int riga = griglia_->rigaCorrente();
     const Tronco& t = documento_.computo().Tronchi[riga];
-    inserisci(riga > 0 && (t.Tipo == "C" || t.PezzoSpeciale) ? testo(t.Tipo) : "R");
+    inserisci(riga > 0 && (eCircolare(t) || pezzoDi(t)) ? testo(t.Tipo) : codiceTronco(Genere::Rettangolare));
 }
 
 // A fitting whose shape the file did not hold keeps its results but cannot be changed.
 void ComandiTronchi::modifica() {
     const int riga = griglia_->rigaCorrente();
     const Tronco& t = documento_.computo().Tronchi[riga];
-    if (riga > 0 && tipoDaCodice(testo(t.Tipo)) && !t.PezzoSpeciale) {
+    if (riga > 0 && ePezzo(t) && !pezzoDi(t)) {
         avvisa(finestra_, QStringLiteral("Il file non contiene le misure del pezzo speciale n. %1: il pezzo non si può "
                                          "modificare, solo eliminare e rifare.")
                               .arg(riga));
@@ -92,11 +93,11 @@ void ComandiTronchi::modifica() {
 // Opens the editor that fits the kind of slot Indice; the editor's closing steps conclude the edit.
 void ComandiTronchi::apriEditor() {
     const Computo& c = documento_.computo();
-    const std::string tipo = testo(c.Tronchi[c.Indice].Tipo);
+    const Tronco& t = c.Tronchi[c.Indice];
     QWidget* editor = nullptr;
-    if (const DescrizioneTipo* pezzo = tipoDaCodice(tipo))
+    if (const DescrizioneTipo* pezzo = tipoPezzo(t))
         editor = new EditorPezzo(pezzo->tipo, documento_, finestra_);
-    else if (tipo == "R")
+    else if (eRettangolare(t))
         editor = new TroncoRettangolare(documento_, finestra_);
     else
         editor = new TroncoCircolare(documento_, finestra_);

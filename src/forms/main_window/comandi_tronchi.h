@@ -25,7 +25,7 @@ class ComandiTronchi : public QObject {
 public:
     ComandiTronchi(QWidget* finestra, DocumentoComputo& documento, Grid* griglia);
 
-    // A section of kind "R" or "C", or a fitting of the kind whose letter tipo is.
+    // A section or a fitting of the kind stored as tipo (codiceTronco, or a fitting kind's letter).
     void aggiungi(std::string_view tipo);
     // A fitting of the kind the user chooses.
     void aggiungiPezzo();

@@ -9,6 +9,7 @@
 #include "desktop/disk_files.h"
 #include "desktop/esportazione_excel.h"
 #include "desktop/testi.h"
+#include "document/genere.h"
 #include "formats/esportazione_csv.h"
 #include "formats/estimate_file.h"
 #include "forms/dialogs/form_dati_azienda.h"
@@ -278,11 +279,11 @@ void Quintavo::creaControlli() {
         {"Command_NuovoRettangolare",
          "Rettangolare",
          {9600, 2160, 1215, 375},
-         [](Quintavo& q) { q.comandi_->aggiungi("R"); }},
+         [](Quintavo& q) { q.comandi_->aggiungi(codiceTronco(Genere::Rettangolare)); }},
         {"Command_NuovoCircolare",
          "Circolare",
          {9600, 2640, 1215, 375},
-         [](Quintavo& q) { q.comandi_->aggiungi("C"); }},
+         [](Quintavo& q) { q.comandi_->aggiungi(codiceTronco(Genere::Circolare)); }},
         {"Command_PezzoSpeciale",
          "Speciale...",
          {9600, 3120, 1215, 375},
@@ -367,15 +368,19 @@ void Quintavo::creaMenu() {
     QMenu* tronco = aggiungiMenu(barra, "mnuTronco", "&Tronco");
     aggiungiVoci(this, aggiungiMenu(tronco, "mnuTroncoAggiungi", "A&ggiungi"),
                  {
-                     {"mnuTroncoAggiungiRettangolare", "&Rettangolare", [](Quintavo& q) { q.comandi_->aggiungi("R"); }},
-                     {"mnuTroncoAggiungiCircolare", "&Circolare", [](Quintavo& q) { q.comandi_->aggiungi("C"); }},
+                     {"mnuTroncoAggiungiRettangolare", "&Rettangolare",
+                      [](Quintavo& q) { q.comandi_->aggiungi(codiceTronco(Genere::Rettangolare)); }},
+                     {"mnuTroncoAggiungiCircolare", "&Circolare",
+                      [](Quintavo& q) { q.comandi_->aggiungi(codiceTronco(Genere::Circolare)); }},
                      {"mnuTroncoAggiungiPezzo", "&Pezzo speciale...", [](Quintavo& q) { q.comandi_->aggiungiPezzo(); }},
                  });
     aggiungiVoci(
         this, aggiungiMenu(tronco, "mnuTroncoInserisci", "&Inserisci"),
         {
-            {"mnuTroncoInserisciRettangolare", "&Rettangolare", [](Quintavo& q) { q.comandi_->inserisci("R"); }},
-            {"mnuTroncoInserisciCircolare", "&Circolare", [](Quintavo& q) { q.comandi_->inserisci("C"); }},
+            {"mnuTroncoInserisciRettangolare", "&Rettangolare",
+             [](Quintavo& q) { q.comandi_->inserisci(codiceTronco(Genere::Rettangolare)); }},
+            {"mnuTroncoInserisciCircolare", "&Circolare",
+             [](Quintavo& q) { q.comandi_->inserisci(codiceTronco(Genere::Circolare)); }},
             {"mnuTroncoInserisciPezzo", "&Pezzo speciale...", [](Quintavo& q) { q.comandi_->inserisciPezzo(); }},
         });
     aggiungiVoci(this, tronco,
