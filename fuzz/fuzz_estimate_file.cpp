@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 
 #include <cstddef>
 #include <cstdint>

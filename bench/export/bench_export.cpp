@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/elabora.h"
 #include "formats/esportazione_csv.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>

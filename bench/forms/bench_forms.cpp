@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "forms/documento/documento_computo.h"
 #include "forms/main_window/quintavo.h"
 #include "forms/widgets/file_dialogs.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/esportazione_excel.h"
 
-#include "desktop/disk_files.h"
+#include "desktop/file_su_disco.h"
 #include "workbook/cartella_computo.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 #include "desktop/file_predefiniti.h"
 
 #include "desktop/cartelle.h"
-#include "desktop/disk_files.h"
+#include "desktop/file_su_disco.h"
 #include "desktop/testi.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 #include "operations/operazioni.h"
 
 #include "computation/pezzi_speciali.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 
 #include <algorithm>
 

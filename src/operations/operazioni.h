@@ -4,7 +4,7 @@
 #include "common/errore.h"
 #include "computation/elabora.h"
 #include "document/programma.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "parameters/dati_azienda.h"
 
 #include <filesystem>

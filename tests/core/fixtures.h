@@ -2,7 +2,7 @@
 #pragma once
 
 #include "document/computo.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "parameters/costanti.h"
 
 #include <filesystem>

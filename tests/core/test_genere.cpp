@@ -3,7 +3,7 @@
 #include "computation/pezzi_speciali.h"
 #include "document/genere.h"
 #include "fixtures.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/programma.h"
 #include "fixtures.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "operations/operazioni.h"
 #include "operations/storia.h"
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/disk_files.h"
-#include "formats/estimate_file.h"
+#include "desktop/file_su_disco.h"
+#include "formats/file_computo.h"
 
 #include <cstdio>
 #include <memory>

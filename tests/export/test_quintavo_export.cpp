@@ -5,7 +5,7 @@
 #include "computation/preventivo.h"
 #include "core/fixtures.h"
 #include "formats/esportazione_csv.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "workbook/cartella_computo.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "common/numbers.h"
 #include "fixtures.h"
 #include "formats/esportazione_csv.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "forms/widgets/number_texts.h"
 
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 #include "computation/preventivo.h"
 #include "desktop/cartelle.h"
 #include "fixtures.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "forms/dialogs/form_prezzi.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/disk_files.h"
+#include "desktop/file_su_disco.h"
 #include "fixtures.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "forms/dialogs/form_parametri.h"
 #include "forms/dialogs/form_prezzi.h"
 

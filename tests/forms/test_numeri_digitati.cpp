@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/numbers.h"
 #include "fixtures.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "formats/tabella_tronchi.h"
 #include "forms/dialogs/form_parametri.h"
 #include "forms/dialogs/form_preventivo.h"

@@ -2,7 +2,7 @@
 #include "common/cp1252.h"
 #include "document/pezzo.h"
 #include "fixtures.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "forms/dialogs/form_righe_lette.h"
 #include "forms/widgets/grid.h"
 

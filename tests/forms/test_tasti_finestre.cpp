@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/dati_azienda_utente.h"
 #include "fixtures.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "forms/dialogs/form_dati_azienda.h"
 #include "forms/dialogs/form_parametri.h"
 #include "forms/dialogs/form_preventivo.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/elabora.h"
 #include "core/fixtures.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "printing/recording_surface.h"
 #include "printing/stampa_parametri.h"
 #include "printing/stampa_tronchi.h"

@@ -2,7 +2,7 @@
 #include "forms/dialogs/form_parametri.h"
 
 #include "common/numbers.h"
-#include "desktop/disk_files.h"
+#include "desktop/file_su_disco.h"
 #include "document/computo.h"
 #include "forms/dialogs/riquadri.h"
 #include "forms/dialogs/salva_predefiniti.h"

@@ -2,7 +2,7 @@
 #include "forms/dialogs/form_stampa.h"
 
 #include "desktop/dati_azienda_utente.h"
-#include "desktop/disk_files.h"
+#include "desktop/file_su_disco.h"
 #include "forms/documento/documento_computo.h"
 #include "forms/widgets/cornice.h"
 #include "forms/widgets/file_dialogs.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/documento/documento_computo.h"
 
-#include "desktop/disk_files.h"
+#include "desktop/file_su_disco.h"
 #include "operations/operazioni.h"
 #include "operations/storia.h"
 

@@ -4,7 +4,7 @@
 #include "common/errore.h"
 #include "computation/elabora.h"
 #include "document/programma.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 
 #include <functional>
 #include <memory>

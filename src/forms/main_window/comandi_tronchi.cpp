@@ -2,7 +2,7 @@
 #include "forms/main_window/comandi_tronchi.h"
 
 #include "common/files.h"
-#include "desktop/disk_files.h"
+#include "desktop/file_su_disco.h"
 #include "desktop/testi.h"
 #include "document/genere.h"
 #include "formats/tabella_tronchi.h"

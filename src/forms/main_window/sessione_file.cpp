@@ -2,7 +2,7 @@
 #include "forms/main_window/sessione_file.h"
 
 #include "desktop/dati_azienda_utente.h"
-#include "desktop/disk_files.h"
+#include "desktop/file_su_disco.h"
 #include "desktop/file_predefiniti.h"
 #include "desktop/testi.h"
 #include "forms/documento/documento_computo.h"

@@ -3,7 +3,7 @@
 #include "common/record_format.h"
 #include "computation/pezzi_speciali.h"
 #include "fixtures.h"
-#include "formats/estimate_file.h"
+#include "formats/file_computo.h"
 #include "operations/operazioni.h"
 
 #include <algorithm>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "desktop/disk_files.h"
+#include "desktop/file_su_disco.h"
 
 #include <QDir>
 #include <QFileInfo>
