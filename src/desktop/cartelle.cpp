@@ -34,17 +34,13 @@ QString fileCostantiDaLeggere(const QString& cartellaProgramma) {
     return filePredefinitoDaLeggere(cartellaProgramma, NomeFileCostanti);
 }
 
-DestinazioneCostanti destinazioneCostanti(const QString& cartellaProgramma) {
-    return destinazionePredefinito(cartellaProgramma, NomeFileCostanti);
-}
-
 QString filePredefinitoDaLeggere(const QString& cartellaProgramma, std::string_view nomeFile) {
     if (!cartellaScrivibile(cartellaProgramma) && QFileInfo::exists(copiaUtente(nomeFile)))
         return copiaUtente(nomeFile);
     return fileIn(cartellaProgramma, nomeFile);
 }
 
-DestinazioneCostanti destinazionePredefinito(const QString& cartellaProgramma, std::string_view nomeFile) {
+DestinazionePredefinito destinazionePredefinito(const QString& cartellaProgramma, std::string_view nomeFile) {
     if (cartellaScrivibile(cartellaProgramma))
         return {fileIn(cartellaProgramma, nomeFile), false};
     // A folder that cannot be made shows up when the file is written, with the reason.

@@ -15,19 +15,17 @@ namespace quintavo {
 // The COSTANTI.INI that starts an empty estimate.
 QString fileCostantiDaLeggere(const QString& cartellaProgramma);
 
-struct DestinazioneCostanti {
+struct DestinazionePredefinito {
     QString percorso;
     // The defaults leave the program's folder for the first time: the user is to be told where they went.
     bool primaCopiaUtente = false;
 };
 
-// Where "Salva come predefinite" writes COSTANTI.INI; makes the user's configuration folder when the file goes
-// there.
-DestinazioneCostanti destinazioneCostanti(const QString& cartellaProgramma);
-
 // The same rules for another file of defaults kept beside COSTANTI.INI, such as the price list PREZZI.INI.
 QString filePredefinitoDaLeggere(const QString& cartellaProgramma, std::string_view nomeFile);
-DestinazioneCostanti destinazionePredefinito(const QString& cartellaProgramma, std::string_view nomeFile);
+// Where "Salva come predefinite" writes a file of defaults; makes the user's configuration folder when the file goes
+// there.
+DestinazionePredefinito destinazionePredefinito(const QString& cartellaProgramma, std::string_view nomeFile);
 
 // The user's configuration folder, which takes the user's copy: ~/.config/Quintavo on Linux,
 // %LOCALAPPDATA%\Quintavo on Windows.

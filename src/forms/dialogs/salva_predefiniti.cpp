@@ -2,7 +2,7 @@
 #include "forms/dialogs/salva_predefiniti.h"
 
 #include "desktop/cartelle.h"
-#include "desktop/disk_files.h"
+#include "desktop/file_su_disco.h"
 #include "forms/widgets/messages.h"
 
 #include <QDir>
@@ -13,7 +13,7 @@ bool salvaComePredefiniti(QWidget* finestra, const QString& cartellaProgramma, c
                           const std::vector<std::string>& persi, std::string_view contenuto) {
     if (!confermaCaratteriPersi(finestra, persi, predefiniti.nomeFile))
         return false;
-    const DestinazioneCostanti destinazione =
+    const DestinazionePredefinito destinazione =
         destinazionePredefinito(cartellaProgramma, predefiniti.nomeFile.toStdString());
     const QString percorso = QDir::toNativeSeparators(destinazione.percorso);
     if (const auto motivo = scriviFileIntero(destinazione.percorso, contenuto)) {
