@@ -7,6 +7,7 @@
 #include "document/genere.h"
 #include "document/misure_tronco.h"
 #include "document/pezzo.h"
+#include "formats/colonne_elenco.h"
 #include "formats/colonne_tronchi.h"
 #include "formats/delimited_text.h"
 
@@ -419,8 +420,12 @@ TabellaTronchi leggiFileTronchi(std::string_view bytes) {
 namespace {
 
 // The grid's captions, so that a copy pastes back.
-constexpr std::string_view IntestazioneCopia =
-    "Tronco n.\tLarghezza\tAltezza\tLunghezza\tMont.\tIsol.\tSpessore\tPeso\tIsolam.  mq\tDescrizione\n";
+std::string intestazioneCopia() {
+    std::string intestazione;
+    for (const IntestazioneColonna& colonna : ColonneElenco)
+        intestazione += (intestazione.empty() ? "" : "\t") + std::string(colonna.didascalia);
+    return intestazione;
+}
 
 std::string numero(const std::optional<double>& valore) { return valore ? numero(*valore) : std::string(); }
 
@@ -437,24 +442,15 @@ std::string copiaTronchi(const Computo& computo, const std::vector<int>& righe) 
     std::ranges::copy_if(righe, std::back_inserter(copiate), [&](int n) { return n >= 1 && n <= computo.NumTronchi; });
     // A copy of sections alone has no fittings' column.
     const bool conPezzi = std::ranges::any_of(copiate, [&](int n) { return pezzoDi(computo.Tronchi[n]) != nullptr; });
-    std::string copia(IntestazioneCopia);
-    if (conPezzi)
-        copia.insert(copia.size() - 1, "\tPezzo speciale");
+    std::string copia = intestazioneCopia() + (conPezzi ? "\tPezzo speciale\n" : "\n");
     for (int n : copiate) {
         const Tronco& t = computo.Tronchi[n];
-        // A fitting's largest mouth stands where a section's sizes do.
-        const bool rettangolare = eRettangolare(t) || (!eCircolare(t) && t.Larghezza.has_value());
         const Pezzo* pezzo = pezzoDi(t);
-        std::vector<std::string> celle = {numero(n),
-                                          rettangolare ? numero(t.Larghezza) : "Diametro",
-                                          numero(rettangolare ? t.Altezza : t.Diametro),
-                                          numero(t.Lunghezza),
-                                          testo(montaggioDi(t)),
-                                          testo(isolamentoDi(t)),
-                                          testo(t.Spessore),
-                                          numero(t.Peso),
-                                          numero(t.IsoInt),
-                                          testo(t.Descrizione)};
+        std::vector<std::string> celle;
+        for (std::size_t colonna = 0; colonna < ColonneElenco.size(); ++colonna) {
+            const CellaElenco cella = cellaElenco(n, t, static_cast<ColonnaElenco>(colonna));
+            celle.push_back(cella.numerica ? numero(cella.numero) : cella.testo);
+        }
         if (conPezzi)
             celle.push_back(pezzo ? std::string(descrizione(pezzo->tipo).nome) + ": " + testoMisure(*pezzo, ",")
                                   : std::string());

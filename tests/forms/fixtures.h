@@ -37,8 +37,8 @@ inline QByteArray contenutoFile(const QString& percorso) {
 // The grid's row of section n, its cells joined by tabs.
 inline QString testoRigaTronco(int n, const Tronco& tronco) {
     QStringList celle;
-    for (int colonna = 0; colonna < FormatoGrigliaTronchi.count(QLatin1Char('|')) + 1; ++colonna)
-        celle << testoCellaTronco(n, tronco, colonna);
+    for (std::size_t colonna = 0; colonna < ColonneElenco.size(); ++colonna)
+        celle << testoCellaTronco(n, tronco, static_cast<ColonnaElenco>(colonna));
     return celle.join(QLatin1Char('\t'));
 }
 

@@ -138,6 +138,9 @@ TEST_F(FinestraQuintavo, GridHasTheTenCaptionsOfItsFormat) {
     ASSERT_EQ(griglia()->model()->columnCount(), attese.size());
     for (int colonna = 0; colonna < attese.size(); ++colonna)
         EXPECT_EQ(griglia()->testo(0, colonna), attese[colonna]);
+    // The captions padded to the columns' widths.
+    EXPECT_EQ(formatoGrigliaTronchi(), "Tronco n.|Larghezza |Altezza   |Lunghezza|Mont. |Isol.   |Spessore|Peso       "
+                                       "|Isolam.  mq      |Descrizione          ");
 }
 
 TEST_F(FinestraQuintavo, SectionCommandsFollowTheNumberOfSections) {

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/main_window/modello_tronchi.h"
 
+#include "desktop/testi.h"
+#include "document/genere.h"
 #include "forms/documento/documento_computo.h"
 #include "forms/main_window/riga_tronco.h"
 
 #include <algorithm>
-#include <QLocale>
 
 namespace quintavo {
 
 ModelloTronchi::ModelloTronchi(const DocumentoComputo& documento, QObject* parent)
-    : QAbstractTableModel(parent), documento_(documento), didascalie_(FormatoGrigliaTronchi.split(QLatin1Char('|'))),
-      righe_(documento.computo().NumTronchi) {
+    : QAbstractTableModel(parent), documento_(documento), righe_(documento.computo().NumTronchi) {
     connect(&documento, &DocumentoComputo::righeSostituite, this, &ModelloTronchi::sostituisci);
     connect(&documento, &DocumentoComputo::computoSostituito, this, &ModelloTronchi::ricomincia);
 }
@@ -42,7 +42,7 @@ void ModelloTronchi::ricomincia() {
 int ModelloTronchi::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : righe_; }
 
 int ModelloTronchi::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(didascalie_.size());
+    return parent.isValid() ? 0 : static_cast<int>(ColonneElenco.size());
 }
 
 QVariant ModelloTronchi::data(const QModelIndex& index, int role) const {
@@ -52,21 +52,25 @@ QVariant ModelloTronchi::data(const QModelIndex& index, int role) const {
         return {};
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole && role != Qt::TextAlignmentRole)
         return {};
-    const QString campo = testoCellaTronco(n, c.Tronchi[n], index.column());
+    const auto colonna = static_cast<ColonnaElenco>(index.column());
+    const QString campo = testoCellaTronco(n, c.Tronchi[n], colonna);
     if (role == Qt::DisplayRole)
         return campo;
     // A text wider than its narrow column shows whole under the pointer, as a fitting's sizes.
     if (role == Qt::ToolTipRole)
         return campo.isEmpty() ? QVariant() : campo;
-    // Numbers stand to the right of their cells, words to the left.
-    bool numero = false;
-    QLocale().toDouble(campo, &numero);
+    // Numbers stand to the right of their cells, words to the left, and so do a fitting's kind and mouth.
+    const bool misuraPezzo =
+        pezzoDi(c.Tronchi[n]) && (colonna == ColonnaElenco::Larghezza || colonna == ColonnaElenco::Altezza);
+    const bool numero = !misuraPezzo && cellaElenco(n, c.Tronchi[n], colonna).numerica;
     return QVariant::fromValue(Qt::AlignVCenter | (numero ? Qt::AlignRight : Qt::AlignLeft));
 }
 
 QVariant ModelloTronchi::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-        return didascalie_.value(section).trimmed();
+        return section >= 0 && section < static_cast<int>(ColonneElenco.size())
+                   ? daTesto(ColonneElenco[static_cast<std::size_t>(section)].didascalia)
+                   : QVariant();
     return {};
 }
 

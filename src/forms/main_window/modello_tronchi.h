@@ -2,13 +2,12 @@
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QStringList>
 
 namespace quintavo {
 
 class DocumentoComputo;
 
-// The estimate's sections as the grid shows them, a row each, under the captions of FormatoGrigliaTronchi: each
+// The estimate's sections as the grid shows them, a row each, under the captions of the list's columns: each
 // cell's text is worked out when the grid asks for it, and the model follows the document's changes row by row.
 class ModelloTronchi : public QAbstractTableModel {
     Q_OBJECT
@@ -26,7 +25,6 @@ private:
     void ricomincia();
 
     const DocumentoComputo& documento_;
-    QStringList didascalie_;
     int righe_ = 0;
 };
 

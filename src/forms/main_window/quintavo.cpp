@@ -6,8 +6,8 @@
 #include "computation/preventivo.h"
 #include "desktop/cartelle.h"
 #include "desktop/dati_azienda_utente.h"
-#include "desktop/file_su_disco.h"
 #include "desktop/esportazione_excel.h"
+#include "desktop/file_su_disco.h"
 #include "desktop/testi.h"
 #include "document/genere.h"
 #include "formats/esportazione_csv.h"
@@ -302,7 +302,7 @@ void Quintavo::creaControlli() {
         connect(pulsante, &QPushButton::clicked, this, [this, azione = p.azione] { azione(*this); });
     }
 
-    griglia_ = new Grid(FormatoGrigliaTronchi, new ModelloTronchi(documento_, this), area);
+    griglia_ = new Grid(formatoGrigliaTronchi(), new ModelloTronchi(documento_, this), area);
     griglia_->setObjectName(QStringLiteral("Fg_Tronchi"));
     posiziona(griglia_, PosizioneGriglia);
 

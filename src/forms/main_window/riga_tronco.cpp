@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/main_window/riga_tronco.h"
 
+#include "desktop/testi.h"
 #include "document/genere.h"
 #include "forms/widgets/number_texts.h"
 
 #include <array>
+#include <QStringList>
 #include <utility>
 
 namespace quintavo {
@@ -30,37 +32,26 @@ std::pair<QString, QString> colonneMisurePezzo(const Tronco& t, const Pezzo& p) 
     return {nome, bocca};
 }
 
-// The width and height columns.
-std::pair<QString, QString> misure(const Tronco& t) {
-    if (const Pezzo* pezzo = pezzoDi(t))
-        return colonneMisurePezzo(t, *pezzo);
-    const bool rettangolare = eRettangolare(t);
-    return {rettangolare ? testoRegionale(t.Larghezza) : QStringLiteral("Diametro"),
-            testoRegionale(rettangolare ? t.Altezza : t.Diametro)};
-}
-
-QString codice(const std::optional<std::string>& campo) { return QString::fromStdString(testo(campo)); }
-
-using TestoCella = QString (*)(int n, const Tronco& t);
-
-constexpr TestoCella Celle[] = {
-    [](int n, const Tronco&) { return QString::number(n); },
-    [](int, const Tronco& t) { return misure(t).first; },
-    [](int, const Tronco& t) { return misure(t).second; },
-    [](int, const Tronco& t) { return testoRegionale(t.Lunghezza); },
-    [](int, const Tronco& t) { return codice(montaggioDi(t)); },
-    [](int, const Tronco& t) { return codice(isolamentoDi(t)); },
-    [](int, const Tronco& t) { return codice(t.Spessore); },
-    [](int, const Tronco& t) { return testoRegionale(t.Peso); },
-    [](int, const Tronco& t) { return testoRegionale(t.IsoInt); },
-    // On one line, whatever blanks it holds.
-    [](int, const Tronco& t) { return codice(t.Descrizione).simplified(); },
-};
-
 } // namespace
 
-QString testoCellaTronco(int n, const Tronco& tronco, int colonna) {
-    return colonna >= 0 && colonna < static_cast<int>(std::size(Celle)) ? Celle[colonna](n, tronco) : QString();
+QString formatoGrigliaTronchi() {
+    QStringList colonne;
+    for (const IntestazioneColonna& colonna : ColonneElenco)
+        colonne.push_back(daTesto(colonna.didascalia).leftJustified(colonna.caratteri));
+    return colonne.join(QLatin1Char('|'));
+}
+
+QString testoCellaTronco(int n, const Tronco& tronco, ColonnaElenco colonna) {
+    const Pezzo* pezzo = pezzoDi(tronco);
+    if (pezzo && colonna == ColonnaElenco::Larghezza)
+        return colonneMisurePezzo(tronco, *pezzo).first;
+    if (pezzo && colonna == ColonnaElenco::Altezza)
+        return colonneMisurePezzo(tronco, *pezzo).second;
+    const CellaElenco cella = cellaElenco(n, tronco, colonna);
+    if (cella.numerica)
+        return testoRegionale(cella.numero);
+    // On one line, whatever blanks it holds.
+    return daTesto(cella.testo).simplified();
 }
 
 } // namespace quintavo

@@ -2,19 +2,18 @@
 #pragma once
 
 #include "document/computo.h"
+#include "formats/colonne_elenco.h"
 
 #include <QString>
 
 namespace quintavo {
 
-// The captions and widths of the section grid's columns.
-inline const QString FormatoGrigliaTronchi =
-    QStringLiteral("Tronco n.|Larghezza |Altezza   |Lunghezza|Mont. |Isol.   |Spessore|Peso       |Isolam.  mq      "
-                   "|Descrizione          ");
+// The captions and widths of the section grid's columns, the captions padded to their widths: "Tronco n.|Larghezza
+// |...".
+QString formatoGrigliaTronchi();
 
-// The text of section n in a column of the grid, in the order of the captions: its number, its nine fields, the
-// description last. A circular section shows the word "Diametro" in the width column and its diameter in the height
-// column.
-QString testoCellaTronco(int n, const Tronco& tronco, int colonna);
+// The text of section n in a column of the grid, as the list's columns give it: numbers in the regional form, the
+// description on one line. A fitting shows its kind and its largest mouth in the width and height columns.
+QString testoCellaTronco(int n, const Tronco& tronco, ColonnaElenco colonna);
 
 } // namespace quintavo
