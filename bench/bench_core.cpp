@@ -2,6 +2,7 @@
 #include "computation/elabora.h"
 #include "computation/pezzi_speciali.h"
 #include "computation/preventivo.h"
+#include "core/pezzi_esempio.h"
 #include "document/computo.h"
 #include "parameters/parameter_file.h"
 
@@ -54,61 +55,10 @@ BENCHMARK(BM_Elabora666)->Unit(benchmark::kMicrosecond);
 
 // The same estimate with every third row a fitting, every kind in turn.
 void BM_Elabora666ConPezzi(benchmark::State& state) {
-    using enum TipoPezzo;
-    const Pezzo pezzi[] = {
-        {.tipo = CurvaRettangolare, .W = 500, .H = 300, .Ri = 100, .montaggio = "B", .isolamento = "S"},
-        {.tipo = CurvaCircolare, .D = 300, .Rc = 300, .segmenti = 5, .montaggio = "F", .isolamento = "N"},
-        {.tipo = RiduzioneRettangolare,
-         .W = 800,
-         .H = 400,
-         .w = 400,
-         .h = 300,
-         .L = 400,
-         .montaggio = "F",
-         .isolamento = "S"},
-        {.tipo = RiduzioneCircolare, .D = 400, .d = 250, .L = 300, .montaggio = "N", .isolamento = "S"},
-        {.tipo = RaccordoQuadroTondo, .W = 600, .H = 300, .d = 500, .L = 400, .montaggio = "B", .isolamento = "S"},
-        {.tipo = Salto,
-         .W = 400,
-         .H = 300,
-         .L = 400,
-         .e = 150,
-         .direzione = Direzione::Altezza,
-         .montaggio = "B",
-         .isolamento = "S"},
-        {.tipo = StaccoRettangolare,
-         .W = 600,
-         .H = 400,
-         .w = 300,
-         .h = 200,
-         .m = 100,
-         .montaggio = "B",
-         .isolamento = "N"},
-        {.tipo = StaccoCircolare, .D = 500, .d = 300, .m = 100, .montaggio = "N", .isolamento = "S"},
-        {.tipo = BragaRettangolare,
-         .W = 500,
-         .H = 400,
-         .w = 300,
-         .h = 200,
-         .L = 600,
-         .m = 150,
-         .montaggio = "F",
-         .isolamento = "N"},
-        {.tipo = BragaCircolare,
-         .D = 400,
-         .d = 250,
-         .L = 500,
-         .m = 100,
-         .quantita = 2,
-         .montaggio = "N",
-         .isolamento = "S"},
-        {.tipo = TappoRettangolare, .W = 300, .H = 200, .s = 50, .montaggio = "B", .isolamento = "N"},
-        {.tipo = TappoCircolare, .D = 400, .s = 50, .montaggio = "N", .isolamento = "S"},
-    };
     const Costanti costanti = costantiDiFabbrica();
     auto c = computoMisto();
     for (int n = 3; n <= MassimoTronchi; n += 3)
-        impostaPezzo(c->Tronchi[n], pezzi[(n / 3) % std::size(pezzi)]);
+        impostaPezzo(c->Tronchi[n], pezzi_esempio::UnoPerTipo[(n / 3) % pezzi_esempio::UnoPerTipo.size()]);
     for (auto _ : state) {
         c->Indice = 1;
         benchmark::DoNotOptimize(Elabora(*c, costanti));

@@ -4,6 +4,7 @@
 #include "computation/pezzi_speciali.h"
 #include "fixtures.h"
 #include "parameters/parameter_file.h"
+#include "pezzi_esempio.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,61 +18,6 @@ namespace quintavo {
 namespace {
 
 using test::costantiEsempio;
-
-// The worked fittings: every kind, two of the transition, two of the round elbow and of the rectangular reducer.
-namespace pezzi_esempio {
-using enum TipoPezzo;
-const Pezzo curvaR{.tipo = CurvaRettangolare, .W = 500, .H = 300, .Ri = 100, .montaggio = "B", .isolamento = "S"};
-const Pezzo curvaC{.tipo = CurvaCircolare, .D = 400, .Rc = 400, .montaggio = "N", .isolamento = "S"};
-const Pezzo curvaSegmenti{
-    .tipo = CurvaCircolare, .D = 300, .Rc = 300, .segmenti = 5, .montaggio = "F", .isolamento = "N"};
-const Pezzo riduzioneR{.tipo = RiduzioneRettangolare,
-                       .W = 800,
-                       .H = 400,
-                       .w = 400,
-                       .h = 300,
-                       .L = 400,
-                       .montaggio = "F",
-                       .isolamento = "S"};
-const Pezzo riduzionePiana{.tipo = RiduzioneRettangolare,
-                           .W = 600,
-                           .H = 400,
-                           .w = 400,
-                           .h = 200,
-                           .L = 300,
-                           .direzione = Direzione::Altezza,
-                           .montaggio = "B",
-                           .isolamento = "N"};
-const Pezzo riduzioneC{.tipo = RiduzioneCircolare, .D = 400, .d = 250, .L = 300, .montaggio = "N", .isolamento = "S"};
-const Pezzo raccordo{
-    .tipo = RaccordoQuadroTondo, .W = 600, .H = 300, .d = 500, .L = 400, .montaggio = "B", .isolamento = "S"};
-const Pezzo raccordoFlange{
-    .tipo = RaccordoQuadroTondo, .W = 600, .H = 300, .d = 400, .L = 400, .montaggio = "F", .isolamento = "N"};
-const Pezzo salto{.tipo = Salto,
-                  .W = 400,
-                  .H = 300,
-                  .L = 400,
-                  .e = 150,
-                  .direzione = Direzione::Altezza,
-                  .montaggio = "B",
-                  .isolamento = "S"};
-const Pezzo staccoR{
-    .tipo = StaccoRettangolare, .W = 600, .H = 400, .w = 300, .h = 200, .m = 100, .montaggio = "B", .isolamento = "N"};
-const Pezzo staccoC{.tipo = StaccoCircolare, .D = 500, .d = 300, .m = 100, .montaggio = "N", .isolamento = "S"};
-const Pezzo bragaR{.tipo = BragaRettangolare,
-                   .W = 500,
-                   .H = 400,
-                   .w = 300,
-                   .h = 200,
-                   .L = 600,
-                   .m = 150,
-                   .montaggio = "F",
-                   .isolamento = "N"};
-const Pezzo bragaC{
-    .tipo = BragaCircolare, .D = 400, .d = 250, .L = 500, .m = 100, .quantita = 2, .montaggio = "N", .isolamento = "S"};
-const Pezzo tappoR{.tipo = TappoRettangolare, .W = 300, .H = 200, .s = 50, .montaggio = "B", .isolamento = "N"};
-const Pezzo tappoC{.tipo = TappoCircolare, .D = 400, .s = 50, .montaggio = "N", .isolamento = "S"};
-} // namespace pezzi_esempio
 
 template <class Modifica> Pezzo cambiato(Pezzo p, Modifica modifica) {
     modifica(p);
