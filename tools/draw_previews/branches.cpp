@@ -9,7 +9,7 @@ namespace quintavo::previews {
 namespace {
 
 // The duct lies along x with the branch standing on the middle of its top, w across the duct and h along it.
-constexpr float collar = 14;
+constexpr float teeCollar = 14;
 constexpr float teeLength = 110;       // L
 constexpr float ductBeyondBranch = 50; // of the paler duct a stacco stands on, on either side
 
@@ -29,7 +29,7 @@ struct Sizes {
 Sizes sizesOf(const Branch& branch) { return branch.round ? Sizes{44, 44, 28, 28, 16} : Sizes{50, 36, 30, 40, 18}; }
 
 float ductLength(const Branch& branch) {
-    return branch.tee ? 2 * collar + teeLength : 2 * ductBeyondBranch + sizesOf(branch).along;
+    return branch.tee ? 2 * teeCollar + teeLength : 2 * ductBeyondBranch + sizesOf(branch).along;
 }
 
 Ring ductRing(const Branch& branch, float x) {
@@ -47,8 +47,8 @@ Solid duct(const Branch& branch) {
         return solid;
     }
     Solid solid(metal);
-    const Ring firstSeam = ductRing(branch, collar);
-    const Ring secondSeam = ductRing(branch, end - collar);
+    const Ring firstSeam = ductRing(branch, teeCollar);
+    const Ring secondSeam = ductRing(branch, end - teeCollar);
     solid.addLoft({ductRing(branch, 0), firstSeam, secondSeam, ductRing(branch, end)});
     solid.addSeam(firstSeam);
     solid.addSeam(secondSeam);
@@ -77,7 +77,7 @@ Solid branchSolid(const Branch& branch) {
     const float seamHeight = s.ductUp / 2 + s.height;
     const Ring seam = branchRing(branch, seamHeight);
     Solid solid(metal);
-    solid.addLoft({footRing(branch), seam, branchRing(branch, seamHeight + collar)});
+    solid.addLoft({footRing(branch), seam, branchRing(branch, seamHeight + teeCollar)});
     solid.addSeam(seam);
     return solid;
 }
@@ -98,7 +98,7 @@ void markDuct(QPainter& marks, const Branch& branch) {
     }
     if (!branch.tee)
         return;
-    const QVector3D seam = lowest + alongX * collar;
+    const QVector3D seam = lowest + alongX * teeCollar;
     drawDimensionMark(marks, modelMark(lowest, seam, towardsBottom, 10, "a"));
     drawDimensionMark(marks, modelMark(seam, seam + alongX * teeLength, towardsBottom, 10, "L"));
 }
@@ -111,7 +111,7 @@ void markBranch(QPainter& marks, const Branch& branch) {
     const float halfAcross = s.across / 2;
     const float foot = s.ductUp / 2;
     const float seam = foot + s.height;
-    const float end = seam + collar;
+    const float end = seam + teeCollar;
     if (branch.round) {
         // Over the open end; seen aslant, its rim bulges out past the left end of the diameter.
         drawDimensionMark(marks, modelMark({left, end, 0}, {right, end, 0}, towardsTop, 0.4 * halfAcross + 8, "d",

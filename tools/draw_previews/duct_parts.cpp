@@ -13,12 +13,6 @@ constexpr int shadingStrips = 18;
 // The visible half of a cylinder faces the direction in which the axis recedes (up and to the right).
 const double facing = qAtan2(2.0, 3.0);
 
-QColor blend(const QColor& from, const QColor& to, double share) {
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
-                            from.greenF() + (to.greenF() - from.greenF()) * share,
-                            from.blueF() + (to.blueF() - from.blueF()) * share);
-}
-
 // Light falls from the upper left: a surface facing that way gets the light colour.
 QColor litColour(double normalAngle, const QColor& light, const QColor& dark) {
     return blend(dark, light, (1 + qCos(normalAngle - 3 * M_PI / 4)) / 2);
@@ -48,6 +42,12 @@ void drawStrips(QPainter& painter, const Oblique& view, double radius, double z0
 }
 
 } // namespace
+
+QColor blend(const QColor& from, const QColor& to, double share) {
+    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
+                            from.greenF() + (to.greenF() - from.greenF()) * share,
+                            from.blueF() + (to.blueF() - from.blueF()) * share);
+}
 
 QImage emptyDuctPicture() {
     QImage picture(pictureWidth, pictureHeight, QImage::Format_ARGB32_Premultiplied);

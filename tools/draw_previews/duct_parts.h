@@ -28,6 +28,9 @@ inline const QColor liningInside{0, 128, 255};
 } // namespace shade
 
 // A transparent picture to draw a duct on, and the painter set up for it.
+// The colour share of the way from one colour to the other.
+QColor blend(const QColor& from, const QColor& to, double share);
+
 QImage emptyDuctPicture();
 void preparePainter(QPainter& painter);
 

@@ -15,7 +15,7 @@ namespace {
 constexpr double firstAngle = -90;
 constexpr double bend = 90;
 constexpr int smoothSteps = 30;
-constexpr double collar = 14;
+constexpr double elbowCollar = 14;
 
 // A cross-section with its centre at centre; on a mitre it is stretched along the radial direction.
 using Section = std::function<Ring(const QVector3D& centre, const QVector3D& radial, double stretch)>;
@@ -61,8 +61,8 @@ std::vector<QVector3D> axisPoints(const Elbow& elbow) {
     std::vector<QVector3D> points;
     for (const Station& station : stations(elbow))
         points.push_back(radialAt(station.angle) * (elbow.axisRadius * station.stretch));
-    points.insert(points.begin(), points.front() - tangentAt(firstAngle) * collar);
-    points.push_back(points.back() + tangentAt(firstAngle + bend) * collar);
+    points.insert(points.begin(), points.front() - tangentAt(firstAngle) * elbowCollar);
+    points.push_back(points.back() + tangentAt(firstAngle + bend) * elbowCollar);
     return points;
 }
 
@@ -75,8 +75,8 @@ Solid elbowSolid(const Elbow& elbow) {
     Solid solid(metal);
     solid.addSeam(rings.front());
     solid.addSeam(rings.back());
-    rings.insert(rings.begin(), moved(rings.front(), -tangentAt(firstAngle) * collar));
-    rings.push_back(moved(rings.back(), tangentAt(firstAngle + bend) * collar));
+    rings.insert(rings.begin(), moved(rings.front(), -tangentAt(firstAngle) * elbowCollar));
+    rings.push_back(moved(rings.back(), tangentAt(firstAngle + bend) * elbowCollar));
     solid.addLoft(rings);
     return solid;
 }
@@ -101,7 +101,7 @@ void drawBendMarks(QPainter& marks, float z, double radius, double labelAt, cons
 
 // The collar up the inner side of the second mouth, from the end of the bend.
 void markCollar(QPainter& marks, const QVector3D& bendEnd, double gap) {
-    drawDimensionMark(marks, modelMark(bendEnd, bendEnd + alongY * collar, towardsLeft, gap + 6, "a", gap, gap));
+    drawDimensionMark(marks, modelMark(bendEnd, bendEnd + alongY * elbowCollar, towardsLeft, gap + 6, "a", gap, gap));
 }
 
 } // namespace
@@ -116,7 +116,7 @@ void rectangularElbow(QPainter& sheet, QPainter& marks) {
     elbowSolid(elbow).draw(sheet, fittingView);
 
     const float nearSide = -height / 2;
-    const QVector3D mouthTop(-collar, -innerRadius, nearSide);
+    const QVector3D mouthTop(-elbowCollar, -innerRadius, nearSide);
     drawDimensionMark(marks, modelMark(mouthTop, mouthTop - alongY * width, towardsLeft, 10, "W"));
     drawDimensionMark(marks, modelMark(mouthTop, mouthTop + alongZ * height, -acrossAxis, 8, "H"));
     markCollar(marks, {innerRadius, 0, nearSide}, fittingMarkGap);
@@ -138,7 +138,7 @@ void roundElbow(QPainter& sheet, QPainter& marks) {
 
     // Seen aslant, the rim of the first mouth bulges out past the lower end of its diameter, and the second
     // collar's outline lies a little out of its inner side.
-    const QVector3D mouthBottom(-collar, -axisRadius - radius, 0);
+    const QVector3D mouthBottom(-elbowCollar, -axisRadius - radius, 0);
     drawDimensionMark(marks, modelMark(mouthBottom, mouthBottom + alongY * (2 * radius), towardsLeft, 0.6 * radius + 8,
                                        "D", 0.45 * radius + 3));
     markCollar(marks, {axisRadius - radius, 0, 0}, 0.2 * radius + 3);

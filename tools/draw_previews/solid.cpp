@@ -45,11 +45,8 @@ QVector3D normalOf(const Ring& polygon) {
     return normal.normalized();
 }
 
-QColor blend(const QColor& from, const QColor& to, double share) {
-    share = qRound(qBound(0.0, share, 1.0) * shadeSteps) / double(shadeSteps);
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * share,
-                            from.greenF() + (to.greenF() - from.greenF()) * share,
-                            from.blueF() + (to.blueF() - from.blueF()) * share);
+QColor steppedBlend(const QColor& from, const QColor& to, double share) {
+    return blend(from, to, qRound(qBound(0.0, share, 1.0) * shadeSteps) / double(shadeSteps));
 }
 
 // As on the sections: light from the upper left, so tops are light, right sides dark and fronts between.
@@ -142,8 +139,9 @@ void Solid::draw(QPainter& painter, const Projection& projection) const {
         QPolygonF outline;
         for (const QVector3D& p : face.points)
             outline << projection.at(p);
-        painter.setBrush(facesViewer(face.normal) ? blend(material_.dark, material_.light, lightOn(face.normal))
-                                                  : blend(shade::innerSide, shade::innerBottom, lightOn(-face.normal)));
+        painter.setBrush(facesViewer(face.normal)
+                             ? steppedBlend(material_.dark, material_.light, lightOn(face.normal))
+                             : steppedBlend(shade::innerSide, shade::innerBottom, lightOn(-face.normal)));
         painter.drawPolygon(outline);
         shownPainter.setBrush(QColor::fromRgb(QRgb(0xff000000 | (i + 1))));
         shownPainter.drawPolygon(outline);

@@ -10,9 +10,9 @@ namespace {
 
 // The straight fittings lie along x, the first mouth at the left: their length and the heights of their mouths
 // show at true size, and the widths recede.
-constexpr float collar = 16;
+constexpr float straightCollar = 16;
 constexpr float length = 64;
-constexpr float secondEnd = 2 * collar + length;
+constexpr float secondEnd = 2 * straightCollar + length;
 
 // A mouth's outline across the axis: W across (along z) and H up, or a circle.
 struct Mouth {
@@ -53,15 +53,15 @@ void addTransitionBody(Solid& solid, const Ring& rectangle, const Mouth& round, 
 }
 
 Solid straightFitting(const Mouth& first, const Mouth& second) {
-    const Ring firstSeam = mouthRing(first, collar);
-    const Ring secondSeam = mouthRing(second, collar + length);
+    const Ring firstSeam = mouthRing(first, straightCollar);
+    const Ring secondSeam = mouthRing(second, straightCollar + length);
     Solid solid(metal);
     solid.addLoft({mouthRing(first, 0), firstSeam});
     solid.addLoft({secondSeam, mouthRing(second, secondEnd)});
     if (first.round == second.round)
         solid.addLoft({firstSeam, secondSeam});
     else
-        addTransitionBody(solid, firstSeam, second, collar + length);
+        addTransitionBody(solid, firstSeam, second, straightCollar + length);
     solid.addSeam(firstSeam);
     solid.addSeam(secondSeam);
     return solid;
@@ -105,9 +105,9 @@ void markSecondMouth(QPainter& marks, const Mouth& mouth, const QString& acrossL
 
 // The collar and the length in one row under the fitting.
 void markLengths(QPainter& marks, const Mouth& first, const Mouth& second) {
-    const QVector3D seam = nearBottom(first, collar);
+    const QVector3D seam = nearBottom(first, straightCollar);
     drawDimensionMark(marks, modelMark(nearBottom(first, 0), seam, towardsBottom, 10, "a"));
-    drawDimensionMark(marks, modelMark(seam, nearBottom(second, collar + length), towardsBottom, 10, "L"));
+    drawDimensionMark(marks, modelMark(seam, nearBottom(second, straightCollar + length), towardsBottom, 10, "L"));
 }
 
 } // namespace
@@ -147,7 +147,7 @@ void offset(QPainter& sheet, QPainter& marks) {
     markLengths(marks, first, second);
 
     // e from the first mouth's bottom, carried along under the fitting, to the second's, beyond its open end.
-    const QVector3D from = nearBottom(first, collar);
+    const QVector3D from = nearBottom(first, straightCollar);
     const QVector3D to = nearBottom(second, secondEnd);
     const double beyond = fittingView.at(to + alongZ * second.across).x() + 8 - fittingView.at(from).x();
     drawDimensionMark(marks, modelMark(from, to, towardsRight, beyond, "e"));
