@@ -132,30 +132,27 @@ std::optional<std::int64_t> prezzoMedio(std::int64_t lamiera, std::optional<std:
 // The sheet's lines of each class, and the fittings', as the chosen way of showing them asks.
 void righeLamiera(Righe& righe, const Computo& computo, const Prezzi& prezzi, RigheLamiera come) {
     const std::int64_t sfrido = computo.Preventivo.Sfrido;
-    const std::vector<RigaRiepilogo> tronchi = riepilogoSpessori(computo, RigheRiepilogo::Tronchi).righe;
-    const std::vector<RigaRiepilogo> pezzi = riepilogoSpessori(computo, RigheRiepilogo::Pezzi).righe;
+    const std::vector<PesiSpessore> pesi = pesiPerSpessore(computo);
     if (come != RigheLamiera::PezziNellaLamiera) {
         const bool percentuali = come == RigheLamiera::Percentuali;
         const auto voce = [&](std::string testo) {
             return percentuali ? voceConSfrido(std::move(testo), sfrido) : testo;
         };
-        for (const RigaRiepilogo& spessore : tronchi)
-            righe.aggiungiDecimi(voce(voceLamiera(spessore.spessore)), righe.decimi(spessore.peso, sfrido), Chilogrammi,
-                                 prezzoLamiera(prezzi, spessore.spessore));
-        for (const RigaRiepilogo& spessore : pezzi)
-            righe.aggiungiDecimi(voce(vocePezzi(prezzi, spessore.spessore, percentuali)),
-                                 righe.decimi(spessore.peso, sfrido), Chilogrammi,
-                                 prezzoPezzi(prezzi, spessore.spessore));
+        for (const PesiSpessore& spessore : pesi)
+            if (spessore.righeTronchi > 0)
+                righe.aggiungiDecimi(voce(voceLamiera(spessore.spessore)), righe.decimi(spessore.tronchi, sfrido),
+                                     Chilogrammi, prezzoLamiera(prezzi, spessore.spessore));
+        for (const PesiSpessore& spessore : pesi)
+            if (spessore.righePezzi > 0)
+                righe.aggiungiDecimi(voce(vocePezzi(prezzi, spessore.spessore, percentuali)),
+                                     righe.decimi(spessore.pezzi, sfrido), Chilogrammi,
+                                     prezzoPezzi(prezzi, spessore.spessore));
         return;
     }
     // Each class of either, in the order of the classes.
-    const auto pesoDi = [](const std::vector<RigaRiepilogo>& righe, const std::string& spessore) {
-        const auto riga = std::ranges::find(righe, spessore, &RigaRiepilogo::spessore);
-        return riga == righe.end() ? 0.0 : riga->peso;
-    };
-    for (const RigaRiepilogo& spessore : riepilogoSpessori(computo).righe) {
-        const auto lamiera = righe.decimi(pesoDi(tronchi, spessore.spessore), sfrido);
-        const auto diPezzi = righe.decimi(pesoDi(pezzi, spessore.spessore), sfrido);
+    for (const PesiSpessore& spessore : pesi) {
+        const auto lamiera = righe.decimi(spessore.tronchi, sfrido);
+        const auto diPezzi = righe.decimi(spessore.pezzi, sfrido);
         if (!lamiera || !diPezzi)
             continue;
         righe.aggiungiDecimi(voceLamiera(spessore.spessore), *lamiera + *diPezzi, Chilogrammi,

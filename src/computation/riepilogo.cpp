@@ -26,6 +26,15 @@ int posizione(const Tronco& tronco) {
     return PosizioneAltri;
 }
 
+// The label of a summary's row by its position.
+std::string_view etichetta(int posizione) {
+    if (posizione == PosizioneAltri)
+        return AltriSpessori;
+    if (posizione == PosizioneSenzaSpessore)
+        return SenzaSpessore;
+    return ClassiSpessore[posizione].etichetta;
+}
+
 // A row as it adds up, its sums kept as decimals, as the estimate's totals are. A fitting's axis is no length of
 // duct; a fitting's row whose shape a file left out counts no pieces, as in the list by kind.
 struct Somme {
@@ -57,6 +66,33 @@ struct Somme {
 
 } // namespace
 
+std::vector<PesiSpessore> pesiPerSpessore(const Computo& computo) {
+    struct Pesi {
+        int righeTronchi = 0, righePezzi = 0;
+        SommaDecimale tronchi, pezzi;
+    };
+    std::array<Pesi, NumeroClassi + 2> righe;
+    for (int n = 1; n <= computo.NumTronchi; ++n) {
+        const Tronco& tronco = computo.Tronchi[n];
+        Pesi& riga = righe[posizione(tronco)];
+        if (ePezzo(tronco)) {
+            ++riga.righePezzi;
+            riga.pezzi.aggiungi(valore(tronco.Peso));
+        } else {
+            ++riga.righeTronchi;
+            riga.tronchi.aggiungi(valore(tronco.Peso));
+        }
+    }
+    std::vector<PesiSpessore> pesi;
+    for (int k = 0; k < NumeroClassi + 2; ++k) {
+        const Pesi& riga = righe[k];
+        if (riga.righeTronchi + riga.righePezzi > 0)
+            pesi.push_back({std::string(etichetta(k)), riga.righeTronchi, riga.righePezzi, riga.tronchi.valore(),
+                            riga.pezzi.valore()});
+    }
+    return pesi;
+}
+
 std::vector<RigaPezzi> riepilogoPezzi(const Computo& computo) {
     std::array<RigaPezzi, TipiPezzo.size()> righe;
     std::array<SommaDecimale, TipiPezzo.size()> pesi, aree;
@@ -84,10 +120,8 @@ std::vector<RigaPezzi> riepilogoPezzi(const Computo& computo) {
 
 RiepilogoSpessori riepilogoSpessori(const Computo& computo, RigheRiepilogo quali) {
     std::array<Somme, NumeroClassi + 2> righe;
-    for (int k = 0; k < NumeroClassi; ++k)
-        righe[k].riga.spessore = ClassiSpessore[k].etichetta;
-    righe[PosizioneAltri].riga.spessore = AltriSpessori;
-    righe[PosizioneSenzaSpessore].riga.spessore = SenzaSpessore;
+    for (int k = 0; k < NumeroClassi + 2; ++k)
+        righe[k].riga.spessore = etichetta(k);
 
     Somme totale;
     totale.riga.spessore = "Totale";

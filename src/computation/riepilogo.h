@@ -43,6 +43,18 @@ enum class RigheRiepilogo { Tutte, Tronchi, Pezzi };
 
 RiepilogoSpessori riepilogoSpessori(const Computo& computo, RigheRiepilogo quali = RigheRiepilogo::Tutte);
 
+// What the quote takes of the thickness summary: for each of its rows, in its order, the sections' weight and the
+// fittings' weight, each summed as riepilogoSpessori sums it, with how many rows of each there are. One pass over the
+// rows, without the lengths and the areas.
+struct PesiSpessore {
+    std::string spessore;
+    int righeTronchi = 0;
+    int righePezzi = 0;
+    double tronchi = 0; // kg
+    double pezzi = 0;   // kg
+};
+std::vector<PesiSpessore> pesiPerSpessore(const Computo& computo);
+
 // What the fittings of one kind add up to: how many pieces (a row of many counts them all), their weight and their
 // inner insulation.
 struct RigaPezzi {

@@ -4,6 +4,7 @@
 #include "computation/riepilogo.h"
 #include "fixtures.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
@@ -36,6 +37,27 @@ void expectRighe(const std::vector<RigaRiepilogo>& attese, const std::vector<Rig
     ASSERT_EQ(righe.size(), attese.size());
     for (std::size_t i = 0; i < righe.size(); ++i)
         expectRiga(attese[i], righe[i]);
+}
+
+// The quote's weights, summed in one pass, are the summary's of the sections and of the fittings, row by row.
+void expectPesiDelRiepilogo(const Computo& c) {
+    const std::vector<RigaRiepilogo> tutte = riepilogoSpessori(c).righe;
+    const std::vector<RigaRiepilogo> tronchi = riepilogoSpessori(c, RigheRiepilogo::Tronchi).righe;
+    const std::vector<RigaRiepilogo> pezzi = riepilogoSpessori(c, RigheRiepilogo::Pezzi).righe;
+    const std::vector<PesiSpessore> pesi = pesiPerSpessore(c);
+    ASSERT_EQ(pesi.size(), tutte.size());
+    const auto riga = [](const std::vector<RigaRiepilogo>& righe, const std::string& spessore) {
+        const auto trovata = std::ranges::find(righe, spessore, &RigaRiepilogo::spessore);
+        return trovata == righe.end() ? RigaRiepilogo{} : *trovata;
+    };
+    for (std::size_t i = 0; i < pesi.size(); ++i) {
+        const std::string& spessore = tutte[i].spessore;
+        EXPECT_EQ(pesi[i].spessore, spessore);
+        EXPECT_EQ(pesi[i].tronchi, riga(tronchi, spessore).peso) << spessore;
+        EXPECT_EQ(pesi[i].pezzi, riga(pezzi, spessore).peso) << spessore;
+        EXPECT_EQ(pesi[i].righeTronchi > 0, riga(tronchi, spessore).spessore == spessore) << spessore;
+        EXPECT_EQ(pesi[i].righePezzi > 0, riga(pezzi, spessore).spessore == spessore) << spessore;
+    }
 }
 
 // The worked examples of the computation, in an order that is not the order of their classes.
@@ -88,6 +110,7 @@ TEST(RiepilogoSpessori, SectionsWithoutAClassHaveTheirOwnRowsAfterTheClasses) {
     expectRighe({{"8/10", 1, 0, 3.0, 50.4, 4.8, 4.9}, {"altri", 1, 0, 1.0, 5.5, 0, 0}, {"nessuno", 2, 0, 4.0, 0, 0, 0}},
                 r.righe);
     expectRiga({"Totale", 4, 0, 8.0, 55.9, 4.8, 4.9}, r.totale);
+    expectPesiDelRiepilogo(*c);
     EXPECT_EQ(r.totale.peso, c->Totale);
     EXPECT_EQ(r.totale.isoInt, c->TotaleIsolamento);
     EXPECT_EQ(r.totale.isoExt, c->TotaleIsoExt);
@@ -142,6 +165,7 @@ TEST(RiepilogoSpessori, FittingsCountAsPiecesAndAddNoLength) {
     const RiepilogoSpessori r = riepilogoSpessori(*c);
     expectRighe({{"6/10", 0, 3, 0, tappo + 3.0, 0, 0}, {"8/10", 2, 8, 5.0, 50.4 + curve + 16, 7.3, 7.6}}, r.righe);
     expectRiga({"Totale", 2, 11, 5.0, c->Totale, 7.3, 7.6}, r.totale);
+    expectPesiDelRiepilogo(*c);
     const std::vector<RigaPezzi> tipi = riepilogoPezzi(*c);
     ASSERT_EQ(tipi.size(), 2u);
     EXPECT_EQ(tipi[0].pezzi + tipi[1].pezzi, r.totale.pezzi);
