@@ -5,6 +5,7 @@
 #include "fixtures.h"
 #include "formats/file_computo.h"
 #include "operations/operazioni.h"
+#include "pezzi_esempio.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -241,18 +242,8 @@ TEST_F(EstimateFile, DescriptionsReadBackAndADamagedRecordFailsTheOpen) {
 // Fittings take rows like sections, their whole shape in a record each after the descriptions. The file reads back
 // to the same rows; without those records, as a reader that knows only sections sees it, it shows the same totals.
 TEST_F(EstimateFile, FittingsReadBackAndWithoutTheirRecordsKeepTheTotals) {
-    const Pezzo curva{
-        .tipo = TipoPezzo::CurvaRettangolare, .W = 500, .H = 300, .Ri = 100, .montaggio = "B", .isolamento = "S"};
-    const Pezzo braga{.tipo = TipoPezzo::BragaCircolare,
-                      .D = 400,
-                      .d = 250,
-                      .L = 500,
-                      .m = 100,
-                      .quantita = 2,
-                      .montaggio = "N",
-                      .isolamento = "S"};
-    impostaPezzo(c->Tronchi[2], curva);
-    impostaPezzo(c->Tronchi[4], braga);
+    impostaPezzo(c->Tronchi[2], pezzi_esempio::curvaR);
+    impostaPezzo(c->Tronchi[4], pezzi_esempio::bragaC);
     c->NumTronchi = 4;
     c->Indice = 1;
     ASSERT_TRUE(Elabora(*c, costanti).ok());
