@@ -48,6 +48,9 @@ std::string euroText(std::int64_t cents);
 class SommaDecimale {
 public:
     void aggiungi(double valore) {
+        // Rows without insulation, or not computed, add nothing.
+        if (valore == 0)
+            return;
         binaria_ += valore;
         std::int64_t scalato = 0;
         if (exactlyScaled(valore, 4, scalato))

@@ -110,12 +110,13 @@ void cancellaRisultati(Tronco& tronco) {
 }
 
 std::optional<std::string> calcolaRigaPezzo(Tronco& tronco, const Pezzo& pezzo, const RegoleLamiera& regole) {
-    RisultatoPezzo r = calcolaPezzo(pezzo, regole);
+    const RisultatoPezzo r = calcolaPezzo(pezzo, regole);
     if (r.problema) {
         cancellaRisultati(tronco);
         return r.problema;
     }
-    tronco.Spessore = std::move(r.spessore);
+    if (tronco.Spessore != r.spessore)
+        tronco.Spessore = std::string(r.spessore);
     tronco.Peso = r.peso;
     tronco.IsoInt = r.isoInt;
     tronco.IsoExt = r.isoExt;
@@ -160,8 +161,8 @@ std::optional<std::string> calcolaTronco(Tronco& tronco, const RegoleLamiera& re
         problema = circolare(tronco, regole, r);
         break;
     case Genere::PezzoSpeciale:
-        if (const Pezzo* pezzo = pezzoDi(tronco))
-            return calcolaRigaPezzo(tronco, *pezzo, regole);
+        if (tronco.PezzoSpeciale)
+            return calcolaRigaPezzo(tronco, *tronco.PezzoSpeciale, regole);
         return std::nullopt;
     case Genere::Sconosciuto:
         return std::nullopt;

@@ -7,6 +7,7 @@
 #include "document/misure_tronco.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <utility>
@@ -120,25 +121,52 @@ double areaTrapezi(double W, double H, double w, double h, double L, double ex, 
            (H + h) / 2 * (falda(ex + (W - w) / 2) + falda(ex - (W - w) / 2));
 }
 
-// Adaptive Simpson's rule; a value that is not a number ends the refinement instead of running it to the bottom.
-template <class F>
-double simpson(const F& f, double a, double b, double fa, double fm, double fb, double intero, double tolleranza,
-               int profondita) {
-    const double m = (a + b) / 2;
-    const double flm = f((a + m) / 2), frm = f((m + b) / 2);
-    const double sinistra = (m - a) / 6 * (fa + 4 * flm + fm);
-    const double destra = (b - m) / 6 * (fm + 4 * frm + fb);
-    const double scarto = sinistra + destra - intero;
-    if (profondita == 0 || !(std::fabs(scarto) > 15 * tolleranza))
-        return sinistra + destra + scarto / 15;
-    return simpson(f, a, m, fa, flm, fm, sinistra, tolleranza / 2, profondita - 1) +
-           simpson(f, m, b, fm, frm, fb, destra, tolleranza / 2, profondita - 1);
+// The 15-point Kronrod rule on [-1, 1] and the 7-point Gauss rule inside it, which shares its odd nodes: the
+// difference of the two bounds the error of the first. Nodes from the outside in, the centre last.
+constexpr std::array<double, 8> NodiKronrod{0.991455371120812639206854697526329, 0.949107912342758524526189684047851,
+                                            0.864864423359769072789712788640926, 0.741531185599394439863864773280788,
+                                            0.586087235467691130294144845693013, 0.405845151377397166906606412076961,
+                                            0.207784955007898467600689403773245, 0};
+constexpr std::array<double, 8> PesiKronrod{0.022935322010529224963732008058970, 0.063092092629978553290700663189204,
+                                            0.104790010322250183839876322541518, 0.140653259715525918745189590510238,
+                                            0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
+                                            0.204432940075298892414161999234649, 0.209482141084727828012999174891714};
+constexpr std::array<double, 4> PesiGauss{0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
+                                          0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
+
+// The 15-point rule's value on [a, b], and how far the 7-point one is from it: a bound on its error.
+struct Stima {
+    double valore, scarto;
+};
+
+template <class F> Stima regolaKronrod(const F& f, double a, double b) {
+    const double centro = (a + b) / 2, mezzo = (b - a) / 2;
+    const double f0 = f(centro);
+    double kronrod = PesiKronrod[7] * f0, gauss = PesiGauss[3] * f0;
+    for (std::size_t i = 0; i < 7; ++i) {
+        const double coppia = f(centro - mezzo * NodiKronrod[i]) + f(centro + mezzo * NodiKronrod[i]);
+        kronrod += PesiKronrod[i] * coppia;
+        if (i % 2 == 1)
+            gauss += PesiGauss[i / 2] * coppia;
+    }
+    return {kronrod * mezzo, std::fabs(kronrod - gauss) * mezzo};
 }
 
+// Adaptive Gauss-Kronrod: a smooth integrand takes one rule of 15 points, a bend is halved until each half agrees.
+// A value that is not a number ends the refinement instead of running it to the bottom.
+template <class F>
+double adattiva(const F& f, double a, double b, Stima intero, double tolleranza, int profondita) {
+    if (profondita == 0 || !(intero.scarto > tolleranza))
+        return intero.valore;
+    const double centro = (a + b) / 2;
+    return adattiva(f, a, centro, regolaKronrod(f, a, centro), tolleranza / 2, profondita - 1) +
+           adattiva(f, centro, b, regolaKronrod(f, centro, b), tolleranza / 2, profondita - 1);
+}
+
+// The integral to ten significant digits and more.
 template <class F> double integrale(const F& f, double a, double b) {
-    const double fa = f(a), fm = f((a + b) / 2), fb = f(b);
-    const double intero = (b - a) / 6 * (fa + 4 * fm + fb);
-    return simpson(f, a, b, fa, fm, fb, intero, 1e-10 * std::fabs(intero), 30);
+    const Stima intero = regolaKronrod(f, a, b);
+    return adattiva(f, a, b, intero, 1e-10 * std::fabs(intero.valore), 30);
 }
 
 // Four plane triangles, each from a side of the rectangle to the point of the circle nearest it, and four cones,
@@ -189,9 +217,11 @@ double lunghezzaAsseMm(const Pezzo& p) {
     return 0;
 }
 
-// mm², collars left out.
-double areaCorpo(const Pezzo& p) {
-    const Bocche b = bocche(p);
+// The mouth of largest perimeter, the first of them on a tie.
+Bocca maggioreDi(const Bocche& b) { return *std::ranges::max_element(b, {}, &Bocca::perimetro); }
+
+// mm², collars left out; b are the fitting's mouths.
+double areaCorpo(const Pezzo& p, const Bocche& b) {
     switch (p.tipo) {
     case TipoPezzo::CurvaRettangolare:
     case TipoPezzo::CurvaCircolare:
@@ -227,12 +257,21 @@ int classeBocca(const Bocca& b, const RegoleLamiera& regole) {
     return b.circolare() ? regole.classeCircolare(b.D) : regole.classeRettangolare(b.W, b.H);
 }
 
+// mq, with the collars of the open mouths.
+double areaConCollari(const Pezzo& p, const Bocche& bocche) {
+    double area = areaCorpo(p, bocche);
+    for (const Bocca& b : bocche)
+        if (b.aperta)
+            area += b.perimetro() * p.a;
+    return area / 1e6;
+}
+
 // A transition is cut from one sheet that has to suit both ducts it joins.
-int classePezzo(const Pezzo& p, const RegoleLamiera& regole) {
+int classePezzo(const Pezzo& p, const Bocche& bocche, const RegoleLamiera& regole) {
     if (p.tipo != TipoPezzo::RaccordoQuadroTondo)
-        return classeBocca(boccaMaggiore(p), regole);
+        return classeBocca(maggioreDi(bocche), regole);
     int classe = 0;
-    for (const Bocca& b : bocche(p))
+    for (const Bocca& b : bocche)
         classe = std::max(classe, classeBocca(b, regole));
     return classe;
 }
@@ -265,18 +304,19 @@ double mezzoGiunto(const Bocca& b, bool flangiata, const RegoleLamiera& regole) 
 
 // The sheet one fitting takes, in mq, from its area with the collars: with the turn-overs of its round flanged
 // mouths, times the seam allowance of a section of its largest mouth.
-double lamiera(const Pezzo& p, double area) {
+double lamiera(const Pezzo& p, const Bocche& bocche, double area) {
     const bool flangiata = p.montaggio == "F";
-    for (const Bocca& b : bocche(p))
+    for (const Bocca& b : bocche)
         if (flangiata && b.aperta && b.circolare())
             area += b.perimetro() * RisvoltoFlangia / 1e6;
-    return area * sormonto(boccaMaggiore(p), flangiata);
+    return area * sormonto(maggioreDi(bocche), flangiata);
 }
 
 // What one fitting counts toward its row's bound.
 double misuraPezzo(const Pezzo& p) {
-    double misura = lamiera(p, areaLamiera(p));
-    for (const Bocca& b : bocche(p))
+    const Bocche bocche = quintavo::bocche(p);
+    double misura = lamiera(p, bocche, areaConCollari(p, bocche));
+    for (const Bocca& b : bocche)
         if (b.aperta)
             misura += b.perimetro() / 1000 * FasciaGiunto;
     return misura;
@@ -342,7 +382,8 @@ int quantitaMassima(const Pezzo& pezzo) {
 }
 
 std::optional<double> isolamentoEsterno(const Pezzo& pezzo) {
-    return isolamentoEsterno(areaLamiera(pezzo), boccaMaggiore(pezzo), pezzo.quantita);
+    const Bocche b = bocche(pezzo);
+    return isolamentoEsterno(areaConCollari(pezzo, b), maggioreDi(b), pezzo.quantita);
 }
 
 std::optional<double> isolamentoEsterno(double isoInt, const Bocca& maggiore) {
@@ -359,8 +400,6 @@ void impostaPezzo(Tronco& tronco, const Pezzo& pezzo) {
     tronco.Lunghezza = roundHalfEven(10 * lunghezzaAsse(pezzo)) / 10;
     assegnaPezzo(tronco, pezzo);
 }
-
-double Bocca::perimetro() const { return circolare() ? Pi * D : 2 * (W + H); }
 
 Bocche bocche(const Pezzo& p) {
     const Bocca primaR{.W = p.W, .H = p.H}, primaC{.D = p.D};
@@ -393,20 +432,13 @@ Bocche bocche(const Pezzo& p) {
     return {};
 }
 
-Bocca boccaMaggiore(const Pezzo& pezzo) {
-    const Bocche b = bocche(pezzo);
-    return *std::ranges::max_element(b, {}, &Bocca::perimetro);
-}
+double Bocca::perimetro() const { return circolare() ? Pi * D : 2 * (W + H); }
+
+Bocca boccaMaggiore(const Pezzo& pezzo) { return maggioreDi(bocche(pezzo)); }
 
 double lunghezzaAsse(const Pezzo& pezzo) { return lunghezzaAsseMm(pezzo) / 1000; }
 
-double areaLamiera(const Pezzo& pezzo) {
-    double area = areaCorpo(pezzo);
-    for (const Bocca& b : bocche(pezzo))
-        if (b.aperta)
-            area += b.perimetro() * pezzo.a;
-    return area / 1e6;
-}
+double areaLamiera(const Pezzo& pezzo) { return areaConCollari(pezzo, bocche(pezzo)); }
 
 RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const Costanti& costanti) {
     return calcolaPezzo(pezzo, RegoleLamiera(costanti));
@@ -426,11 +458,11 @@ RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const RegoleLamiera& regole) {
     }
 
     const bool flangiata = pezzo.montaggio == "F";
-    const int classe = classePezzo(pezzo, regole);
-    const Bocca maggiore = boccaMaggiore(pezzo);
-    const double area = areaLamiera(pezzo);
+    const int classe = classePezzo(pezzo, estremi, regole);
+    const Bocca maggiore = maggioreDi(estremi);
+    const double area = areaConCollari(pezzo, estremi);
     // The sheet is not rounded to the kilogram, as a section's is: a small fitting would weigh nothing.
-    double peso = lamiera(pezzo, area) * regole.pesoLamiera(classe);
+    double peso = lamiera(pezzo, estremi, area) * regole.pesoLamiera(classe);
     for (const Bocca& b : estremi)
         if (b.aperta)
             peso += mezzoGiunto(b, flangiata, regole);
@@ -448,7 +480,7 @@ RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const RegoleLamiera& regole) {
             return fallito("l'area dell'isolamento è troppo grande");
         r.isoInt = *interna, r.isoExt = *esterna;
     }
-    r.spessore = std::string(ClassiSpessore[classe].etichetta);
+    r.spessore = ClassiSpessore[classe].etichetta;
     return r;
 }
 

@@ -674,6 +674,8 @@ TEST(PezziSpeciali, AreaMatchesATriangleMesh) {
         cambiato(raccordo, [](Pezzo& p) { p.W = p.H = p.d = 400, p.L = 150; }),
         cambiato(raccordo, [](Pezzo& p) { p.W = 1000, p.H = 250, p.d = 300, p.L = 600; }),
         cambiato(raccordo, [](Pezzo& p) { p.W = 600, p.H = 400, p.d = 400; }),
+        // Nearly flat: the corners' cones bend sharply where the circle crosses the rectangle's sides.
+        cambiato(raccordo, [](Pezzo& p) { p.W = 900, p.H = 300, p.d = 500, p.L = 2; }),
         cambiato(salto, [](Pezzo& p) { p.direzione = Direzione::Larghezza, p.e = 600; }),
     };
     pezzi.insert(pezzi.end(), std::begin(altri), std::end(altri));
