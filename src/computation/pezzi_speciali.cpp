@@ -154,8 +154,7 @@ template <class F> Stima regolaKronrod(const F& f, double a, double b) {
 
 // Adaptive Gauss-Kronrod: a smooth integrand takes one rule of 15 points, a bend is halved until each half agrees.
 // A value that is not a number ends the refinement instead of running it to the bottom.
-template <class F>
-double adattiva(const F& f, double a, double b, Stima intero, double tolleranza, int profondita) {
+template <class F> double adattiva(const F& f, double a, double b, Stima intero, double tolleranza, int profondita) {
     if (profondita == 0 || !(intero.scarto > tolleranza))
         return intero.valore;
     const double centro = (a + b) / 2;

@@ -89,10 +89,10 @@ double areaLamiera(const Pezzo& pezzo);
 // Thickness, weight and insulation of a row of fittings, or why it cannot be computed.
 struct RisultatoPezzo {
     std::optional<std::string> problema; // when set, nothing else is
-    std::string_view spessore; // a label of ClassiSpessore
-    double peso = 0;           // kg, the whole row
-    double isoInt = 0; // mq, the whole row
-    double isoExt = 0; // mq, the whole row
+    std::string_view spessore;           // a label of ClassiSpessore
+    double peso = 0;                     // kg, the whole row
+    double isoInt = 0;                   // mq, the whole row
+    double isoExt = 0;                   // mq, the whole row
 
     bool operator==(const RisultatoPezzo&) const = default;
 };
