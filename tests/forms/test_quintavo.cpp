@@ -72,6 +72,7 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
                                                      {"mnuFileSepara1", ""},
                                                      {"mnuFileSalva", "&Salva"},
                                                      {"mnuFileSalvaconnome", "Sa&lva con nome..."},
+                                                     {"mnuFileVersionePrecedente", "Ripristina &versione precedente"},
                                                      {"mnuFileEsportaCSV", "Es&porta CSV..."},
                                                      {"mnuFileEsportaExcel", "Esporta E&xcel..."},
                                                      {"mnuFileImportaCSV", "&Importa tronchi da CSV..."},

@@ -3,10 +3,12 @@
 
 #include "desktop/cartelle.h"
 #include "desktop/dati_azienda_utente.h"
+#include "desktop/versione_precedente.h"
 #include "forms/widgets/file_dialogs.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/twips.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -60,6 +62,7 @@ Form_DatiAzienda::Form_DatiAzienda(QWidget* parent) : QDialog(parent) {
     for (std::size_t i = 0; i < std::size(Testi); ++i)
         caselle_[i]->setText(QString::fromStdString(dati.*Testi[i].membro));
     validita_->setValue(dati.ValiditaGiorni);
+    versionePrecedente_->setChecked(conservaVersionePrecedente());
     logo_ = QString::fromStdString(dati.Logo);
     mostraLogo();
 }
@@ -84,6 +87,9 @@ void Form_DatiAzienda::creaControlli() {
     validita_->setRange(0, 365);
     aggiungiEtichetta(this, QStringLiteral("Label_UnitaValidita"), "giorni",
                       {XCaselle + 960, yValidita, 600, AltezzaCasella});
+    versionePrecedente_ = aggiungi<QCheckBox>(this, QStringLiteral("Check_VersionePrecedente"),
+                                              "Conserva la versione precedente di ogni computo salvato (file .bak)",
+                                              {XEtichette, yValidita + Passo, 5400, AltezzaCasella});
 
     // The logo at the right, as the quote's letterhead puts it at the left: its box keeps the picture's proportions.
     aggiungiEtichetta(this, QStringLiteral("Label_Logo"), "Logo", {5880, PrimaRiga, 2280, AltezzaCasella});
@@ -166,6 +172,7 @@ void Form_DatiAzienda::ok() {
                          .arg(QDir::toNativeSeparators(fileDatiAzienda())));
         return;
     }
+    impostaConservaVersionePrecedente(versionePrecedente_->isChecked());
     accept();
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -34,6 +35,7 @@ private:
 
     std::vector<QLineEdit*> caselle_; // in the order of the texts' table
     QSpinBox* validita_ = nullptr;
+    QCheckBox* versionePrecedente_ = nullptr;
     QLabel* anteprima_ = nullptr;
     QString logo_; // the picture chosen, or the saved copy; empty for none
 };

@@ -138,11 +138,10 @@ void DocumentoComputo::nuovo(const FileParametri& parametri, Prezzi prezzi, std:
     ricomincia(false);
 }
 
-std::variant<Errore, RisultatoCalcolo> DocumentoComputo::apri(const QString& percorso,
-                                                              const std::function<Prezzi()>& listino) {
+std::variant<Errore, RisultatoCalcolo> DocumentoComputo::leggi(const QString& percorso, const QString& nomeFile,
+                                                               const std::function<Prezzi()>& listino) {
     const double percentualePrima = programma_->computo.Percentuale;
-    if (auto errore =
-            apriComputo(*programma_, percorsoFile(percorso), QFileInfo(percorso).fileName().toStdString(), listino))
+    if (auto errore = apriComputo(*programma_, percorsoFile(percorso), nomeFile.toStdString(), listino))
         return *std::move(errore);
     // As the percentage box has always done: another percentage than the one shown works the supports out again,
     // the same one keeps those of the file.
@@ -150,9 +149,30 @@ std::variant<Errore, RisultatoCalcolo> DocumentoComputo::apri(const QString& per
     if (programma_->computo.Percentuale != percentualePrima)
         if (auto problema = cambiaPercentuale(programma_->computo, programma_->computo.Percentuale))
             calcolo.problemi.push_back({0, std::move(*problema)});
-    file_ = percorso;
-    ricomincia(true);
     return calcolo;
+}
+
+std::variant<Errore, RisultatoCalcolo> DocumentoComputo::apri(const QString& percorso,
+                                                              const std::function<Prezzi()>& listino) {
+    auto esito = leggi(percorso, QFileInfo(percorso).fileName(), listino);
+    if (std::holds_alternative<RisultatoCalcolo>(esito)) {
+        file_ = percorso;
+        ricomincia(true);
+    }
+    return esito;
+}
+
+std::variant<Errore, RisultatoCalcolo> DocumentoComputo::riprendi(const QString& copia, const QString& fileOriginale,
+                                                                  const std::function<Prezzi()>& listino) {
+    const QString nome = fileOriginale.isEmpty() ? QString::fromUtf8(NomeFileNuovo.data(), NomeFileNuovo.size())
+                                                 : QFileInfo(fileOriginale).fileName();
+    auto esito = leggi(copia, nome, listino);
+    if (std::holds_alternative<RisultatoCalcolo>(esito)) {
+        file_ = fileOriginale;
+        ricomincia(true);
+        storia_->resetClean();
+    }
+    return esito;
 }
 
 FileComputoScritto DocumentoComputo::daSalvare() const { return fileDaSalvare(*programma_); }

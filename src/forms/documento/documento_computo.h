@@ -75,6 +75,10 @@ public:
     // Reads the file whole; only then it replaces the estimate (see apriComputo), and gives what working out the
     // supports again found, or why the file could not be opened, changing nothing.
     std::variant<Errore, RisultatoCalcolo> apri(const QString& percorso, const std::function<Prezzi()>& listino);
+    // Opens a recovery copy as the estimate of fileOriginale (empty: a new estimate), with its changes unsaved, as
+    // they were when the copy was written; the same results as apri.
+    std::variant<Errore, RisultatoCalcolo> riprendi(const QString& copia, const QString& fileOriginale,
+                                                    const std::function<Prezzi()>& listino);
     // The file's bytes as a save writes them now, with the characters it cannot hold.
     FileComputoScritto daSalvare() const;
     // The estimate has been written to percorso: it takes that file as its own and is saved as it stands.
@@ -110,6 +114,9 @@ private:
     // Two steps that follow each other as one.
     Modifica unisci(const Modifica& prima, const Modifica& dopo) const;
     void ricomincia(bool aperto);
+    // Reads the file at percorso as the estimate of the file nomeFile, changing nothing when it cannot be read.
+    std::variant<Errore, RisultatoCalcolo> leggi(const QString& percorso, const QString& nomeFile,
+                                                 const std::function<Prezzi()>& listino);
 
     std::unique_ptr<Programma> programma_;
     std::unique_ptr<Programma> registrato_; // the estimate as the history's last step left it

@@ -16,6 +16,7 @@ void avviaProgramma(const QString& cartellaProgramma, const QStringList& argomen
         documento->setParent(principale);
         principale->setAttribute(Qt::WA_DeleteOnClose);
         principale->mostraComeLasciata();
+        principale->offriCopieAbbandonate();
         if (!file.isEmpty())
             principale->apriFileDato(file);
     });

@@ -350,6 +350,8 @@ void Quintavo::creaMenu() {
                      {"mnuFileSalva", "&Salva", [](Quintavo& q) { q.sessione_->salva(); }, "Ctrl+S"},
                      {"mnuFileSalvaconnome", "Sa&lva con nome...", [](Quintavo& q) { q.sessione_->salvaConNome(); },
                       "Ctrl+Shift+S"},
+                     {"mnuFileVersionePrecedente", "Ripristina &versione precedente",
+                      [](Quintavo& q) { q.sessione_->apriVersionePrecedente(); }},
                      {"mnuFileEsportaCSV", "Es&porta CSV...", &Quintavo::esportaCsv},
                      {"mnuFileEsportaExcel", "Esporta E&xcel...", &Quintavo::esportaExcel},
                      {"mnuFileImportaCSV", "&Importa tronchi da CSV...",
@@ -426,6 +428,8 @@ void Quintavo::creaMenuModifica() {
 }
 
 void Quintavo::apriFileDato(const QString& percorso) { sessione_->apriFileDato(percorso); }
+
+void Quintavo::offriCopieAbbandonate() { sessione_->offriCopieAbbandonate(); }
 
 // A new or an opened estimate is shown whole, a percentage being typed for the one before left; only an opened one
 // has sections to act on, the last one current.

@@ -35,6 +35,9 @@ public:
     // Shows the window where and as large as the user left it; the first time, maximised.
     void mostraComeLasciata();
 
+    // Offers the estimates left unsaved by a program that ended abnormally, as the program starts.
+    void offriCopieAbbandonate();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

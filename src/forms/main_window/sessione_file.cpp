@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "forms/main_window/sessione_file.h"
 
+#include "desktop/copia_ripristino.h"
 #include "desktop/dati_azienda_utente.h"
-#include "desktop/file_su_disco.h"
 #include "desktop/file_predefiniti.h"
+#include "desktop/file_su_disco.h"
 #include "desktop/testi.h"
+#include "desktop/versione_precedente.h"
 #include "forms/documento/documento_computo.h"
+#include "forms/documento/ripristino_automatico.h"
 #include "forms/main_window/file_recenti.h"
 #include "forms/widgets/file_dialogs.h"
 #include "forms/widgets/identita.h"
@@ -15,15 +18,24 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QWidget>
+#include <utility>
 
 namespace quintavo {
 
 SessioneFile::SessioneFile(QWidget* finestra, DocumentoComputo& documento, QString cartellaProgramma,
                            std::function<void()> registraTesti)
     : QObject(finestra), finestra_(finestra), documento_(documento), cartellaProgramma_(std::move(cartellaProgramma)),
-      registraTesti_(std::move(registraTesti)) {
+      registraTesti_(std::move(registraTesti)), ripristino_(new RipristinoAutomatico(documento, this)) {
     connect(&documento_, &DocumentoComputo::salvatoCambiato, this, &SessioneFile::mostraTitolo);
+    connect(ripristino_, &RipristinoAutomatico::scritturaFallita, this, [this](const QString& motivo) {
+        if (!std::exchange(ripristinoFallito_, true))
+            avvisa(finestra_, QStringLiteral("Impossibile scrivere la copia di ripristino del computo: %1.\nLe "
+                                             "modifiche non salvate andrebbero perse se il programma si chiudesse in "
+                                             "modo anomalo.")
+                                  .arg(motivo));
+    });
 }
 
 // Unsaved work puts a star before the title, as desktop programs mark it; saved, the title is the program's own.
@@ -89,14 +101,15 @@ void SessioneFile::apriRecente(const QString& percorso) {
 }
 
 // A file saved before the program made quotes takes today's price list.
+Prezzi SessioneFile::listino() {
+    const auto caricato = caricaListinoPrezzi(cartellaProgramma_);
+    if (!caricato.avviso.isEmpty())
+        avvisa(finestra_, caricato.avviso);
+    return caricato.valori;
+}
+
 bool SessioneFile::apriFile(const QString& percorso) {
-    const auto listino = [this] {
-        const auto caricato = caricaListinoPrezzi(cartellaProgramma_);
-        if (!caricato.avviso.isEmpty())
-            avvisa(finestra_, caricato.avviso);
-        return caricato.valori;
-    };
-    const auto esito = documento_.apri(percorso, listino);
+    const auto esito = documento_.apri(percorso, [this] { return listino(); });
     if (const auto* errore = std::get_if<Errore>(&esito)) {
         avvisa(finestra_, daTesto(errore->messaggio) + QStringLiteral("\nIl computo in uso non è stato modificato."));
         return false;
@@ -105,6 +118,57 @@ bool SessioneFile::apriFile(const QString& percorso) {
         avvisa(finestra_, daTesto(calcolo.messaggio()));
     impostaFileCorrente(percorso, Provenienza::Aperto);
     return true;
+}
+
+void SessioneFile::offriCopieAbbandonate() {
+    for (CopiaAbbandonata& copia : copieAbbandonate())
+        offri(copia);
+}
+
+// A copy that cannot be read is kept aside, never deleted; one not dealt with is offered again at the next start.
+void SessioneFile::offri(CopiaAbbandonata& copia) {
+    const DatiCopia dati = copia.dati();
+    QStringList risposte{QStringLiteral("&Ripristina")};
+    const bool salvato = !dati.fileOriginale.isEmpty() && QFileInfo::exists(dati.fileOriginale);
+    if (salvato)
+        risposte << QStringLiteral("&Apri l'ultimo salvato");
+    risposte << QStringLiteral("&Scarta");
+    const QString quando = QLocale(QLocale::Italian).toString(copia.scritta(), QStringLiteral("dd/MM/yyyy HH:mm"));
+    const int scelta = scegli(
+        finestra_,
+        QStringLiteral("Il computo «%1» non è stato salvato alla chiusura (%2). Ripristinarlo?").arg(dati.nome, quando),
+        risposte);
+    if (scelta == risposte.size() - 1) {
+        copia.elimina();
+        return;
+    }
+    if (!puoAbbandonare())
+        return;
+    if (scelta == 1) {
+        if (apriFile(dati.fileOriginale))
+            copia.elimina();
+        return;
+    }
+    const auto esito = documento_.riprendi(copia.percorso(), dati.fileOriginale, [this] { return listino(); });
+    if (const auto* errore = std::get_if<Errore>(&esito)) {
+        const auto cartella = copia.mettiDaParte();
+        avvisa(finestra_, QStringLiteral("La copia di ripristino del computo «%1» non può essere letta: %2.\n%3")
+                              .arg(dati.nome, daTesto(errore->messaggio),
+                                   cartella ? QStringLiteral("È stata messa da parte nella cartella %1.")
+                                                  .arg(QDir::toNativeSeparators(*cartella))
+                                            : QStringLiteral("È rimasta nella cartella %1.")
+                                                  .arg(QDir::toNativeSeparators(cartellaRipristino()))));
+        return;
+    }
+    if (const auto& calcolo = std::get<RisultatoCalcolo>(esito); !calcolo.ok())
+        avvisa(finestra_, daTesto(calcolo.messaggio()));
+    if (dati.fileOriginale.isEmpty())
+        impostaFileCorrente(cartellaProgramma_ + QLatin1Char('/') + daTesto(NomeFileNuovo), Provenienza::Nuovo);
+    else
+        impostaFileCorrente(dati.fileOriginale, Provenienza::Aperto);
+    // The restored changes have their own copy before the old one goes.
+    ripristino_->scriviOra();
+    copia.elimina();
 }
 
 bool SessioneFile::salva() {
@@ -125,6 +189,7 @@ bool SessioneFile::salvaFile(const QString& percorso) {
     const FileComputoScritto file = documento_.daSalvare();
     if (!confermaCaratteriPersi(finestra_, file.persi, QStringLiteral("computo")))
         return false;
+    const auto precedente = copiaVersionePrecedente(percorso);
     if (const auto motivo = scriviFileIntero(percorso, file.bytes)) {
         avvisa(finestra_, QStringLiteral("Impossibile salvare il computo nel file %1: %2.\nNessun file è stato "
                                          "modificato.")
@@ -133,7 +198,37 @@ bool SessioneFile::salvaFile(const QString& percorso) {
     }
     documento_.salvato(percorso);
     impostaFileCorrente(percorso, Provenienza::Salvato);
+    if (precedente)
+        avvisa(finestra_, QStringLiteral("Il computo è stato salvato, ma la versione precedente non è stata conservata "
+                                         "in %1: %2.")
+                              .arg(QDir::toNativeSeparators(fileVersionePrecedente(percorso)), *precedente));
     return true;
+}
+
+void SessioneFile::apriVersionePrecedente() {
+    registraTesti_();
+    const QString file = documento_.file();
+    const QString precedente = fileVersionePrecedente(file);
+    if (file.isEmpty() || !QFileInfo::exists(precedente)) {
+        avvisa(finestra_, QStringLiteral("Il computo non ha una versione precedente: si conserva a ogni salvataggio "
+                                         "sopra un file, se non è stato escluso in «Dati azienda»."));
+        return;
+    }
+    // Saving now would put this very file in place of the previous version: the unsaved changes are given up.
+    if (documento_.modificato() &&
+        chiedi(finestra_,
+               QStringLiteral("Le modifiche non salvate andranno perse. Ripristinare la versione "
+                              "precedente del computo?"),
+               Scelte::SiNo, Risposta::No) != Risposta::Si)
+        return;
+    const auto esito = documento_.riprendi(precedente, file, [this] { return listino(); });
+    if (const auto* errore = std::get_if<Errore>(&esito)) {
+        avvisa(finestra_, daTesto(errore->messaggio) + QStringLiteral("\nIl computo in uso non è stato modificato."));
+        return;
+    }
+    if (const auto& calcolo = std::get<RisultatoCalcolo>(esito); !calcolo.ok())
+        avvisa(finestra_, daTesto(calcolo.messaggio()));
+    impostaFileCorrente(file, Provenienza::Aperto);
 }
 
 void SessioneFile::impostaFileCorrente(const QString& percorso, Provenienza provenienza) {

@@ -9,7 +9,10 @@ class QWidget;
 
 namespace quintavo {
 
+class CopiaAbbandonata;
 class DocumentoComputo;
+class RipristinoAutomatico;
+struct Prezzi;
 
 // The file commands on the document, as the main window gives them: they ask the user what they need (the file, what
 // to do with unsaved work, the characters a file cannot hold), tell what went wrong, and keep the window's title, the
@@ -29,12 +32,20 @@ public:
     void apri();
     bool salva();
     bool salvaConNome();
+    // "Ripristina versione precedente": the file as it was before its last save, as the estimate of the file with
+    // its changes unsaved, so that "Salva" puts it back.
+    void apriVersionePrecedente();
     // A new estimate at once, as the program starts.
     void iniziaComputoNuovo();
     // An estimate handed to the program (on its command line, by a file manager, by a drop), or chosen in the recent
     // list, which forgets a file that no longer opens.
     void apriFileDato(const QString& percorso);
     void apriRecente(const QString& percorso);
+
+    // Offers, one by one, the recovery copies of estimates that a program ending abnormally left unsaved: restored,
+    // the estimate opens with its unsaved changes under its own file's name, so that a save writes where the user
+    // meant; the last saved file can be opened instead, or the copy discarded.
+    void offriCopieAbbandonate();
 
     // Before the estimate is replaced or the program ends: unsaved work is saved, discarded or kept, as the user
     // says. False when the command is to stop.
@@ -50,6 +61,8 @@ private:
     enum class Provenienza { Nuovo, Aperto, Salvato };
 
     bool apriFile(const QString& percorso);
+    Prezzi listino();
+    void offri(CopiaAbbandonata& copia);
     bool salvaFile(const QString& percorso);
     // The one place where the title, the dialogs' file and the recent list change together.
     void impostaFileCorrente(const QString& percorso, Provenienza provenienza);
@@ -61,6 +74,8 @@ private:
     std::function<void()> registraTesti_;
     QString percorsoCorrente_;
     QString titolo_; // without the unsaved mark
+    RipristinoAutomatico* ripristino_;
+    bool ripristinoFallito_ = false; // told once
 };
 
 } // namespace quintavo

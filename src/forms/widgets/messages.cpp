@@ -17,6 +17,10 @@ QuestionSink& questionSink() {
     static QuestionSink instance;
     return instance;
 }
+ChoiceSink& choiceSink() {
+    static ChoiceSink instance;
+    return instance;
+}
 } // namespace
 
 void avvisa(QWidget* parent, const QString& testo) {
@@ -47,6 +51,22 @@ Risposta chiedi(QWidget* parent, const QString& domanda, Scelte scelte, Risposta
 }
 
 void setQuestionSink(QuestionSink s) { questionSink() = std::move(s); }
+
+int scegli(QWidget* parent, const QString& domanda, const QStringList& risposte) {
+    if (choiceSink())
+        return choiceSink()(parent, domanda, risposte);
+    QMessageBox box(QMessageBox::Question, titoloProgramma(), domanda, QMessageBox::NoButton, parent);
+    QList<QPushButton*> pulsanti;
+    for (const QString& risposta : risposte)
+        pulsanti.append(box.addButton(risposta, QMessageBox::AcceptRole));
+    box.setDefaultButton(pulsanti.front());
+    box.setEscapeButton(pulsanti.back());
+    box.exec();
+    const auto scelto = pulsanti.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+    return scelto < 0 ? int(risposte.size()) - 1 : int(scelto);
+}
+
+void setChoiceSink(ChoiceSink s) { choiceSink() = std::move(s); }
 
 bool confermaCaratteriPersi(QWidget* parent, const std::vector<std::string>& persi, const QString& nomeFile) {
     if (persi.empty())

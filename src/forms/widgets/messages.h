@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <QString>
+#include <QStringList>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,15 @@ using QuestionSink = std::function<Risposta(QWidget* parent, const QString& doma
 
 // Answers the questions instead of the user; an empty sink puts the question boxes back.
 void setQuestionSink(QuestionSink sink);
+
+// Asks the user to choose one of the answers, each a button with its access key ("&Ripristina"); Enter gives the
+// first, Esc the last. Returns the index of the answer chosen.
+int scegli(QWidget* parent, const QString& domanda, const QStringList& risposte);
+
+using ChoiceSink = std::function<int(QWidget* parent, const QString& domanda, const QStringList& risposte)>;
+
+// Chooses instead of the user; an empty sink puts the question boxes back.
+void setChoiceSink(ChoiceSink sink);
 
 // Before a file in windows-1252 is written whose texts hold characters it cannot (each would become "?", a double
 // quote a typographic one): asks whether to save anyway, naming them, what they would become and the file
