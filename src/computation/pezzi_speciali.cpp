@@ -304,7 +304,7 @@ double mezzoGiunto(const Bocca& b, bool flangiata, const RegoleLamiera& regole) 
 // The sheet one fitting takes, in mq, from its area with the collars: with the turn-overs of its round flanged
 // mouths, times the seam allowance of a section of its largest mouth.
 double lamiera(const Pezzo& p, const Bocche& bocche, double area) {
-    const bool flangiata = p.montaggio == "F";
+    const bool flangiata = lettera(p.montaggio) == 'F';
     for (const Bocca& b : bocche)
         if (flangiata && b.aperta && b.circolare())
             area += b.perimetro() * RisvoltoFlangia / 1e6;
@@ -347,13 +347,13 @@ std::optional<ProblemaPezzo> controlla(const Pezzo& pezzo, Limiti limiti) {
             return problema;
     if (auto problema = controllaDerivazione(pezzo))
         return problema;
-    if (montaggioCircolare(pezzo.tipo) ? pezzo.montaggio != "N" && pezzo.montaggio != "F"
-                                       : pezzo.montaggio != "B" && pezzo.montaggio != "F")
+    const char montaggio = lettera(pezzo.montaggio), isolamento = lettera(pezzo.isolamento);
+    if (montaggio != 'F' && montaggio != (montaggioCircolare(pezzo.tipo) ? 'N' : 'B'))
         return ProblemaPezzo{.valore = Montaggio,
                              .nome = "Montaggio",
                              .motivo = montaggioCircolare(pezzo.tipo) ? "N (nipples) o F (flangia)"
                                                                       : "B (baionetta) o F (flangia)"};
-    if (pezzo.isolamento != "S" && pezzo.isolamento != "N")
+    if (isolamento != 'S' && isolamento != 'N')
         return ProblemaPezzo{.valore = Isolamento, .nome = "Isolamento", .motivo = "S o N"};
     const auto quantita = [](std::string motivo) {
         return ProblemaPezzo{.valore = Quantita, .nome = "Quantità", .motivo = std::move(motivo)};
@@ -456,7 +456,7 @@ RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const RegoleLamiera& regole) {
             return fallito("la distanza di montaggio dei rettangolari deve essere maggiore di 0");
     }
 
-    const bool flangiata = pezzo.montaggio == "F";
+    const bool flangiata = lettera(pezzo.montaggio) == 'F';
     const int classe = classePezzo(pezzo, estremi, regole);
     const Bocca maggiore = maggioreDi(estremi);
     const double area = areaConCollari(pezzo, estremi);
@@ -472,7 +472,7 @@ RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const RegoleLamiera& regole) {
     if (!pesoRiga)
         return fallito("il peso è troppo grande");
     r.peso = *pesoRiga;
-    if (pezzo.isolamento == "S") {
+    if (lettera(pezzo.isolamento) == 'S') {
         const std::optional<double> esterna = isolamentoEsterno(area, maggiore, pezzo.quantita);
         const std::optional<double> interna = decimi(area, pezzo.quantita);
         if (!interna || !esterna)

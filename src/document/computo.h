@@ -38,6 +38,7 @@ inline double valore(const std::optional<double>& v) { return v.value_or(0); }
 inline std::string testo(const std::optional<std::string>& v) { return v.value_or(std::string()); }
 // A field of one letter ("B", "S") as that letter, 0 for anything else: compared without making texts.
 inline char lettera(const std::optional<std::string>& v) { return v && v->size() == 1 ? v->front() : '\0'; }
+inline char lettera(const std::string& v) { return v.size() == 1 ? v.front() : '\0'; }
 
 inline constexpr std::string_view ModalitaNuovo = "Nuovo";
 inline constexpr std::string_view ModalitaModifica = "Modifica";
