@@ -13,10 +13,13 @@ using test::circolare;
 using test::rettangolare;
 
 // Every file in a folder with its size and time, to tell that nothing was written.
+// Every file but the locks, which go with the estimate open.
 QStringList contenutoCartella(const QString& cartella) {
     QStringList voci;
     for (QDirIterator it(cartella, QDir::Files | QDir::Hidden); it.hasNext();) {
         const QFileInfo info(it.next());
+        if (info.fileName().startsWith(QLatin1String(".~lock.")))
+            continue;
         voci << info.fileName() + ' ' + QString::number(info.size()) + ' ' +
                     info.lastModified().toString(Qt::ISODateWithMs);
     }

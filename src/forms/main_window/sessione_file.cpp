@@ -60,6 +60,7 @@ void SessioneFile::iniziaComputoNuovo() {
         avvisa(finestra_, listino.avviso);
     documento_.nuovo(parametriNuovoComputo(parametri.valori, datiAziendaUtente()), listino.valori,
                      dataOdierna().toStdString());
+    impostaAccesso({}, QString());
     impostaFileCorrente(cartellaProgramma_ + QLatin1Char('/') + daTesto(NomeFileNuovo), Provenienza::Nuovo);
 }
 
@@ -94,7 +95,7 @@ void SessioneFile::apriFileDato(const QString& percorso) {
 
 // A recent estimate that no longer opens is told, as any failed open, and leaves the list.
 void SessioneFile::apriRecente(const QString& percorso) {
-    if (!puoAbbandonare() || apriFile(percorso))
+    if (!puoAbbandonare() || apriFile(percorso) != Apertura::Fallita)
         return;
     dimenticaFileRecente(percorso);
     emit fileRecentiCambiati();
@@ -108,16 +109,61 @@ Prezzi SessioneFile::listino() {
     return caricato.valori;
 }
 
-bool SessioneFile::apriFile(const QString& percorso) {
+SessioneFile::Apertura SessioneFile::apriFile(const QString& percorso) {
+    // The estimate's own file opened again is held by this very program.
+    if (!documento_.file().isEmpty() && QFileInfo(percorso) == QFileInfo(documento_.file()))
+        accesso_ = {};
+    auto accesso = chiediAccesso(percorso);
+    if (!accesso)
+        return Apertura::Annullata;
     const auto esito = documento_.apri(percorso, [this] { return listino(); });
     if (const auto* errore = std::get_if<Errore>(&esito)) {
         avvisa(finestra_, daTesto(errore->messaggio) + QStringLiteral("\nIl computo in uso non è stato modificato."));
-        return false;
+        return Apertura::Fallita;
     }
     if (const auto& calcolo = std::get<RisultatoCalcolo>(esito); !calcolo.ok())
         avvisa(finestra_, daTesto(calcolo.messaggio()));
+    impostaAccesso(*std::move(accesso), percorso);
     impostaFileCorrente(percorso, Provenienza::Aperto);
-    return true;
+    return Apertura::Riuscita;
+}
+
+std::optional<SessioneFile::Accesso> SessioneFile::chiediAccesso(const QString& percorso) {
+    auto presa = BloccoComputo::prendi(percorso);
+    if (auto* blocco = std::get_if<BloccoComputo>(&presa))
+        return Accesso{std::move(*blocco)};
+    const Detentore& detentore = std::get<Detentore>(presa);
+    const QString nome = QFileInfo(percorso).fileName();
+    const QString solaLettura = QStringLiteral("Apri in &sola lettura"), annulla = QStringLiteral("&Annulla");
+    if (detentore.vecchio) {
+        const QStringList risposte{QStringLiteral("&Apri"), solaLettura, annulla};
+        const int scelta = scegli(finestra_,
+                                  QStringLiteral("«%1» risulta aperto da %2, più di un giorno fa: quel programma "
+                                                 "potrebbe essersi chiuso in modo anomalo. Aprirlo?")
+                                      .arg(nome, detentore.descrizione()),
+                                  risposte);
+        if (scelta == 0)
+            return Accesso{BloccoComputo::sostituisci(percorso)};
+        return scelta == 1 ? std::optional(Accesso{std::nullopt, true}) : std::nullopt;
+    }
+    const QStringList risposte{solaLettura, QStringLiteral("Apri &comunque"), annulla};
+    const int scelta =
+        scegli(finestra_, QStringLiteral("«%1» è aperto da %2.").arg(nome, detentore.descrizione()), risposte);
+    if (scelta == 2)
+        return std::nullopt;
+    return Accesso{std::nullopt, scelta == 0};
+}
+
+void SessioneFile::impostaAccesso(Accesso accesso, const QString& percorso) {
+    accesso_ = std::move(accesso);
+    impronta_ = percorso.isEmpty() ? std::nullopt : improntaDi(percorso);
+}
+
+std::optional<SessioneFile::Impronta> SessioneFile::improntaDi(const QString& percorso) {
+    const QFileInfo file(percorso);
+    if (!file.exists())
+        return std::nullopt;
+    return Impronta{file.size(), file.lastModified()};
 }
 
 void SessioneFile::offriCopieAbbandonate() {
@@ -145,7 +191,7 @@ void SessioneFile::offri(CopiaAbbandonata& copia) {
     if (!puoAbbandonare())
         return;
     if (scelta == 1) {
-        if (apriFile(dati.fileOriginale))
+        if (apriFile(dati.fileOriginale) == Apertura::Riuscita)
             copia.elimina();
         return;
     }
@@ -162,17 +208,31 @@ void SessioneFile::offri(CopiaAbbandonata& copia) {
     }
     if (const auto& calcolo = std::get<RisultatoCalcolo>(esito); !calcolo.ok())
         avvisa(finestra_, daTesto(calcolo.messaggio()));
-    if (dati.fileOriginale.isEmpty())
+    if (dati.fileOriginale.isEmpty()) {
+        impostaAccesso({}, QString());
         impostaFileCorrente(cartellaProgramma_ + QLatin1Char('/') + daTesto(NomeFileNuovo), Provenienza::Nuovo);
-    else
+    } else {
+        auto presa = BloccoComputo::prendi(dati.fileOriginale);
+        if (auto* blocco = std::get_if<BloccoComputo>(&presa)) {
+            accesso_ = {std::move(*blocco)};
+        } else {
+            accesso_ = {std::nullopt, true};
+            avvisa(finestra_,
+                   QStringLiteral("«%1» è aperto da %2: il computo ripristinato si può salvare con un altro "
+                                  "nome.")
+                       .arg(QFileInfo(dati.fileOriginale).fileName(), std::get<Detentore>(presa).descrizione()));
+        }
+        impronta_.reset();
         impostaFileCorrente(dati.fileOriginale, Provenienza::Aperto);
+    }
     // The restored changes have their own copy before the old one goes.
     ripristino_->scriviOra();
     copia.elimina();
 }
 
+// An estimate opened only to read is saved under another name.
 bool SessioneFile::salva() {
-    if (documento_.file().isEmpty())
+    if (documento_.file().isEmpty() || accesso_.solaLettura)
         return salvaConNome();
     registraTesti_();
     return salvaFile(documento_.file());
@@ -189,6 +249,9 @@ bool SessioneFile::salvaFile(const QString& percorso) {
     const FileComputoScritto file = documento_.daSalvare();
     if (!confermaCaratteriPersi(finestra_, file.persi, QStringLiteral("computo")))
         return false;
+    std::optional<BloccoComputo> bloccoNuovo;
+    if (!puoScrivere(percorso, bloccoNuovo))
+        return false;
     const auto precedente = copiaVersionePrecedente(percorso);
     if (const auto motivo = scriviFileIntero(percorso, file.bytes)) {
         avvisa(finestra_, QStringLiteral("Impossibile salvare il computo nel file %1: %2.\nNessun file è stato "
@@ -197,11 +260,37 @@ bool SessioneFile::salvaFile(const QString& percorso) {
         return false;
     }
     documento_.salvato(percorso);
+    if (bloccoNuovo)
+        accesso_ = {std::move(bloccoNuovo)};
+    impronta_ = improntaDi(percorso);
     impostaFileCorrente(percorso, Provenienza::Salvato);
     if (precedente)
         avvisa(finestra_, QStringLiteral("Il computo è stato salvato, ma la versione precedente non è stata conservata "
                                          "in %1: %2.")
                               .arg(QDir::toNativeSeparators(fileVersionePrecedente(percorso)), *precedente));
+    return true;
+}
+
+bool SessioneFile::puoScrivere(const QString& percorso, std::optional<BloccoComputo>& bloccoNuovo) {
+    const bool proprio = !documento_.file().isEmpty() && QFileInfo(percorso) == QFileInfo(documento_.file());
+    if (!proprio || (!accesso_.blocco && accesso_.solaLettura)) {
+        auto presa = BloccoComputo::prendi(percorso);
+        if (const auto* detentore = std::get_if<Detentore>(&presa)) {
+            avvisa(finestra_, QStringLiteral("«%1» è aperto da %2: il computo non è stato salvato. Si può salvare con "
+                                             "un altro nome.")
+                                  .arg(QFileInfo(percorso).fileName(), detentore->descrizione()));
+            return false;
+        }
+        bloccoNuovo = std::move(std::get<BloccoComputo>(presa));
+    }
+    // Another program, or another user who opened the file all the same, may have saved it since.
+    if (proprio && impronta_ && improntaDi(percorso) != impronta_ &&
+        chiedi(finestra_,
+               QStringLiteral("Il file «%1» è stato modificato da un altro programma dopo che è stato aperto. "
+                              "Sostituirlo con questo computo?")
+                   .arg(QFileInfo(percorso).fileName()),
+               Scelte::SiNo, Risposta::No) != Risposta::Si)
+        return false;
     return true;
 }
 

@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/blocco_computo.h"
+
 #include <functional>
+#include <optional>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -59,8 +63,28 @@ signals:
 
 private:
     enum class Provenienza { Nuovo, Aperto, Salvato };
+    enum class Apertura { Riuscita, Annullata, Fallita };
+    // How the estimate's file is held: by its lock, or without when another program holds it and the user chose to
+    // open it all the same, perhaps only to read.
+    struct Accesso {
+        std::optional<BloccoComputo> blocco;
+        bool solaLettura = false;
+    };
+    // What a save found on disk, to tell whether another program changed the file since.
+    struct Impronta {
+        qint64 dimensione = 0;
+        QDateTime modificato;
+        bool operator==(const Impronta&) const = default;
+    };
 
-    bool apriFile(const QString& percorso);
+    Apertura apriFile(const QString& percorso);
+    // The lock of percorso, or what the user chose when another program holds it; nothing when the user cancels.
+    std::optional<Accesso> chiediAccesso(const QString& percorso);
+    // Before a save: the lock of percorso when the estimate does not hold it yet, and whether the file may be written
+    // over; false, with the reason told, when not.
+    bool puoScrivere(const QString& percorso, std::optional<BloccoComputo>& bloccoNuovo);
+    void impostaAccesso(Accesso accesso, const QString& percorso);
+    static std::optional<Impronta> improntaDi(const QString& percorso);
     Prezzi listino();
     void offri(CopiaAbbandonata& copia);
     bool salvaFile(const QString& percorso);
@@ -75,7 +99,9 @@ private:
     QString percorsoCorrente_;
     QString titolo_; // without the unsaved mark
     RipristinoAutomatico* ripristino_;
-    bool ripristinoFallito_ = false; // told once
+    Accesso accesso_;
+    std::optional<Impronta> impronta_; // of the estimate's file as last opened or saved
+    bool ripristinoFallito_ = false;   // told once
 };
 
 } // namespace quintavo
