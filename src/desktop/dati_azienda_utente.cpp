@@ -2,6 +2,7 @@
 #include "desktop/dati_azienda_utente.h"
 
 #include "desktop/cartelle.h"
+#include "desktop/contatore_preventivi.h"
 
 #include <QDir>
 #include <QSettings>
@@ -37,9 +38,24 @@ bool scritto(QSettings& file) {
     return file.status() == QSettings::NoError;
 }
 
+const QString ChiaveCartella = QStringLiteral("Azienda/Cartella");
+
 } // namespace
 
-QString fileDatiAzienda() { return QDir(cartellaConfigurazioneUtente()).filePath(QLatin1String(NomeFileAzienda)); }
+QString cartellaAziendaCondivisa() {
+    return QSettings(fileImpostazioniUtente(), QSettings::IniFormat).value(ChiaveCartella).toString();
+}
+
+void impostaCartellaAziendaCondivisa(const QString& cartella) {
+    QSettings(fileImpostazioniUtente(), QSettings::IniFormat).setValue(ChiaveCartella, cartella);
+}
+
+QString cartellaAzienda() {
+    const QString condivisa = cartellaAziendaCondivisa();
+    return condivisa.isEmpty() ? cartellaConfigurazioneUtente() : condivisa;
+}
+
+QString fileDatiAzienda() { return QDir(cartellaAzienda()).filePath(QLatin1String(NomeFileAzienda)); }
 
 DatiAzienda datiAziendaUtente() {
     const QSettings file(fileDatiAzienda(), QSettings::IniFormat);
@@ -53,25 +69,25 @@ DatiAzienda datiAziendaUtente() {
     return dati;
 }
 
-ContatorePreventivi contatorePreventivi() {
-    const QSettings file(fileDatiAzienda(), QSettings::IniFormat);
-    return {file.value(chiave("Preventivi", "Anno"), 0).toInt(), file.value(chiave("Preventivi", "Ultimo"), 0).toInt()};
+// The user's own folder is made when first needed; a shared one that is missing cannot be reached.
+std::optional<ContatorePreventivi> contatorePreventivi() {
+    if (cartellaAziendaCondivisa().isEmpty() && !QDir(cartellaAzienda()).exists())
+        return ContatorePreventivi{};
+    return leggiContatore(cartellaAzienda());
+}
+
+std::variant<std::string, QString> registraNumeroPreventivo(std::string_view numero, bool proposto, int anno) {
+    if (cartellaAziendaCondivisa().isEmpty())
+        QDir().mkpath(cartellaAzienda());
+    return registraNumero(cartellaAzienda(), numero, proposto, anno);
 }
 
 bool salvaDatiAzienda(const DatiAzienda& dati) {
-    QDir().mkpath(cartellaConfigurazioneUtente());
+    QDir().mkpath(cartellaAzienda());
     QSettings file(fileDatiAzienda(), QSettings::IniFormat);
     for (const CampoAzienda& campo : CampiAzienda)
         file.setValue(chiave("Azienda", campo.chiave), QString::fromStdString(dati.*campo.membro));
     file.setValue(chiave("Azienda", "ValiditaGiorni"), dati.ValiditaGiorni);
-    return scritto(file);
-}
-
-bool salvaContatorePreventivi(const ContatorePreventivi& contatore) {
-    QDir().mkpath(cartellaConfigurazioneUtente());
-    QSettings file(fileDatiAzienda(), QSettings::IniFormat);
-    file.setValue(chiave("Preventivi", "Anno"), contatore.anno);
-    file.setValue(chiave("Preventivi", "Ultimo"), contatore.ultimo);
     return scritto(file);
 }
 

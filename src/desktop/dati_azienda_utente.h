@@ -4,23 +4,35 @@
 #include "document/dati_preventivo.h"
 #include "parameters/dati_azienda.h"
 
+#include <optional>
 #include <QString>
+#include <string>
+#include <string_view>
+#include <variant>
 
-// The firm's letterhead and terms and the counter of the quote numbers, kept for the user in AZIENDA.INI in the
-// user's configuration folder: they belong to whoever sends quotes, not to an estimate, and not to the program's
-// folder.
+// The firm's letterhead and terms, its logo and the counter of the quote numbers, kept in AZIENDA.INI in the firm's
+// folder: the user's configuration folder, or a folder the firm's users share through the office's network. They
+// belong to whoever sends quotes, not to an estimate, and not to the program's folder.
 namespace quintavo {
 
 inline constexpr char NomeFileAzienda[] = "AZIENDA.INI";
+
+// The shared folder the user chose in "Dati azienda"; empty for none.
+QString cartellaAziendaCondivisa();
+void impostaCartellaAziendaCondivisa(const QString& cartella);
+// The shared folder when there is one, else the user's configuration folder.
+QString cartellaAzienda();
 
 QString fileDatiAzienda();
 
 // What the user set, or the defaults when nothing was.
 DatiAzienda datiAziendaUtente();
-ContatorePreventivi contatorePreventivi();
+// The counter of the firm's folder; nothing when the folder cannot be reached.
+std::optional<ContatorePreventivi> contatorePreventivi();
+// Gives out a quote number from the firm's counter, as registraNumero does.
+std::variant<std::string, QString> registraNumeroPreventivo(std::string_view numero, bool proposto, int anno);
 
 // False when the file could not be written.
 bool salvaDatiAzienda(const DatiAzienda& dati);
-bool salvaContatorePreventivi(const ContatorePreventivi& contatore);
 
 } // namespace quintavo

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 namespace quintavo {
 namespace {
@@ -209,6 +210,45 @@ TEST_F(DialoghiPreventivo, FirmDataAndLogoKeptForTheUser) {
     premi(d, "Command_OK");
     EXPECT_EQ(datiAziendaUtente().Logo, "");
     EXPECT_EQ(datiAziendaUtente().Nome, "Lattonerie Bianchi S.r.l.");
+}
+
+// A shared folder chosen in "Dati azienda" takes the firm's data, the logo and the counter, which goes on from the
+// user's; when the folder cannot be reached, no number is proposed nor given, and the user is told.
+TEST_F(DialoghiPreventivo, TheFirmsFolderCanBeSharedAndAnUnreachableOneGivesNoNumber) {
+    Form_Preventivo* d = apriPreventivo();
+    premi(d, "Command_OK");
+    EXPECT_EQ(programma().computo.Preventivo.Numero, (anno() + QStringLiteral("/1")).toStdString());
+
+    QTemporaryDir ufficio;
+    const QString immagine = inCartella("marchio.png");
+    QImage(40, 20, QImage::Format_RGB32).save(immagine);
+    auto* a = apri<Form_DatiAzienda>("mnuPreventivoDatiAzienda");
+    risposte << ufficio.path();
+    premi(a, "Command_SfogliaCartella");
+    EXPECT_EQ(dialoghi.back(), DialogoFile::CartellaAzienda);
+    risposte << immagine;
+    premi(a, "Command_ScegliLogo");
+    scrivi(a, "Text_Nome", QStringLiteral("Lattonerie Bianchi S.r.l."));
+    premi(a, "Command_OK");
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
+    EXPECT_EQ(cartellaAzienda(), ufficio.path());
+    EXPECT_TRUE(QFile::exists(ufficio.filePath(QStringLiteral("AZIENDA.INI"))));
+    EXPECT_EQ(QFileInfo(QString::fromStdString(datiAziendaUtente().Logo)).absolutePath(), ufficio.path());
+    EXPECT_EQ(contatorePreventivi(), (ContatorePreventivi{QDate::currentDate().year(), 1}));
+
+    cambia([](Programma& p) { p.computo.Preventivo = {}; });
+    d = apriPreventivo();
+    EXPECT_EQ(nel(d, QStringLiteral("Text_Numero"))->text(), anno() + QStringLiteral("/2"));
+    premi(d, "Command_Annulla");
+
+    impostaCartellaAziendaCondivisa(ufficio.filePath(QStringLiteral("non montata")));
+    d = apriPreventivo();
+    ASSERT_EQ(messaggi.size(), 1);
+    EXPECT_TRUE(messaggi.front().startsWith(QStringLiteral("Il contatore dei preventivi nella cartella ")));
+    EXPECT_TRUE(messaggi.front().endsWith(QStringLiteral(" non è raggiungibile: nessun numero è proposto.")));
+    EXPECT_TRUE(nel(d, QStringLiteral("Text_Numero"))->text().isEmpty());
+    premi(d, "Command_OK");
+    EXPECT_EQ(programma().computo.Preventivo.Numero, "");
 }
 
 // How the client's copy shows the sheet is chosen in the quote's data, kept with the estimate as a step to undo, and

@@ -2,6 +2,7 @@
 #include "forms/dialogs/form_dati_azienda.h"
 
 #include "desktop/cartelle.h"
+#include "desktop/contatore_preventivi.h"
 #include "desktop/dati_azienda_utente.h"
 #include "desktop/versione_precedente.h"
 #include "forms/widgets/file_dialogs.h"
@@ -23,7 +24,7 @@ namespace quintavo {
 
 namespace {
 
-constexpr RettangoloTwips Finestra{0, 0, 8400, 5280};
+constexpr RettangoloTwips Finestra{0, 0, 8400, 5760};
 constexpr int XEtichette = 240, LarghezzaEtichette = 1680, XCaselle = 2040, LarghezzaCaselle = 3600;
 constexpr int PrimaRiga = 240, Passo = 405, AltezzaCasella = 285;
 
@@ -48,8 +49,7 @@ int yRiga(int riga) { return PrimaRiga + riga * Passo; }
 
 // The copy of the logo beside AZIENDA.INI keeps the picture's own extension, which tells its format.
 QString fileLogoUtente(const QString& originale) {
-    return QDir(cartellaConfigurazioneUtente())
-        .filePath(QStringLiteral("logo.") + QFileInfo(originale).suffix().toLower());
+    return QDir(cartellaAzienda()).filePath(QStringLiteral("logo.") + QFileInfo(originale).suffix().toLower());
 }
 
 } // namespace
@@ -63,6 +63,7 @@ Form_DatiAzienda::Form_DatiAzienda(QWidget* parent) : QDialog(parent) {
         caselle_[i]->setText(QString::fromStdString(dati.*Testi[i].membro));
     validita_->setValue(dati.ValiditaGiorni);
     versionePrecedente_->setChecked(conservaVersionePrecedente());
+    cartella_->setText(QDir::toNativeSeparators(cartellaAziendaCondivisa()));
     logo_ = QString::fromStdString(dati.Logo);
     mostraLogo();
 }
@@ -90,6 +91,20 @@ void Form_DatiAzienda::creaControlli() {
     versionePrecedente_ = aggiungi<QCheckBox>(this, QStringLiteral("Check_VersionePrecedente"),
                                               "Conserva la versione precedente di ogni computo salvato (file .bak)",
                                               {XEtichette, yValidita + Passo, 5400, AltezzaCasella});
+    const int yCartella = yValidita + 2 * Passo;
+    aggiungiEtichetta(this, QStringLiteral("Label_CartellaAzienda"), "Cartella dell'azienda",
+                      {XEtichette, yCartella, LarghezzaEtichette, AltezzaCasella});
+    cartella_ = aggiungi<QLineEdit>(this, QStringLiteral("Text_CartellaAzienda"), "",
+                                    {XCaselle, yCartella, LarghezzaCaselle, AltezzaCasella});
+    cartella_->setPlaceholderText(QStringLiteral("nessuna: i dati restano dell'utente"));
+    auto* sfoglia = aggiungi<QPushButton>(this, QStringLiteral("Command_SfogliaCartella"), "Sfoglia...",
+                                          {5880, yCartella - 45, 1095, 375});
+    connect(sfoglia, &QPushButton::clicked, this, [this] {
+        const QString scelta =
+            scegliCartellaAzienda(this, cartella_->text().isEmpty() ? QDir::homePath() : cartella_->text());
+        if (!scelta.isEmpty())
+            cartella_->setText(QDir::toNativeSeparators(scelta));
+    });
 
     // The logo at the right, as the quote's letterhead puts it at the left: its box keeps the picture's proportions.
     aggiungiEtichetta(this, QStringLiteral("Label_Logo"), "Logo", {5880, PrimaRiga, 2280, AltezzaCasella});
@@ -106,12 +121,12 @@ void Form_DatiAzienda::creaControlli() {
     aggiungiEtichetta(this, QStringLiteral("Label_Spiegazione"),
                       "Stampati in testa a ogni preventivo. Senza dati, il preventivo porta il testo della società "
                       "dei parametri.",
-                      {240, 4200, 5400, 600}, Qt::AlignLeft | Qt::AlignTop)
+                      {240, 4680, 5400, 600}, Qt::AlignLeft | Qt::AlignTop)
         ->setWordWrap(true);
 
-    auto* annulla = aggiungi<QPushButton>(this, QStringLiteral("Command_Annulla"), "Annulla", {5505, 4680, 1215, 375});
-    auto* ok = aggiungi<QPushButton>(this, QStringLiteral("Command_OK"), "OK", {6945, 4680, 1215, 375});
-    for (QPushButton* pulsante : {scegli, togli, annulla, ok})
+    auto* annulla = aggiungi<QPushButton>(this, QStringLiteral("Command_Annulla"), "Annulla", {5505, 5160, 1215, 375});
+    auto* ok = aggiungi<QPushButton>(this, QStringLiteral("Command_OK"), "OK", {6945, 5160, 1215, 375});
+    for (QPushButton* pulsante : {sfoglia, scegli, togli, annulla, ok})
         pulsante->setAutoDefault(false);
     connect(annulla, &QPushButton::clicked, this, &QDialog::reject);
     connect(ok, &QPushButton::clicked, this, &Form_DatiAzienda::ok);
@@ -144,7 +159,7 @@ std::optional<QString> Form_DatiAzienda::logoSalvato() {
     const QString copia = fileLogoUtente(logo_);
     if (QFileInfo(logo_).absoluteFilePath() == QFileInfo(copia).absoluteFilePath())
         return copia;
-    QDir().mkpath(cartellaConfigurazioneUtente());
+    QDir().mkpath(cartellaAzienda());
     // The copy is made beside the old one and takes its place only once whole.
     const QString nuova = copia + QStringLiteral(".nuovo");
     QFile::remove(nuova);
@@ -152,28 +167,55 @@ std::optional<QString> Form_DatiAzienda::logoSalvato() {
         QFile::remove(nuova);
         avvisa(this,
                QStringLiteral("Il logo non è stato copiato in %1.\nI dati dell'azienda non sono stati modificati.")
-                   .arg(QDir::toNativeSeparators(cartellaConfigurazioneUtente())));
+                   .arg(QDir::toNativeSeparators(cartellaAzienda())));
         return std::nullopt;
     }
     return copia;
 }
 
+// A shared folder chosen anew takes the counter, which keeps the larger of the two, then the data and the logo; if
+// they cannot be written there, the firm's folder stays the one before.
 void Form_DatiAzienda::ok() {
+    const QString prima = cartellaAziendaCondivisa();
+    const QString condivisa = QDir::fromNativeSeparators(cartella_->text().trimmed());
+    if (condivisa != prima) {
+        if (!condivisa.isEmpty() && (!QDir(condivisa).exists() || !cartellaScrivibile(condivisa))) {
+            avvisa(this, QStringLiteral("La cartella %1 non esiste o non si può scrivere.\nI dati dell'azienda non "
+                                        "sono stati modificati.")
+                             .arg(QDir::toNativeSeparators(condivisa)));
+            return;
+        }
+        const QString da = cartellaAzienda();
+        impostaCartellaAziendaCondivisa(condivisa);
+        if (const auto motivo = portaContatore(da, cartellaAzienda())) {
+            impostaCartellaAziendaCondivisa(prima);
+            avvisa(this, QStringLiteral("Il contatore dei preventivi non è stato portato nella cartella %1: %2.\nI "
+                                        "dati dell'azienda non sono stati modificati.")
+                             .arg(QDir::toNativeSeparators(condivisa), *motivo));
+            return;
+        }
+    }
+    if (!salvaDati())
+        impostaCartellaAziendaCondivisa(prima);
+}
+
+bool Form_DatiAzienda::salvaDati() {
     DatiAzienda dati;
     for (std::size_t i = 0; i < std::size(Testi); ++i)
         dati.*Testi[i].membro = caselle_[i]->text().trimmed().toStdString();
     dati.ValiditaGiorni = validita_->value();
     const auto logo = logoSalvato();
     if (!logo)
-        return;
+        return false;
     dati.Logo = logo->toStdString();
     if (!salvaDatiAzienda(dati)) {
         avvisa(this, QStringLiteral("Il file %1 non può essere scritto.\nI dati dell'azienda non sono stati salvati.")
                          .arg(QDir::toNativeSeparators(fileDatiAzienda())));
-        return;
+        return false;
     }
     impostaConservaVersionePrecedente(versionePrecedente_->isChecked());
     accept();
+    return true;
 }
 
 } // namespace quintavo

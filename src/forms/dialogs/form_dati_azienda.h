@@ -29,6 +29,8 @@ private:
     void scegliLogo();
     void mostraLogo();
     void ok();
+    // The data, the logo and the option written where the firm's folder is now; false, told, when they cannot be.
+    bool salvaDati();
     // The logo's path in the configuration folder, copied there when the user chose another picture; nothing, with
     // the user told why, when the picture cannot be read or copied.
     std::optional<QString> logoSalvato();
@@ -36,6 +38,7 @@ private:
     std::vector<QLineEdit*> caselle_; // in the order of the texts' table
     QSpinBox* validita_ = nullptr;
     QCheckBox* versionePrecedente_ = nullptr;
+    QLineEdit* cartella_ = nullptr;
     QLabel* anteprima_ = nullptr;
     QString logo_; // the picture chosen, or the saved copy; empty for none
 };

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -88,9 +89,17 @@ Form_Preventivo::Form_Preventivo(DocumentoComputo& documento, QWidget* parent)
     // A quote not yet numbered proposes the next number, today's date and a subject with the site.
     const Computo& computo = documento_.computo();
     const DatiPreventivo& dati = computo.Preventivo;
-    numero_->setText(dati.Numero.empty()
-                         ? QString::fromStdString(numeroProposto(contatorePreventivi(), QDate::currentDate().year()))
-                         : QString::fromStdString(dati.Numero));
+    if (!dati.Numero.empty()) {
+        numero_->setText(QString::fromStdString(dati.Numero));
+    } else if (const auto contatore = contatorePreventivi()) {
+        proposto_ = QString::fromStdString(numeroProposto(*contatore, QDate::currentDate().year()));
+        numero_->setText(proposto_);
+    } else {
+        // No number rather than one another user may be given too.
+        avvisa(this, QStringLiteral("Il contatore dei preventivi nella cartella %1 non è raggiungibile: nessun numero "
+                                    "è proposto.")
+                         .arg(QDir::toNativeSeparators(cartellaAzienda())));
+    }
     data_->setText(dati.Data.empty() ? dataOdierna() : QString::fromStdString(dati.Data));
     indirizzo1_->setText(QString::fromStdString(dati.Indirizzo1));
     indirizzo2_->setText(QString::fromStdString(dati.Indirizzo2));
@@ -264,17 +273,38 @@ std::optional<DatiPreventivo> Form_Preventivo::leggiControlli() {
     return dati;
 }
 
+// The counter gives out a proposed number afresh: another user may have had it meanwhile. A number typed by hand
+// stays, and moves the counter on.
+void Form_Preventivo::registraNumeroDato(std::string& numero) {
+    const bool proposto = !proposto_.isEmpty() && QString::fromStdString(numero) == proposto_;
+    const auto esito = registraNumeroPreventivo(numero, proposto, QDate::currentDate().year());
+    if (const auto* motivo = std::get_if<QString>(&esito)) {
+        if (proposto) {
+            numero.clear();
+            avvisa(this, QStringLiteral("Il numero del preventivo non è stato dato: %1. Il preventivo resta senza "
+                                        "numero.")
+                             .arg(*motivo));
+        } else {
+            avvisa(this, QStringLiteral("Il numero del preventivo non è stato registrato in %1: %2. Il prossimo "
+                                        "preventivo potrebbe proporre lo stesso numero.")
+                             .arg(QDir::toNativeSeparators(cartellaAzienda()), *motivo));
+        }
+        return;
+    }
+    const std::string& dato = std::get<std::string>(esito);
+    if (dato != numero)
+        avvisa(this, QStringLiteral("Il numero %1 è stato dato nel frattempo a un altro preventivo: questo preventivo "
+                                    "ha il numero %2.")
+                         .arg(QString::fromStdString(numero), QString::fromStdString(dato)));
+    numero = dato;
+}
+
 void Form_Preventivo::ok() {
     auto dati = leggiControlli();
     if (!dati)
         return;
-    const int anno = QDate::currentDate().year();
-    const ContatorePreventivi contatore = contatorePreventivi();
-    const ContatorePreventivi dopo = dopoIlNumero(contatore, dati->Numero, anno);
-    if (dopo != contatore && !salvaContatorePreventivi(dopo))
-        avvisa(this, QStringLiteral("Il numero del preventivo non è stato registrato in %1: il prossimo preventivo "
-                                    "proporrà lo stesso numero.")
-                         .arg(fileDatiAzienda()));
+    if (!dati->Numero.empty())
+        registraNumeroDato(dati->Numero);
     documento_.esegui(QStringLiteral("Dati del preventivo"),
                       [&dati](Programma& p) { accettaDatiPreventivo(p.computo, *std::move(dati)); });
     accept();

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <QDialog>
+#include <string>
 #include <vector>
 
 class QComboBox;
@@ -33,12 +34,14 @@ private:
     void eliminaVoci();
     void mostraImporto(int riga);
     void ok();
+    void registraNumeroDato(std::string& numero);
     // The data the boxes hold; nothing, with the user told why and the box in question focused, when a box holds
     // what the quote cannot take.
     std::optional<DatiPreventivo> leggiControlli();
 
     DocumentoComputo& documento_;
     QLineEdit *numero_ = nullptr, *data_ = nullptr, *indirizzo1_ = nullptr, *indirizzo2_ = nullptr;
+    QString proposto_; // the number the counter proposed, taken afresh at OK
     QLineEdit *oggetto_ = nullptr, *sfrido_ = nullptr;
     QComboBox* righe_ = nullptr;
     QTableWidget* voci_ = nullptr;

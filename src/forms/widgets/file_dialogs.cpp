@@ -115,6 +115,12 @@ QString scegliImmagineLogo(QWidget* parent, const QString& cartella) {
                                         QStringLiteral("Immagini (*.png *.jpg *.jpeg)"));
 }
 
+QString scegliCartellaAzienda(QWidget* parent, const QString& cartella) {
+    if (chooser())
+        return chooser()(parent, DialogoFile::CartellaAzienda, cartella);
+    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Cartella dell'azienda"), cartella);
+}
+
 void setFileChooser(FileChooser c) { chooser() = std::move(c); }
 
 } // namespace quintavo

@@ -6,11 +6,11 @@
 
 class QWidget;
 
-// The open and save dialogs for estimate files, and the save dialogs for PDF, CSV and Excel files, behind a seam so
-// that tests can hand in file names.
+// The open and save dialogs for estimate files, the save dialogs for PDF, CSV and Excel files and the choice of a
+// picture or a folder, behind a seam so that tests can hand in file names.
 namespace quintavo {
 
-enum class DialogoFile { Apri, Salva, SalvaPdf, EsportaCsv, ImportaCsv, EsportaExcel, Logo };
+enum class DialogoFile { Apri, Salva, SalvaPdf, EsportaCsv, ImportaCsv, EsportaExcel, Logo, CartellaAzienda };
 
 inline const QString FiltroComputi = QStringLiteral("File Quintavo (*.qtv)");
 inline const QString FiltroPdf = QStringLiteral("File PDF (*.pdf)");
@@ -37,6 +37,9 @@ QString scegliFileExcel(QWidget* parent, const QString& percorsoIniziale);
 
 // A PNG or JPEG picture for the firm's logo, starting from cartella; empty when the dialog was cancelled.
 QString scegliImmagineLogo(QWidget* parent, const QString& cartella);
+
+// The folder the firm's users share, starting from cartella; empty when the dialog was cancelled.
+QString scegliCartellaAzienda(QWidget* parent, const QString& cartella);
 
 using FileChooser = std::function<QString(QWidget* parent, DialogoFile dialogo, const QString& percorsoIniziale)>;
 
