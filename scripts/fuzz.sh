@@ -29,7 +29,7 @@ run_target() {
         -artifact_prefix="$build/$target-" "$found" "$root/fuzz/corpus/$target" >"$build/$target.log" 2>&1
 }
 
-targets=(record_reader estimate_file parameter_file price_file tabella_tronchi)
+targets=(record_reader estimate_file parameter_file price_file tabella_tronchi counter_file)
 declare -A status
 running=()
 for target in "${targets[@]}"; do

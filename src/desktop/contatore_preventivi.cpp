@@ -2,6 +2,7 @@
 #include "desktop/contatore_preventivi.h"
 
 #include "desktop/file_su_disco.h"
+#include "formats/file_contatore.h"
 
 #include <algorithm>
 #include <functional>
@@ -25,28 +26,34 @@ constexpr int AttesaBlocco = 5000;   // ms
 
 QString fileIn(const QString& cartella, const char* nome) { return QDir(cartella).filePath(QLatin1String(nome)); }
 
-ContatorePreventivi leggiFile(const QString& cartella) {
+QString nonValido(const QString& cartella) {
+    return QStringLiteral("il file %1 non è un contatore valido")
+        .arg(QDir::toNativeSeparators(fileIn(cartella, NomeFileContatore)));
+}
+
+// A folder without the counter's file starts from the counter earlier versions kept in the firm's data.
+std::variant<ContatorePreventivi, QString> leggiFile(const QString& cartella) {
     QFile file(fileIn(cartella, NomeFileContatore));
     if (!file.open(QIODevice::ReadOnly)) {
+        if (file.exists())
+            return nonValido(cartella);
         const QSettings azienda(fileIn(cartella, NomeFileAzienda), QSettings::IniFormat);
-        return {azienda.value(QStringLiteral("Preventivi/Anno"), 0).toInt(),
-                azienda.value(QStringLiteral("Preventivi/Ultimo"), 0).toInt()};
+        bool anno = false, ultimo = false;
+        const ContatorePreventivi precedente{azienda.value(QStringLiteral("Preventivi/Anno"), 0).toInt(&anno),
+                                             azienda.value(QStringLiteral("Preventivi/Ultimo"), 0).toInt(&ultimo)};
+        if (!anno || !ultimo || precedente.ultimo < 0 || precedente.ultimo > MassimoNumeroPreventivo)
+            return nonValido(cartella);
+        return precedente;
     }
-    ContatorePreventivi contatore;
-    for (const QByteArray& riga : file.readAll().split('\n')) {
-        const QByteArray testo = riga.trimmed();
-        if (testo.startsWith("Anno="))
-            contatore.anno = testo.mid(5).toInt();
-        else if (testo.startsWith("Ultimo="))
-            contatore.ultimo = testo.mid(7).toInt();
-    }
-    return contatore;
+    if (auto contatore = leggiFileContatore(file.readAll().toStdString()))
+        return *contatore;
+    return nonValido(cartella);
 }
 
 std::optional<QString> scriviFile(const QString& cartella, const ContatorePreventivi& contatore) {
-    const std::string testo = "[Preventivi]\r\nAnno=" + std::to_string(contatore.anno) +
-                              "\r\nUltimo=" + std::to_string(contatore.ultimo) + "\r\n";
-    return scriviFileIntero(fileIn(cartella, NomeFileContatore), testo);
+    if (contatore.ultimo > MassimoNumeroPreventivo)
+        return QStringLiteral("il contatore è arrivato all'ultimo numero dell'anno, %1").arg(MassimoNumeroPreventivo);
+    return scriviFileIntero(fileIn(cartella, NomeFileContatore), scriviFileContatore(contatore));
 }
 
 QString nonRaggiungibile(const QString& cartella) {
@@ -64,7 +71,10 @@ aggiorna(const QString& cartella, const std::function<ContatorePreventivi(const 
         return blocco.error() == QLockFile::LockFailedError
                    ? QStringLiteral("il contatore è occupato da un altro programma")
                    : QStringLiteral("la cartella %1 non si può scrivere").arg(QDir::toNativeSeparators(cartella));
-    const ContatorePreventivi prima = leggiFile(cartella);
+    const auto letto = leggiFile(cartella);
+    if (const auto* motivo = std::get_if<QString>(&letto))
+        return *motivo;
+    const ContatorePreventivi prima = std::get<ContatorePreventivi>(letto);
     const ContatorePreventivi dopo = cambio(prima);
     if (dopo != prima)
         if (auto motivo = scriviFile(cartella, dopo))
@@ -74,9 +84,9 @@ aggiorna(const QString& cartella, const std::function<ContatorePreventivi(const 
 
 } // namespace
 
-std::optional<ContatorePreventivi> leggiContatore(const QString& cartella) {
+std::variant<ContatorePreventivi, QString> leggiContatore(const QString& cartella) {
     if (!QDir(cartella).exists())
-        return std::nullopt;
+        return nonRaggiungibile(cartella);
     return leggiFile(cartella);
 }
 
@@ -94,14 +104,15 @@ std::variant<std::string, QString> registraNumero(const QString& cartella, std::
 }
 
 std::optional<QString> portaContatore(const QString& da, const QString& a) {
-    const auto partenza = leggiContatore(da);
-    if (!partenza)
-        return nonRaggiungibile(da);
+    const auto letto = leggiContatore(da);
+    if (const auto* motivo = std::get_if<QString>(&letto))
+        return *motivo;
+    const auto partenza = std::get<ContatorePreventivi>(letto);
     // The later year's counter, or the larger number of the same year.
     auto esito = aggiorna(a, [&](const ContatorePreventivi& arrivo) {
-        if (partenza->anno != arrivo.anno)
-            return partenza->anno > arrivo.anno ? *partenza : arrivo;
-        return ContatorePreventivi{arrivo.anno, std::max(arrivo.ultimo, partenza->ultimo)};
+        if (partenza.anno != arrivo.anno)
+            return partenza.anno > arrivo.anno ? partenza : arrivo;
+        return ContatorePreventivi{arrivo.anno, std::max(arrivo.ultimo, partenza.ultimo)};
     });
     if (auto* motivo = std::get_if<QString>(&esito))
         return *motivo;

@@ -13,8 +13,8 @@
 // network: it is read, moved on and written whole under its lock, so that two programs never give out one number.
 namespace quintavo {
 
-// The counter in the folder; nothing when the folder cannot be reached.
-std::optional<ContatorePreventivi> leggiContatore(const QString& cartella);
+// The counter in the folder, or why it cannot be read: the folder cannot be reached, or its file is damaged.
+std::variant<ContatorePreventivi, QString> leggiContatore(const QString& cartella);
 
 // Gives out the quote number numero in the year, under the counter's lock. A number the counter proposed
 // (proposto) is taken afresh, since another program may have given it out meanwhile: the next free one is returned.

@@ -70,7 +70,7 @@ DatiAzienda datiAziendaUtente() {
 }
 
 // The user's own folder is made when first needed; a shared one that is missing cannot be reached.
-std::optional<ContatorePreventivi> contatorePreventivi() {
+std::variant<ContatorePreventivi, QString> contatorePreventivi() {
     if (cartellaAziendaCondivisa().isEmpty() && !QDir(cartellaAzienda()).exists())
         return ContatorePreventivi{};
     return leggiContatore(cartellaAzienda());

@@ -27,8 +27,8 @@ QString fileDatiAzienda();
 
 // What the user set, or the defaults when nothing was.
 DatiAzienda datiAziendaUtente();
-// The counter of the firm's folder; nothing when the folder cannot be reached.
-std::optional<ContatorePreventivi> contatorePreventivi();
+// The counter of the firm's folder, or why it cannot be read.
+std::variant<ContatorePreventivi, QString> contatorePreventivi();
 // Gives out a quote number from the firm's counter, as registraNumero does.
 std::variant<std::string, QString> registraNumeroPreventivo(std::string_view numero, bool proposto, int anno);
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
@@ -28,14 +30,14 @@ TEST(NumeriCondivisi, FourProgramsTakingFiftyNumbersEachGetTwoHundredDifferentOn
     }
     EXPECT_EQ(numeri.size(), 200);
     EXPECT_TRUE(numeri.contains("2026/1") && numeri.contains("2026/200"));
-    EXPECT_EQ(leggiContatore(condivisa.path()), (ContatorePreventivi{2026, 200}));
+    EXPECT_EQ(std::get<ContatorePreventivi>(leggiContatore(condivisa.path())), (ContatorePreventivi{2026, 200}));
 }
 
 // A folder that cannot be reached gives no number, and says why; a typed number moves the counter on only past it.
 TEST(NumeriCondivisi, AnUnreachableFolderGivesNoNumber) {
     QTemporaryDir condivisa;
     const QString assente = condivisa.filePath(QStringLiteral("server/preventivi"));
-    EXPECT_EQ(leggiContatore(assente), std::nullopt);
+    EXPECT_TRUE(std::holds_alternative<QString>(leggiContatore(assente)));
     const auto esito = registraNumero(assente, "2026/7", true, 2026);
     ASSERT_TRUE(std::holds_alternative<QString>(esito));
     EXPECT_TRUE(std::get<QString>(esito).contains(QStringLiteral("non è raggiungibile")));
@@ -43,6 +45,15 @@ TEST(NumeriCondivisi, AnUnreachableFolderGivesNoNumber) {
     EXPECT_EQ(std::get<std::string>(registraNumero(condivisa.path(), "2026/7", false, 2026)), "2026/7");
     EXPECT_EQ(std::get<std::string>(registraNumero(condivisa.path(), "2026/3", false, 2026)), "2026/3");
     EXPECT_EQ(std::get<std::string>(registraNumero(condivisa.path(), "2026/1", true, 2026)), "2026/8");
+
+    // A damaged counter gives no number rather than starting again from one.
+    QFile danneggiato(QDir(condivisa.path()).filePath(QStringLiteral("CONTATORE.INI")));
+    ASSERT_TRUE(danneggiato.open(QIODevice::WriteOnly));
+    danneggiato.write("[Preventivi]\r\nAnno=2026\r\nUltimo=99999999999\r\n");
+    danneggiato.close();
+    const auto letto = registraNumero(condivisa.path(), "", true, 2026);
+    ASSERT_TRUE(std::holds_alternative<QString>(letto));
+    EXPECT_TRUE(std::get<QString>(letto).endsWith(QStringLiteral("non è un contatore valido")));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -106,7 +107,8 @@ TEST_F(DialoghiPreventivo, QuoteDataKeptWithTheEstimateAndUndone) {
     EXPECT_EQ(dati.Sfrido, 5 * UnitaPrezzi);
     EXPECT_EQ(dati.Voci,
               (std::vector<VoceExtra>{{"Griglia di mandata", "n.", 1200, 385000}, {"Manodopera", "ore", 225, 323330}}));
-    EXPECT_EQ(contatorePreventivi(), (ContatorePreventivi{QDate::currentDate().year(), 1}));
+    EXPECT_EQ(std::get<ContatorePreventivi>(contatorePreventivi()),
+              (ContatorePreventivi{QDate::currentDate().year(), 1}));
     EXPECT_EQ(voce("mnuModificaAnnulla")->text(), QStringLiteral("&Annulla Dati del preventivo"));
 
     // The next quote, of another estimate, proposes the next number; this one keeps its own.
@@ -164,7 +166,7 @@ TEST_F(DialoghiPreventivo, RefusesWhatTheQuoteCannotHold) {
         EXPECT_TRUE(messaggi[0].endsWith(QStringLiteral("I dati del preventivo non sono stati modificati.")));
         premi(d, "Command_Annulla");
         EXPECT_EQ(programma().computo.Preventivo, DatiPreventivo{});
-        EXPECT_EQ(contatorePreventivi(), ContatorePreventivi{});
+        EXPECT_EQ(std::get<ContatorePreventivi>(contatorePreventivi()), ContatorePreventivi{});
     }
 }
 
@@ -234,7 +236,8 @@ TEST_F(DialoghiPreventivo, TheFirmsFolderCanBeSharedAndAnUnreachableOneGivesNoNu
     EXPECT_EQ(cartellaAzienda(), ufficio.path());
     EXPECT_TRUE(QFile::exists(ufficio.filePath(QStringLiteral("AZIENDA.INI"))));
     EXPECT_EQ(QFileInfo(QString::fromStdString(datiAziendaUtente().Logo)).absolutePath(), ufficio.path());
-    EXPECT_EQ(contatorePreventivi(), (ContatorePreventivi{QDate::currentDate().year(), 1}));
+    EXPECT_EQ(std::get<ContatorePreventivi>(contatorePreventivi()),
+              (ContatorePreventivi{QDate::currentDate().year(), 1}));
 
     cambia([](Programma& p) { p.computo.Preventivo = {}; });
     d = apriPreventivo();
@@ -244,8 +247,9 @@ TEST_F(DialoghiPreventivo, TheFirmsFolderCanBeSharedAndAnUnreachableOneGivesNoNu
     impostaCartellaAziendaCondivisa(ufficio.filePath(QStringLiteral("non montata")));
     d = apriPreventivo();
     ASSERT_EQ(messaggi.size(), 1);
-    EXPECT_TRUE(messaggi.front().startsWith(QStringLiteral("Il contatore dei preventivi nella cartella ")));
-    EXPECT_TRUE(messaggi.front().endsWith(QStringLiteral(" non è raggiungibile: nessun numero è proposto.")));
+    EXPECT_EQ(messaggi.front(), QStringLiteral("Il contatore dei preventivi non si può leggere: la cartella %1 non è "
+                                               "raggiungibile. Nessun numero è proposto.")
+                                    .arg(QDir::toNativeSeparators(ufficio.filePath(QStringLiteral("non montata")))));
     EXPECT_TRUE(nel(d, QStringLiteral("Text_Numero"))->text().isEmpty());
     premi(d, "Command_OK");
     EXPECT_EQ(programma().computo.Preventivo.Numero, "");

@@ -91,14 +91,14 @@ Form_Preventivo::Form_Preventivo(DocumentoComputo& documento, QWidget* parent)
     const DatiPreventivo& dati = computo.Preventivo;
     if (!dati.Numero.empty()) {
         numero_->setText(QString::fromStdString(dati.Numero));
-    } else if (const auto contatore = contatorePreventivi()) {
-        proposto_ = QString::fromStdString(numeroProposto(*contatore, QDate::currentDate().year()));
+    } else if (const auto contatore = contatorePreventivi();
+               const auto* letto = std::get_if<ContatorePreventivi>(&contatore)) {
+        proposto_ = QString::fromStdString(numeroProposto(*letto, QDate::currentDate().year()));
         numero_->setText(proposto_);
     } else {
         // No number rather than one another user may be given too.
-        avvisa(this, QStringLiteral("Il contatore dei preventivi nella cartella %1 non è raggiungibile: nessun numero "
-                                    "è proposto.")
-                         .arg(QDir::toNativeSeparators(cartellaAzienda())));
+        avvisa(this, QStringLiteral("Il contatore dei preventivi non si può leggere: %1. Nessun numero è proposto.")
+                         .arg(std::get<QString>(contatore)));
     }
     data_->setText(dati.Data.empty() ? dataOdierna() : QString::fromStdString(dati.Data));
     indirizzo1_->setText(QString::fromStdString(dati.Indirizzo1));
