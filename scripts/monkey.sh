@@ -5,7 +5,14 @@
 # answer from the program's window for 10 s) with the seed and the last 50 actions:
 #   scripts/monkey.sh [minutes] [seed]
 # The same seed gives the same actions. Not part of ./test.sh.
+#
+# Random keys reach the file dialogs too, whose Delete key removes files and whole folders: the program runs as the
+# user nobody, in a folder of its own, so that it can delete nothing but what it wrote. Started as root therefore.
 set -euo pipefail
+if [ "$(id -u)" -ne 0 ]; then
+    echo "monkey: va avviato come root, perché il programma giri come utente nobody e non possa cancellare file altrui"
+    exit 2
+fi
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 minutes="${1:-30}"
@@ -20,6 +27,7 @@ fi
 cmake --build "$sanitized" --target quintavo
 
 work="$(mktemp -d /tmp/quintavo-monkey-XXXXXX)"
+chown nobody:nogroup "$work"
 display=":$((100 + seed % 400))"
 Xvfb "$display" -screen 0 1280x1024x24 >/dev/null 2>&1 &
 xvfb=$!
@@ -53,7 +61,7 @@ report() {
 }
 
 start_program() {
-    "$sanitized/bin/quintavo" >>"$log" 2>&1 &
+    setpriv --reuid=nobody --regid=nogroup --clear-groups "$sanitized/bin/quintavo" >>"$log" 2>&1 &
     program=$!
     for _ in $(seq 50); do
         if xdotool search --pid "$program" --onlyvisible --name "Quintavo -" >/dev/null 2>&1; then
