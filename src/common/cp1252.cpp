@@ -44,7 +44,8 @@ char byteOf(char32_t cp) {
     return '?';
 }
 
-// Decodes one UTF-8 sequence at text[i], advancing i; returns nothing for a malformed sequence.
+// Decodes one UTF-8 sequence at text[i], advancing i; returns nothing for a malformed sequence. An overlong form is
+// malformed too: 0xC0 0xA2 would otherwise be a double quote that no check of the text had seen.
 bool nextCodePoint(std::string_view text, std::size_t& i, char32_t& cp) {
     const auto lead = static_cast<unsigned char>(text[i]);
     int length;
@@ -77,7 +78,8 @@ bool nextCodePoint(std::string_view text, std::size_t& i, char32_t& cp) {
         cp = (cp << 6) | (next & 0x3F);
     }
     i += length;
-    return true;
+    const char32_t smallest = length == 1 ? 0 : length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+    return cp >= smallest && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
 }
 
 } // namespace
@@ -121,13 +123,8 @@ std::vector<std::string> charactersNotInCp1252(std::string_view text) {
 bool isUtf8(std::string_view bytes) {
     std::size_t i = 0;
     while (i < bytes.size()) {
-        const std::size_t start = i;
         char32_t cp;
         if (!nextCodePoint(bytes, i, cp))
-            return false;
-        const std::size_t length = i - start;
-        const char32_t smallest = length == 1 ? 0 : length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (cp < smallest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
     }
     return true;

@@ -130,6 +130,13 @@ TEST(Cp1252, WesternTextsRoundTripOneBytePerCharacter) {
     EXPECT_EQ(utf8ToCp1252("a\xFF"
                            "b"),
               "a?b");
+    // Overlong forms, surrogates and values past Unicode are no characters: an overlong double quote would otherwise
+    // reach a file's quoted field as a bare quote.
+    EXPECT_EQ(utf8ToCp1252("a\xC0\xA2"
+                           "b"),
+              "a?b");
+    EXPECT_EQ(utf8ToCp1252("\xE0\x80\xA2\xED\xA0\x80\xF4\x90\x80\x80"), "???");
+    EXPECT_FALSE(isUtf8("\xC0\xA2"));
 }
 
 TEST(Cp1252, NamesEachCharacterItCannotHoldOnce) {
