@@ -165,7 +165,10 @@ TEST_F(EstimateFile, FilesWithoutPricesOpenAsBefore) {
     std::vector<std::string> files = {test::fileSenzaPrezzi(*c, costanti),
                                       test::fileSenzaPrezzi(*c, costanti) +
                                           "\"R\",1,1,1,,\"B\",\"N\",\"6/10\",1,0\r\n"};
+    // The hand-made seeds; the inputs the fuzzer found, in a folder below, are no files of an earlier version.
     for (const auto& seme : std::filesystem::directory_iterator(QUINTAVO_ESTIMATE_CORPUS)) {
+        if (!seme.is_regular_file())
+            continue;
         std::ifstream in(seme.path(), std::ios::binary);
         files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
