@@ -22,7 +22,9 @@ install_missing_packages xvfb xdotool xclip python3-xlib
 
 sanitized="$root/build/sanitize"
 if [ ! -f "$sanitized/build.ninja" ]; then
-    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUINTAVO_SANITIZE=ON >/dev/null
+    # Configured as ./test.sh configures it, which shares the folder.
+    cmake -S "$root" -B "$sanitized" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUINTAVO_SANITIZE=ON \
+        -DQUINTAVO_BUILD_TESTS=ON >/dev/null
 fi
 cmake --build "$sanitized" --target quintavo
 

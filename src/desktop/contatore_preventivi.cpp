@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/contatore_preventivi.h"
 
+#include "desktop/dati_azienda_utente.h"
 #include "desktop/file_su_disco.h"
 #include "formats/file_contatore.h"
 
@@ -18,8 +19,6 @@ namespace {
 // A file of its own, read afresh each time: the firm's INI file goes through QSettings, whose cache could miss a
 // write another program made within the same instant.
 constexpr char NomeFileContatore[] = "CONTATORE.INI";
-// Earlier versions kept the counter in the firm's data.
-constexpr char NomeFileAzienda[] = "AZIENDA.INI";
 // A program holds the lock for a few milliseconds: one older than this was left by a program that stopped.
 constexpr int BloccoVecchio = 30000; // ms
 constexpr int AttesaBlocco = 5000;   // ms

@@ -23,8 +23,6 @@ QString cartellaRipristino();
 struct DatiCopia {
     QString fileOriginale; // the user's file of the estimate; empty for one never saved
     QString nome;          // as the user knows it: "Uffici Roma", "Senza Nome"
-
-    bool operator==(const DatiCopia&) const = default;
 };
 
 // The notes of a copy of the estimate of fileOriginale.

@@ -183,7 +183,7 @@ void SessioneFile::offri(CopiaAbbandonata& copia) {
     const int scelta = scegli(
         finestra_,
         QStringLiteral("Il computo «%1» non è stato salvato alla chiusura (%2). Ripristinarlo?").arg(dati.nome, quando),
-        risposte);
+        risposte, false);
     if (scelta == risposte.size() - 1) {
         copia.elimina();
         return;

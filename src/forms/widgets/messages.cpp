@@ -52,7 +52,7 @@ Risposta chiedi(QWidget* parent, const QString& domanda, Scelte scelte, Risposta
 
 void setQuestionSink(QuestionSink s) { questionSink() = std::move(s); }
 
-int scegli(QWidget* parent, const QString& domanda, const QStringList& risposte) {
+int scegli(QWidget* parent, const QString& domanda, const QStringList& risposte, bool escUltima) {
     if (choiceSink())
         return choiceSink()(parent, domanda, risposte);
     QMessageBox box(QMessageBox::Question, titoloProgramma(), domanda, QMessageBox::NoButton, parent);
@@ -60,7 +60,8 @@ int scegli(QWidget* parent, const QString& domanda, const QStringList& risposte)
     for (const QString& risposta : risposte)
         pulsanti.append(box.addButton(risposta, QMessageBox::AcceptRole));
     box.setDefaultButton(pulsanti.front());
-    box.setEscapeButton(pulsanti.back());
+    if (escUltima)
+        box.setEscapeButton(pulsanti.back());
     box.exec();
     const auto scelto = pulsanti.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
     return scelto < 0 ? int(risposte.size()) - 1 : int(scelto);

@@ -36,8 +36,9 @@ using QuestionSink = std::function<Risposta(QWidget* parent, const QString& doma
 void setQuestionSink(QuestionSink sink);
 
 // Asks the user to choose one of the answers, each a button with its access key ("&Ripristina"); Enter gives the
-// first, Esc the last. Returns the index of the answer chosen.
-int scegli(QWidget* parent, const QString& domanda, const QStringList& risposte);
+// first, Esc the last when it cancels (escUltima), else nothing: a choice that loses work is never made by Esc.
+// Returns the index of the answer chosen.
+int scegli(QWidget* parent, const QString& domanda, const QStringList& risposte, bool escUltima = true);
 
 using ChoiceSink = std::function<int(QWidget* parent, const QString& domanda, const QStringList& risposte)>;
 
