@@ -47,45 +47,69 @@ ProblemaPezzo misuraRifiutata(const Pezzo& p, Campo campo, std::string motivo) {
             std::move(motivo)};
 }
 
+// Why a field's value is refused. The computation checks every fitting each time, so the rules give this and the
+// words are written only for a value refused.
+enum class Rifiuto {
+    Nessuno,
+    Negativo,
+    SottoMetaDiametro,
+    FuoriAngolo,
+    Segmenti,
+    PieghePoche,
+    Direzione,
+    NonPositivo,
+    Oltre
+};
+
 // The comparisons are written so that a value that is not a number fails them.
-std::optional<ProblemaPezzo> controllaCampo(const Pezzo& p, Campo campo, Limiti limiti) {
+Rifiuto rifiuto(const Pezzo& p, Campo campo, Limiti limiti) {
     const DescrizioneCampo& c = descrizione(campo);
-    // The problem is made only for a value that fails: the computation checks every fitting each time.
-    const auto problema = [&p, campo](std::string motivo) { return misuraRifiutata(p, campo, std::move(motivo)); };
-    const auto oltre = [&c, &p, &problema, limiti]() -> std::optional<ProblemaPezzo> {
-        if (limiti == Limiti::NuovaRiga && p.*c.valore > c.massimo)
-            return problema("al più " + numberText(c.massimo) + " mm");
-        return std::nullopt;
+    const auto oltre = [&] {
+        return limiti == Limiti::NuovaRiga && p.*c.valore > c.massimo ? Rifiuto::Oltre : Rifiuto::Nessuno;
     };
     switch (campo) {
     case Campo::RaggioInterno:
     case Campo::Collare:
-        if (!(p.*c.valore >= 0))
-            return problema("non può essere negativo");
-        return oltre();
+        return p.*c.valore >= 0 ? oltre() : Rifiuto::Negativo;
     case Campo::RaggioAsse:
-        if (!(p.Rc >= p.D / 2))
-            return problema("non può essere minore di metà del diametro");
-        return oltre();
+        return p.Rc >= p.D / 2 ? oltre() : Rifiuto::SottoMetaDiametro;
     case Campo::Angolo:
-        if (!(p.angolo >= 1 && p.angolo <= 180))
-            return problema("da 1 a 180 gradi");
-        return std::nullopt;
+        return p.angolo >= 1 && p.angolo <= 180 ? Rifiuto::Nessuno : Rifiuto::FuoriAngolo;
     case Campo::Segmenti:
-        if (p.segmenti != 0 && (p.segmenti < 2 || p.segmenti > MassimoSegmenti))
-            return problema("0 per una curva liscia, oppure da 2 a " + std::to_string(MassimoSegmenti));
-        if (p.segmenti != 0 && p.angolo / (p.segmenti - 1) > MassimaPiega)
-            return problema("troppo pochi per l'angolo, ogni giunto piega al massimo di 90 gradi");
-        return std::nullopt;
+        if (p.segmenti == 0)
+            return Rifiuto::Nessuno;
+        if (p.segmenti < 2 || p.segmenti > MassimoSegmenti)
+            return Rifiuto::Segmenti;
+        return p.angolo / (p.segmenti - 1) > MassimaPiega ? Rifiuto::PieghePoche : Rifiuto::Nessuno;
     case Campo::Direzione:
-        if (p.tipo == TipoPezzo::Salto && p.direzione == Direzione::Centrata)
-            return problema("in altezza o in larghezza");
-        return std::nullopt;
+        return p.tipo == TipoPezzo::Salto && p.direzione == Direzione::Centrata ? Rifiuto::Direzione : Rifiuto::Nessuno;
     default:
-        if (!(p.*c.valore > 0))
-            return problema("deve essere maggiore di 0 mm");
-        return oltre();
+        return p.*c.valore > 0 ? oltre() : Rifiuto::NonPositivo;
     }
+}
+
+std::string motivo(Rifiuto rifiuto, const DescrizioneCampo& c) {
+    switch (rifiuto) {
+    case Rifiuto::Nessuno:
+        break;
+    case Rifiuto::Negativo:
+        return "non può essere negativo";
+    case Rifiuto::SottoMetaDiametro:
+        return "non può essere minore di metà del diametro";
+    case Rifiuto::FuoriAngolo:
+        return "da 1 a 180 gradi";
+    case Rifiuto::Segmenti:
+        return "0 per una curva liscia, oppure da 2 a " + std::to_string(MassimoSegmenti);
+    case Rifiuto::PieghePoche:
+        return "troppo pochi per l'angolo, ogni giunto piega al massimo di 90 gradi";
+    case Rifiuto::Direzione:
+        return "in altezza o in larghezza";
+    case Rifiuto::NonPositivo:
+        return "deve essere maggiore di 0 mm";
+    case Rifiuto::Oltre:
+        return "al più " + numberText(c.massimo) + " mm";
+    }
+    return {};
 }
 
 // A branch is cut into one face of its duct, across the duct's width W and along its length.
@@ -266,9 +290,9 @@ double areaConCollari(const Pezzo& p, const Bocche& bocche) {
 }
 
 // A transition is cut from one sheet that has to suit both ducts it joins.
-int classePezzo(const Pezzo& p, const Bocche& bocche, const RegoleLamiera& regole) {
+int classePezzo(const Pezzo& p, const Bocche& bocche, const Bocca& maggiore, const RegoleLamiera& regole) {
     if (p.tipo != TipoPezzo::RaccordoQuadroTondo)
-        return classeBocca(maggioreDi(bocche), regole);
+        return classeBocca(maggiore, regole);
     int classe = 0;
     for (const Bocca& b : bocche)
         classe = std::max(classe, classeBocca(b, regole));
@@ -303,18 +327,18 @@ double mezzoGiunto(const Bocca& b, bool flangiata, const RegoleLamiera& regole) 
 
 // The sheet one fitting takes, in mq, from its area with the collars: with the turn-overs of its round flanged
 // mouths, times the seam allowance of a section of its largest mouth.
-double lamiera(const Pezzo& p, const Bocche& bocche, double area) {
+double lamiera(const Pezzo& p, const Bocche& bocche, const Bocca& maggiore, double area) {
     const bool flangiata = lettera(p.montaggio) == 'F';
     for (const Bocca& b : bocche)
         if (flangiata && b.aperta && b.circolare())
             area += b.perimetro() * RisvoltoFlangia / 1e6;
-    return area * sormonto(maggioreDi(bocche), flangiata);
+    return area * sormonto(maggiore, flangiata);
 }
 
 // What one fitting counts toward its row's bound.
 double misuraPezzo(const Pezzo& p) {
     const Bocche bocche = quintavo::bocche(p);
-    double misura = lamiera(p, bocche, areaConCollari(p, bocche));
+    double misura = lamiera(p, bocche, maggioreDi(bocche), areaConCollari(p, bocche));
     for (const Bocca& b : bocche)
         if (b.aperta)
             misura += b.perimetro() / 1000 * FasciaGiunto;
@@ -343,8 +367,8 @@ namespace {
 std::optional<ProblemaPezzo> controlla(const Pezzo& pezzo, Limiti limiti) {
     using enum ProblemaPezzo::Valore;
     for (Campo campo : descrizione(pezzo.tipo).campi)
-        if (auto problema = controllaCampo(pezzo, campo, limiti))
-            return problema;
+        if (const Rifiuto r = rifiuto(pezzo, campo, limiti); r != Rifiuto::Nessuno)
+            return misuraRifiutata(pezzo, campo, motivo(r, descrizione(campo)));
     if (auto problema = controllaDerivazione(pezzo))
         return problema;
     const char montaggio = lettera(pezzo.montaggio), isolamento = lettera(pezzo.isolamento);
@@ -431,8 +455,6 @@ Bocche bocche(const Pezzo& p) {
     return {};
 }
 
-double Bocca::perimetro() const { return circolare() ? Pi * D : 2 * (W + H); }
-
 Bocca boccaMaggiore(const Pezzo& pezzo) { return maggioreDi(bocche(pezzo)); }
 
 double lunghezzaAsse(const Pezzo& pezzo) { return lunghezzaAsseMm(pezzo) / 1000; }
@@ -457,11 +479,11 @@ RisultatoPezzo calcolaPezzo(const Pezzo& pezzo, const RegoleLamiera& regole) {
     }
 
     const bool flangiata = lettera(pezzo.montaggio) == 'F';
-    const int classe = classePezzo(pezzo, estremi, regole);
     const Bocca maggiore = maggioreDi(estremi);
+    const int classe = classePezzo(pezzo, estremi, maggiore, regole);
     const double area = areaConCollari(pezzo, estremi);
     // The sheet is not rounded to the kilogram, as a section's is: a small fitting would weigh nothing.
-    double peso = lamiera(pezzo, estremi, area) * regole.pesoLamiera(classe);
+    double peso = lamiera(pezzo, estremi, maggiore, area) * regole.pesoLamiera(classe);
     for (const Bocca& b : estremi)
         if (b.aperta)
             peso += mezzoGiunto(b, flangiata, regole);

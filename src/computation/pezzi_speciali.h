@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -51,7 +52,7 @@ struct Bocca {
     bool aperta = true;
 
     bool circolare() const { return D > 0; }
-    double perimetro() const; // mm
+    double perimetro() const { return circolare() ? std::numbers::pi * D : 2 * (W + H); } // mm
 
     bool operator==(const Bocca&) const = default;
 };
