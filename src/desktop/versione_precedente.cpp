@@ -4,8 +4,11 @@
 #include "desktop/cartelle.h"
 #include "desktop/file_su_disco.h"
 
+#include <filesystem>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <system_error>
 
 namespace quintavo {
 
@@ -29,9 +32,21 @@ std::optional<QString> copiaVersionePrecedente(const QString& percorso) {
     QFile file(percorso);
     if (!conservaVersionePrecedente() || !file.exists())
         return std::nullopt;
+    // The safe writer puts a new file in the old one's place and leaves the old file's data alone: a hard link keeps
+    // that data as the previous version without writing it again. Where the folder takes no links (some network
+    // shares), a copy.
+    const QString precedente = fileVersionePrecedente(percorso);
+    // A symbolic link is written through to its target, which a link to the link would follow.
+    if (!QFileInfo(percorso).isSymLink()) {
+        std::error_code errore;
+        std::filesystem::remove(precedente.toStdU16String(), errore);
+        std::filesystem::create_hard_link(percorso.toStdU16String(), precedente.toStdU16String(), errore);
+        if (!errore)
+            return std::nullopt;
+    }
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("il file non può essere letto");
-    return scriviFileIntero(fileVersionePrecedente(percorso), file.readAll().toStdString());
+    return scriviFileIntero(precedente, file.readAll().toStdString());
 }
 
 } // namespace quintavo

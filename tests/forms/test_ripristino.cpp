@@ -224,5 +224,23 @@ TEST_F(Ripristino, TheBakFileHoldsTheVersionBeforeTheLastSave) {
                      ->isChecked());
 }
 
+// The previous version is the old file's own data, kept by a link where the folder allows one: written through a
+// symbolic link, the save changes the target and the .bak beside the link still holds the old bytes.
+TEST_F(Ripristino, TheBakFileKeepsTheOldBytesWhenTheFileIsASymbolicLink) {
+    QDir().mkpath(inCartella("archivio"));
+    const QString vero = inCartella("archivio/uffici.qtv"), collegamento = inCartella("uffici.qtv");
+    aggiungiSezione();
+    cambiaCliente("Primo");
+    salvaConNome(vero);
+    const QByteArray primo = contenuto(vero);
+    ASSERT_TRUE(QFile::link(vero, collegamento));
+    apri(collegamento);
+    cambiaCliente("Secondo");
+    esegui("mnuFileSalva");
+    EXPECT_EQ(contenuto(collegamento + QStringLiteral(".bak")), primo);
+    EXPECT_EQ(contenuto(vero), bytesDelComputo());
+    EXPECT_NE(contenuto(vero), primo);
+}
+
 } // namespace
 } // namespace quintavo::test
