@@ -201,7 +201,7 @@ run_suite() {
 # font names onto these.
 export WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation'
 echo "Lasciate fuori sotto Wine, perché valgono solo per Linux: quintavo_disk_tests (salvataggi su file system"
-echo "guasti montati in uno spazio di montaggio di Linux, e il salvataggio interrotto da un kill) e"
+echo "guasti montati in uno spazio di montaggio di Linux) e"
 echo "install.InstalledProgramStartsFromItsFolder (l'installazione su Linux; qui la sostituisce la prova"
 echo "dell'installatore). Lasciate fuori anche le prove che rileggono i PDF con pdfinfo e pdftotext, programmi"
 echo "Linux che un programma Windows sotto Wine non può avviare sui suoi file: i PDF di quintavo-export.exe sono"
@@ -215,7 +215,7 @@ pdf_readers=(PdfOutput.SectionsReportPrintsEveryPageWithItsHeaderAndTheTotals
     QuintavoExport.TheQuoteFollowsTheOtherReportsInTheSamePdf PdfOutput.TheTotalsOfTheWidestEstimateFitTheirColumns
     Stampa.WithoutPrinterTheChosenReportsAreSavedInOnePdf QuintavoExport.TotalsAreTenths)
 for suite in quintavo_core_tests quintavo_reports_tests quintavo_printing_tests quintavo_preview_tests \
-    quintavo_forms_tests quintavo_export_tests quintavo_workbook_tests; do
+    quintavo_forms_tests quintavo_processes_tests quintavo_export_tests quintavo_workbook_tests; do
     run_suite "$suite" "${pdf_readers[@]}"
 done
 unset WINEQT_QPA_FONTDIR

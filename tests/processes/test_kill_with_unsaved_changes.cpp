@@ -37,7 +37,8 @@ TEST(RipristinoDopoUnaChiusuraAnomala, KilledAtRandomMomentsTheNextStartRestores
         programma.kill();
         programma.waitForFinished();
         const QList<QByteArray> righe = programma.readAllStandardOutput().trimmed().split('\n');
-        const long ultimo = righe.back().toLong();
+        // Windows ends each line with a carriage return as well.
+        const long ultimo = righe.back().trimmed().toLong();
 
         std::vector<CopiaAbbandonata> copie = copieAbbandonate();
         ASSERT_EQ(copie.size(), 1u);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/fixtures.h"
 #include "formats/file_computo.h"
 
 #include <gtest/gtest.h>

@@ -26,7 +26,7 @@ TEST(NumeriCondivisi, FourProgramsTakingFiftyNumbersEachGetTwoHundredDifferentOn
         ASSERT_TRUE(programma->waitForFinished(60000));
         EXPECT_EQ(programma->exitCode(), 0);
         for (const QByteArray& numero : programma->readAllStandardOutput().trimmed().split('\n'))
-            numeri.insert(numero);
+            numeri.insert(numero.trimmed()); // Windows ends each line with a carriage return as well
     }
     EXPECT_EQ(numeri.size(), 200);
     EXPECT_TRUE(numeri.contains("2026/1") && numeri.contains("2026/200"));
