@@ -33,13 +33,32 @@ std::unique_ptr<QLockFile> prendi(const QString& base) {
 }
 
 const QString ChiaveFile = QStringLiteral("file");
+const QString ChiaveDimensione = QStringLiteral("dimensione");
+const QString ChiaveModificato = QStringLiteral("modificato"); // milliseconds since 1970 UTC
+
+QByteArray note(const QString& fileOriginale, const std::optional<ImprontaFile>& impronta) {
+    QJsonObject oggetto{{ChiaveFile, fileOriginale}};
+    if (impronta) {
+        oggetto.insert(ChiaveDimensione, impronta->dimensione);
+        oggetto.insert(ChiaveModificato, impronta->modificato.toMSecsSinceEpoch());
+    }
+    return QJsonDocument(oggetto).toJson();
+}
+
+// Notes that do not hold both numbers give no fingerprint: a save then does not ask.
+std::optional<ImprontaFile> improntaDalleNote(const QJsonObject& oggetto) {
+    const QJsonValue dimensione = oggetto.value(ChiaveDimensione), modificato = oggetto.value(ChiaveModificato);
+    if (!dimensione.isDouble() || !modificato.isDouble())
+        return std::nullopt;
+    return ImprontaFile{dimensione.toInteger(), QDateTime::fromMSecsSinceEpoch(modificato.toInteger())};
+}
 
 } // namespace
 
 DatiCopia datiCopia(const QString& fileOriginale) {
     const QString file =
         fileOriginale.isEmpty() ? QString::fromUtf8(NomeFileNuovo.data(), NomeFileNuovo.size()) : fileOriginale;
-    return {fileOriginale, QFileInfo(file).completeBaseName()};
+    return {fileOriginale, QFileInfo(file).completeBaseName(), std::nullopt};
 }
 
 QString cartellaRipristino() { return QDir(cartellaConfigurazioneUtente()).filePath(QStringLiteral("ripristino")); }
@@ -49,7 +68,8 @@ PostoRipristino::PostoRipristino()
 
 PostoRipristino::~PostoRipristino() = default;
 
-std::optional<QString> PostoRipristino::scrivi(std::string_view bytes, const QString& fileOriginale) {
+std::optional<QString> PostoRipristino::scrivi(std::string_view bytes, const QString& fileOriginale,
+                                               const std::optional<ImprontaFile>& impronta) {
     if (!blocco_) {
         QDir().mkpath(cartellaRipristino());
         blocco_ = prendi(base_);
@@ -58,11 +78,10 @@ std::optional<QString> PostoRipristino::scrivi(std::string_view bytes, const QSt
                 .arg(QDir::toNativeSeparators(cartellaRipristino()));
     }
     // The notes first: a copy is never there without the file it belongs to.
-    if (noteScritte_ != fileOriginale) {
-        const QByteArray note = QJsonDocument(QJsonObject{{ChiaveFile, fileOriginale}}).toJson();
-        if (auto motivo = scriviFileIntero(base_ + EstensioneNote, note.toStdString()))
+    if (const QByteArray nuove = note(fileOriginale, impronta); noteScritte_ != nuove) {
+        if (auto motivo = scriviFileIntero(base_ + EstensioneNote, nuove.toStdString()))
             return motivo;
-        noteScritte_ = fileOriginale;
+        noteScritte_ = nuove;
     }
     return scriviFileIntero(base_ + EstensioneCopia, bytes);
 }
@@ -90,7 +109,9 @@ DatiCopia CopiaAbbandonata::dati() const {
     QFile file(base_ + EstensioneNote);
     const QJsonObject oggetto =
         file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
-    return datiCopia(oggetto.value(ChiaveFile).toString());
+    DatiCopia dati = datiCopia(oggetto.value(ChiaveFile).toString());
+    dati.impronta = improntaDalleNote(oggetto);
+    return dati;
 }
 
 QDateTime CopiaAbbandonata::scritta() const { return QFileInfo(percorso()).lastModified(); }

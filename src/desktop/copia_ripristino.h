@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "desktop/file_su_disco.h"
+
 #include <memory>
 #include <optional>
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <string_view>
@@ -23,6 +26,9 @@ QString cartellaRipristino();
 struct DatiCopia {
     QString fileOriginale; // the user's file of the estimate; empty for one never saved
     QString nome;          // as the user knows it: "Uffici Roma", "Senza Nome"
+    // The user's file as the program last opened or saved it: a save of the restored estimate asks before it
+    // replaces what another program wrote there since.
+    std::optional<ImprontaFile> impronta;
 };
 
 // The notes of a copy of the estimate of fileOriginale.
@@ -36,8 +42,10 @@ public:
     PostoRipristino(const PostoRipristino&) = delete;
     PostoRipristino& operator=(const PostoRipristino&) = delete;
 
-    // Writes the copy of the estimate of fileOriginale whole, through the safe writer; on failure returns why.
-    std::optional<QString> scrivi(std::string_view bytes, const QString& fileOriginale);
+    // Writes the copy of the estimate of fileOriginale, which the program found as impronta, whole, through the safe
+    // writer; on failure returns why.
+    std::optional<QString> scrivi(std::string_view bytes, const QString& fileOriginale,
+                                  const std::optional<ImprontaFile>& impronta = std::nullopt);
     // The estimate was saved, or its changes given up by the user: no copy is needed.
     void rimuovi();
     QString percorsoCopia() const;
@@ -45,7 +53,7 @@ public:
 private:
     QString base_; // the place's files without their extension
     std::unique_ptr<QLockFile> blocco_;
-    std::optional<QString> noteScritte_; // the original file the notes name
+    std::optional<QByteArray> noteScritte_;
 };
 
 // A copy left by a program that did not end normally, taken while it is handled: no other program offers it.

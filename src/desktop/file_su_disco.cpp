@@ -38,4 +38,11 @@ std::optional<QString> scriviFileIntero(const QString& percorso, std::string_vie
     return motivoScritturaFallita(percorso, creato);
 }
 
+std::optional<ImprontaFile> improntaFile(const QString& percorso) {
+    const QFileInfo file(percorso);
+    if (!file.exists())
+        return std::nullopt;
+    return ImprontaFile{file.size(), file.lastModified()};
+}
+
 } // namespace quintavo

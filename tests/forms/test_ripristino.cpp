@@ -51,9 +51,10 @@ protected:
     }
 
     // A copy as a program that ended abnormally leaves it: written, its place given up without removing it.
-    QString copiaAbbandonata(const QByteArray& bytes, const QString& fileOriginale) {
+    QString copiaAbbandonata(const QByteArray& bytes, const QString& fileOriginale,
+                             const std::optional<ImprontaFile>& impronta = std::nullopt) {
         PostoRipristino posto;
-        EXPECT_EQ(posto.scrivi(bytes.toStdString(), fileOriginale), std::nullopt);
+        EXPECT_EQ(posto.scrivi(bytes.toStdString(), fileOriginale, impronta), std::nullopt);
         return posto.percorsoCopia();
     }
 
@@ -144,6 +145,36 @@ TEST_F(Ripristino, TheOfferRestoresOpensTheLastSavedOrDiscards) {
         EXPECT_TRUE(copieNellaCartella().isEmpty());
         // Back to the saved file for the next answer.
         cartella.scrivi("Uffici Roma.qtv", salvati);
+    }
+}
+
+// The copy's notes keep the file as the program last saved it: restored, a save asks before it replaces what another
+// program wrote there since, and only then.
+TEST_F(Ripristino, ARestoredEstimateAsksBeforeReplacingAFileChangedSince) {
+    const QString file = inCartella("Uffici Roma.qtv");
+    aggiungiSezione();
+    salvaConNome(file);
+    const std::optional<ImprontaFile> salvato = improntaFile(file);
+    ASSERT_TRUE(salvato);
+    cambiaCliente("Uffici Roma, secondo piano");
+    const QByteArray nonSalvati = bytesDelComputo();
+    for (const bool cambiato : {false, true}) {
+        SCOPED_TRACE(cambiato);
+        finestra.reset();
+        documento_ = std::make_unique<DocumentoComputo>();
+        apriFinestra();
+        const QByteArray altro = "scritto da un altro programma";
+        if (cambiato)
+            cartella.scrivi("Uffici Roma.qtv", altro);
+        copiaAbbandonata(nonSalvati, file, salvato);
+        scelta = QStringLiteral("&Ripristina");
+        finestra->offriCopieAbbandonate();
+        domande.clear();
+        risposteDomande << Risposta::No;
+        esegui("mnuFileSalva");
+        EXPECT_EQ(domande.size(), cambiato ? 1 : 0);
+        EXPECT_EQ(contenuto(file), cambiato ? altro : nonSalvati);
+        risposteDomande.clear();
     }
 }
 

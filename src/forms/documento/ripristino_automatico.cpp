@@ -39,7 +39,7 @@ void RipristinoAutomatico::scriviOra() {
     if (!documento_.modificato())
         return;
     ultimaScrittura_.start();
-    if (auto motivo = posto_.scrivi(documento_.daSalvare().bytes, documento_.file()))
+    if (auto motivo = posto_.scrivi(documento_.daSalvare().bytes, documento_.file(), impronta_))
         emit scritturaFallita(*motivo);
     else
         emit copiaScritta();

@@ -31,6 +31,8 @@ public:
     // Writes the copy at once when the estimate has unsaved changes, as after a copy has been restored.
     void scriviOra();
     const PostoRipristino& posto() const { return posto_; }
+    // The user's file as the program last opened or saved it, which the copy's notes keep.
+    void impostaImpronta(std::optional<ImprontaFile> impronta) { impronta_ = std::move(impronta); }
 
 signals:
     // A copy has been written whole.
@@ -43,6 +45,7 @@ private:
 
     DocumentoComputo& documento_;
     PostoRipristino posto_;
+    std::optional<ImprontaFile> impronta_;
     QTimer timer_;
     QElapsedTimer ultimaScrittura_;
     std::chrono::milliseconds attesa_, intervallo_;

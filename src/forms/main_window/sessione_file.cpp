@@ -156,14 +156,12 @@ std::optional<SessioneFile::Accesso> SessioneFile::chiediAccesso(const QString& 
 
 void SessioneFile::impostaAccesso(Accesso accesso, const QString& percorso) {
     accesso_ = std::move(accesso);
-    impronta_ = percorso.isEmpty() ? std::nullopt : improntaDi(percorso);
+    impostaImpronta(percorso.isEmpty() ? std::nullopt : improntaFile(percorso));
 }
 
-std::optional<SessioneFile::Impronta> SessioneFile::improntaDi(const QString& percorso) {
-    const QFileInfo file(percorso);
-    if (!file.exists())
-        return std::nullopt;
-    return Impronta{file.size(), file.lastModified()};
+void SessioneFile::impostaImpronta(std::optional<ImprontaFile> impronta) {
+    impronta_ = impronta;
+    ripristino_->impostaImpronta(std::move(impronta));
 }
 
 void SessioneFile::offriCopieAbbandonate() {
@@ -222,7 +220,7 @@ void SessioneFile::offri(CopiaAbbandonata& copia) {
                                   "nome.")
                        .arg(QFileInfo(dati.fileOriginale).fileName(), std::get<Detentore>(presa).descrizione()));
         }
-        impronta_.reset();
+        impostaImpronta(dati.impronta);
         impostaFileCorrente(dati.fileOriginale, Provenienza::Aperto);
     }
     // The restored changes have their own copy before the old one goes.
@@ -262,7 +260,7 @@ bool SessioneFile::salvaFile(const QString& percorso) {
     documento_.salvato(percorso);
     if (bloccoNuovo)
         accesso_ = {std::move(bloccoNuovo)};
-    impronta_ = improntaDi(percorso);
+    impostaImpronta(improntaFile(percorso));
     impostaFileCorrente(percorso, Provenienza::Salvato);
     if (precedente)
         avvisa(finestra_, QStringLiteral("Il computo è stato salvato, ma la versione precedente non è stata conservata "
@@ -284,7 +282,7 @@ bool SessioneFile::puoScrivere(const QString& percorso, std::optional<BloccoComp
         bloccoNuovo = std::move(std::get<BloccoComputo>(presa));
     }
     // Another program, or another user who opened the file all the same, may have saved it since.
-    if (proprio && impronta_ && improntaDi(percorso) != impronta_ &&
+    if (proprio && impronta_ && improntaFile(percorso) != impronta_ &&
         chiedi(finestra_,
                QStringLiteral("Il file «%1» è stato modificato da un altro programma dopo che è stato aperto. "
                               "Sostituirlo con questo computo?")

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "desktop/blocco_computo.h"
+#include "desktop/file_su_disco.h"
 
 #include <functional>
 #include <optional>
-#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -70,13 +70,6 @@ private:
         std::optional<BloccoComputo> blocco;
         bool solaLettura = false;
     };
-    // What a save found on disk, to tell whether another program changed the file since.
-    struct Impronta {
-        qint64 dimensione = 0;
-        QDateTime modificato;
-        bool operator==(const Impronta&) const = default;
-    };
-
     Apertura apriFile(const QString& percorso);
     // The lock of percorso, or what the user chose when another program holds it; nothing when the user cancels.
     std::optional<Accesso> chiediAccesso(const QString& percorso);
@@ -84,7 +77,9 @@ private:
     // over; false, with the reason told, when not.
     bool puoScrivere(const QString& percorso, std::optional<BloccoComputo>& bloccoNuovo);
     void impostaAccesso(Accesso accesso, const QString& percorso);
-    static std::optional<Impronta> improntaDi(const QString& percorso);
+    // What the program found of the estimate's file when it last opened or saved it, to tell whether another program
+    // changed the file since.
+    void impostaImpronta(std::optional<ImprontaFile> impronta);
     Prezzi listino();
     void offri(CopiaAbbandonata& copia);
     bool salvaFile(const QString& percorso);
@@ -100,8 +95,8 @@ private:
     QString titolo_; // without the unsaved mark
     RipristinoAutomatico* ripristino_;
     Accesso accesso_;
-    std::optional<Impronta> impronta_; // of the estimate's file as last opened or saved
-    bool ripristinoFallito_ = false;   // told once
+    std::optional<ImprontaFile> impronta_;
+    bool ripristinoFallito_ = false; // told once
 };
 
 } // namespace quintavo
