@@ -8,6 +8,11 @@
 #include <QSysInfo>
 #include <utility>
 
+#ifdef Q_OS_WIN
+// Qt's switch for the owners and permissions of files on Windows, off unless a program asks.
+extern Q_CORE_EXPORT int qt_ntfs_permission_lookup;
+#endif
+
 namespace quintavo {
 
 namespace {
@@ -19,6 +24,19 @@ std::unique_ptr<QLockFile> bloccoDi(const QString& percorso) {
     // Whatever its age, a lock of this computer is stale only when its program is no longer running.
     blocco->setStaleLockTime(0);
     return blocco;
+}
+
+// The user whose program made the lock: its file's owner, also on a shared folder. Windows looks owners up only
+// when asked to.
+QString proprietario(const QFileInfo& file) {
+#ifdef Q_OS_WIN
+    ++qt_ntfs_permission_lookup;
+    QString utente = file.owner();
+    --qt_ntfs_permission_lookup;
+    return utente;
+#else
+    return file.owner();
+#endif
 }
 
 } // namespace
@@ -54,7 +72,7 @@ std::variant<BloccoComputo, Detentore> BloccoComputo::prendi(const QString& perc
     QString computer, programma;
     blocco->getLockInfo(&processo, &computer, &programma);
     const QFileInfo file(fileBlocco(percorso));
-    Detentore detentore{file.owner(), computer, file.lastModified()};
+    Detentore detentore{proprietario(file), computer, file.lastModified()};
     detentore.vecchio =
         computer != QSysInfo::machineHostName() && detentore.dalle.secsTo(QDateTime::currentDateTime()) > UnGiorno;
     return detentore;

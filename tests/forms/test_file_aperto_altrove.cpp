@@ -7,6 +7,11 @@
 #include <QProcess>
 #include <QSysInfo>
 
+#ifndef Q_OS_WIN
+#include <pwd.h>
+#include <unistd.h>
+#endif
+
 namespace quintavo::test {
 namespace {
 
@@ -60,6 +65,15 @@ protected:
     QStringList offerte;
 };
 
+// The user this test runs as, who is the other program's user too.
+QString utente() {
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("USERNAME");
+#else
+    return QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+#endif
+}
+
 // The second program is told who has the file; read-only, "Salva" asks for another name and the file cannot be
 // saved over; "Apri comunque" saves over it, as the user chose.
 TEST_F(FileApertoAltrove, TheSecondProgramIsToldAndReadOnlyCannotSaveOverIt) {
@@ -69,7 +83,7 @@ TEST_F(FileApertoAltrove, TheSecondProgramIsToldAndReadOnlyCannotSaveOverIt) {
     ASSERT_EQ(offerte.size(), 1);
     EXPECT_EQ(offerte.front(),
               QStringLiteral("«Uffici Roma.qtv» è aperto da %1 su %2 dalle %3.")
-                  .arg(QFileInfo(BloccoComputo::fileBlocco(file)).owner(), QSysInfo::machineHostName(),
+                  .arg(utente(), QSysInfo::machineHostName(),
                        QFileInfo(BloccoComputo::fileBlocco(file)).lastModified().toString(QStringLiteral("HH:mm"))));
     EXPECT_EQ(programma().computo.NomeFile, "Uffici Roma.qtv");
     cambiaCliente("Rossi");

@@ -258,6 +258,9 @@ TEST_F(Ripristino, TheBakFileHoldsTheVersionBeforeTheLastSave) {
 // The previous version is the old file's own data, kept by a link where the folder allows one: written through a
 // symbolic link, the save changes the target and the .bak beside the link still holds the old bytes.
 TEST_F(Ripristino, TheBakFileKeepsTheOldBytesWhenTheFileIsASymbolicLink) {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "QFile::link makes a shortcut on Windows, which the program opens as a file of its own";
+#endif
     QDir().mkpath(inCartella("archivio"));
     const QString vero = inCartella("archivio/uffici.qtv"), collegamento = inCartella("uffici.qtv");
     aggiungiSezione();
