@@ -73,8 +73,9 @@ std::variant<BloccoComputo, Detentore> BloccoComputo::prendi(const QString& perc
     blocco->getLockInfo(&processo, &computer, &programma);
     const QFileInfo file(fileBlocco(percorso));
     Detentore detentore{proprietario(file), computer, file.lastModified()};
-    detentore.vecchio =
-        computer != QSysInfo::machineHostName() && detentore.dalle.secsTo(QDateTime::currentDateTime()) > UnGiorno;
+    // Windows names the computer in capitals in a lock, and in small letters elsewhere.
+    detentore.vecchio = computer.compare(QSysInfo::machineHostName(), Qt::CaseInsensitive) != 0 &&
+                        detentore.dalle.secsTo(QDateTime::currentDateTime()) > UnGiorno;
     return detentore;
 }
 

@@ -65,12 +65,20 @@ protected:
     QStringList offerte;
 };
 
-// The user this test runs as, who is the other program's user too.
+// The user this test runs as, who is the other program's user too, and this computer as a lock names it: Windows
+// by its computer name, in capitals.
 QString utente() {
 #ifdef Q_OS_WIN
     return qEnvironmentVariable("USERNAME");
 #else
     return QString::fromLocal8Bit(getpwuid(geteuid())->pw_name);
+#endif
+}
+QString computer() {
+#ifdef Q_OS_WIN
+    return qEnvironmentVariable("COMPUTERNAME");
+#else
+    return QSysInfo::machineHostName();
 #endif
 }
 
@@ -81,10 +89,11 @@ TEST_F(FileApertoAltrove, TheSecondProgramIsToldAndReadOnlyCannotSaveOverIt) {
     scelta = QStringLiteral("Apri in &sola lettura");
     apri(file);
     ASSERT_EQ(offerte.size(), 1);
-    EXPECT_EQ(offerte.front(),
+    EXPECT_EQ(offerte.front().toStdString(),
               QStringLiteral("«Uffici Roma.qtv» è aperto da %1 su %2 dalle %3.")
-                  .arg(utente(), QSysInfo::machineHostName(),
-                       QFileInfo(BloccoComputo::fileBlocco(file)).lastModified().toString(QStringLiteral("HH:mm"))));
+                  .arg(utente(), computer(),
+                       QFileInfo(BloccoComputo::fileBlocco(file)).lastModified().toString(QStringLiteral("HH:mm")))
+                  .toStdString());
     EXPECT_EQ(programma().computo.NomeFile, "Uffici Roma.qtv");
     cambiaCliente("Rossi");
     risposte << file;
@@ -135,6 +144,22 @@ TEST_F(FileApertoAltrove, StaleLocksAreTakenOver) {
     EXPECT_TRUE(offerte.front().contains(QStringLiteral("più di un giorno fa")));
     ASSERT_TRUE(QLockFile(BloccoComputo::fileBlocco(file)).getLockInfo(&processo, &computer, &nome));
     EXPECT_EQ(processo, QCoreApplication::applicationPid());
+
+    // A lock of this computer, named in capitals as Windows names it, is never stale for its age.
+    esegui("munFileNuovo");
+    {
+        QFile blocco(BloccoComputo::fileBlocco(file));
+        ASSERT_TRUE(blocco.open(QIODevice::WriteOnly));
+        blocco.write(QByteArray::number(QCoreApplication::applicationPid()) + "\nquintavo\n" +
+                     QSysInfo::machineHostName().toUpper().toUtf8() + "\n");
+        blocco.flush();
+        blocco.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
+    }
+    offerte.clear();
+    scelta = QStringLiteral("&Annulla");
+    apri(file);
+    ASSERT_EQ(offerte.size(), 1);
+    EXPECT_FALSE(offerte.front().contains(QStringLiteral("più di un giorno fa"))) << offerte.front().toStdString();
 }
 
 // A file changed on disk since it was opened is asked about before a save replaces it.
