@@ -17,7 +17,7 @@ source "$QUINTAVO_ROOT/scripts/packages.sh"
 
 packages=(
     cmake ninja-build dpkg-dev g++ help2man
-    g++-mingw-w64-x86-64-posix googletest pkg-config libxlsxwriter-dev libz-mingw-w64-dev unzip
+    g++-mingw-w64-x86-64-posix googletest pkg-config libxlsxwriter-dev libdxflib-dev libz-mingw-w64-dev unzip
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     wine64 nsis
     fonts-liberation xvfb xauth x11-utils imagemagick poppler-utils
@@ -122,6 +122,35 @@ if [ "$(cat "$xlsxwriter_stamp" 2>/dev/null)" != "$xlsxwriter_version" ]; then
     build_xlsxwriter
 fi
 
+# dxflib for Windows, the same version as the host's, from Debian's own source package: its two sources compiled
+# by the cross compiler into a static library, installed with its headers and its pkg-config file into
+# build/windows/dxflib as Debian installs them.
+dxflib_version="$(dpkg-query -W -f='${source:Version}' libdxflib-dev)"
+DXFLIB_PREFIX="$WINDOWS/dxflib"
+dxflib_stamp="$DXFLIB_PREFIX/debian-version"
+build_dxflib() {
+    local source="$WINDOWS/dxflib-src" build="$WINDOWS/dxflib-build"
+    echo "Compilo dxflib $dxflib_version per Windows"
+    fetch_debian_source dxflib "$dxflib_version" "$source"
+    rm -rf "$build" "$DXFLIB_PREFIX"
+    mkdir -p "$build" "$DXFLIB_PREFIX/lib/pkgconfig" "$DXFLIB_PREFIX/include/dxflib"
+    local file
+    for file in dl_dxf dl_writer_ascii; do
+        x86_64-w64-mingw32-g++-posix -O2 -c "$source/src/$file.cpp" -o "$build/$file.o"
+    done
+    x86_64-w64-mingw32-ar rcs "$DXFLIB_PREFIX/lib/libdxflib.a" "$build"/*.o
+    cp "$source"/src/*.h "$DXFLIB_PREFIX/include/dxflib/"
+    sed -e "s|@prefix@|$DXFLIB_PREFIX|; s|@exec_prefix@|\${prefix}|; s|@libdir@|\${prefix}/lib|" \
+        -e "s|@includedir@|\${prefix}/include|; s|@PACKAGE_VERSION@|${dxflib_version%-*}|" \
+        "$source/dxflib.pc.in" >"$DXFLIB_PREFIX/lib/pkgconfig/dxflib.pc"
+    echo "$dxflib_version" >"$dxflib_stamp"
+    rm -rf "$build" "$source"
+}
+
+if [ "$(cat "$dxflib_stamp" 2>/dev/null)" != "$dxflib_version" ]; then
+    build_dxflib
+fi
+
 # GoogleTest for Windows, from Debian's googletest sources, built once with the cross compiler.
 gtest_prefix="$WINDOWS/googletest"
 if [ ! -f "$gtest_prefix/lib/cmake/GTest/GTestConfig.cmake" ]; then
@@ -157,11 +186,11 @@ fi
 # only, in libxlsxwriter's prefix, both when configuring and when a change makes the build configure again; that
 # prefix is one more root of the target's files, where the libraries it names are found.
 build="$WINDOWS/build"
-windows_pkg_config=(env PKG_CONFIG_LIBDIR="$XLSXWRITER_PREFIX/lib/pkgconfig" PKG_CONFIG_PATH=)
+windows_pkg_config=(env PKG_CONFIG_LIBDIR="$XLSXWRITER_PREFIX/lib/pkgconfig:$DXFLIB_PREFIX/lib/pkgconfig" PKG_CONFIG_PATH=)
 if [ ! -f "$build/build.ninja" ]; then
     "${windows_pkg_config[@]}" "$QT_PREFIX/bin/qt-cmake" -S "$QUINTAVO_ROOT" -B "$build" -G Ninja \
         -DCMAKE_BUILD_TYPE=Release -DQUINTAVO_BUILD_TESTS=ON -DGTest_DIR="$gtest_prefix/lib/cmake/GTest" \
-        -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$XLSXWRITER_PREFIX" \
+        -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$XLSXWRITER_PREFIX;$DXFLIB_PREFIX" \
         -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST -DCMAKE_CROSSCOMPILING_EMULATOR="$wine" >/dev/null
 fi
 "${windows_pkg_config[@]}" cmake --build "$build"
@@ -295,6 +324,14 @@ graphics_fail_in_italian() {
         [ "$message" = "quintavo-export: Impossibile avviare la grafica di Qt, che serve per scrivere il PDF." ]
 }
 check "una grafica che non si avvia lo dice in italiano, con lo stato 4" graphics_fail_in_italian
+# The flat patterns of the sample estimate of fittings, as DXF files: the same files, byte for byte.
+same_patterns() {
+    local fittings="$QUINTAVO_ROOT/fuzz/corpus/estimate_file/pezzi_speciali.qtv"
+    "$linux/bin/quintavo-export" "$fittings" --dxf "$export_dir/dxf-linux" &&
+        "$wine" "$build/bin/quintavo-export.exe" "$fittings" --dxf "$export_dir/dxf-windows" &&
+        [ -n "$(ls "$export_dir/dxf-linux")" ] && diff -r "$export_dir/dxf-linux" "$export_dir/dxf-windows"
+}
+check "gli sviluppi DXF sono identici byte per byte a quelli di Linux" same_patterns
 
 # The installer, then what it does on Wine's Windows: a silent install, the installed program's main window on a
 # virtual display (a screenshot), the same beside a read-only program folder, the installed quintavo-export
@@ -331,7 +368,7 @@ installs_silently() {
     run_windows "$installer" /S || return 1
     local f
     for f in quintavo.exe quintavo-export.exe COSTANTI.INI "RIPRISTINA COSTANTI.INI" LICENSE.txt LICENSE-Qt-LGPL.txt \
-        LICENSE-libxlsxwriter.txt LICENSE-zlib.txt qt.conf translations/qtbase_it.qm Uninstall.exe; do
+        LICENSE-libxlsxwriter.txt LICENSE-dxflib.txt LICENSE-zlib.txt qt.conf translations/qtbase_it.qm Uninstall.exe; do
         [ -f "$folder/$f" ] || { echo "manca $f"; return 1; }
     done
     [ -f "$menu/Quintavo.lnk" ] || { echo "manca la voce del menu Start"; return 1; }

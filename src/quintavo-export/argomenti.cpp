@@ -19,15 +19,17 @@ struct OpzioneStampa {
 constexpr OpzioneStampa OpzioniStampa[] = {{QLatin1String("--parametri"), &ArgomentiExport::parametri},
                                            {QLatin1String("--preventivo"), &ArgomentiExport::preventivo}};
 
-// The options that name a file to write.
+// The options that name a file, or a folder of files, to write.
 struct OpzioneFile {
     QLatin1String nome;
     QString ArgomentiExport::*campo;
+    bool cartella = false;
 };
 
 constexpr OpzioneFile OpzioniFile[] = {{QLatin1String("--pdf"), &ArgomentiExport::pdf},
                                        {QLatin1String("--csv"), &ArgomentiExport::csv},
-                                       {QLatin1String("--xlsx"), &ArgomentiExport::xlsx}};
+                                       {QLatin1String("--xlsx"), &ArgomentiExport::xlsx},
+                                       {QLatin1String("--dxf"), &ArgomentiExport::dxf, true}};
 
 // The same file under two names, or a name and the path it resolves to.
 bool stessoFile(const QString& a, const QString& b) {
@@ -42,7 +44,7 @@ std::optional<QString> controlla(const ArgomentiExport& a) {
         return QStringLiteral("Manca il file del computo");
     if (std::all_of(std::begin(OpzioniFile), std::end(OpzioniFile),
                     [&](const OpzioneFile& o) { return (a.*o.campo).isEmpty(); }))
-        return QStringLiteral("Nessun file da scrivere: indicare --pdf, --csv o --xlsx");
+        return QStringLiteral("Nessun file da scrivere: indicare --pdf, --csv, --xlsx o --dxf");
     for (const OpzioneStampa& opzione : OpzioniStampa)
         if (a.*opzione.campo && a.pdf.isEmpty())
             return QStringLiteral("L'opzione %1 vale solo insieme a --pdf").arg(opzione.nome);
@@ -78,7 +80,9 @@ std::variant<ArgomentiExport, QString> leggiArgomenti(const QStringList& argomen
                                           [&](const OpzioneFile& o) { return argomento == o.nome; });
         if (opzione != std::end(OpzioniFile)) {
             if (i + 1 == argomenti.size() || argomenti[i + 1].isEmpty())
-                return QStringLiteral("Dopo %1 manca il nome del file").arg(opzione->nome);
+                return (opzione->cartella ? QStringLiteral("Dopo %1 manca il nome della cartella")
+                                          : QStringLiteral("Dopo %1 manca il nome del file"))
+                    .arg(opzione->nome);
             if (!(a.*opzione->campo).isEmpty())
                 return QStringLiteral("L'opzione %1 è indicata più volte").arg(opzione->nome);
             a.*opzione->campo = argomenti[++i];
@@ -97,7 +101,8 @@ std::variant<ArgomentiExport, QString> leggiArgomenti(const QStringList& argomen
 
 QString testoAiuto() {
     return QStringLiteral(
-        "Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--xlsx FILE] [--parametri] [--preventivo]\n"
+        "Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--xlsx FILE] [--dxf CARTELLA] [--parametri]\n"
+        "                     [--preventivo]\n"
         "\n"
         "Legge un computo salvato da Quintavo e ne scrive, senza aprire finestre, la stampa dei tronchi\n"
         "in un file PDF, tronchi, totali, riepilogo per spessore e preventivo in un file CSV e la\n"
@@ -109,6 +114,9 @@ QString testoAiuto() {
         "                 punto e virgola e virgola decimale, UTF-8)\n"
         "  --xlsx FILE    scrive in FILE la cartella di lavoro Excel: i fogli Tronchi, Riepilogo e\n"
         "                 Preventivo, con quantità, importi e totali calcolati da formule\n"
+        "  --dxf CARTELLA scrive in CARTELLA, creata se manca, gli sviluppi dei pezzi speciali per il\n"
+        "                 banco di taglio: un file DXF per riga (riga-3-curva-rettangolare.dxf), in mm, con\n"
+        "                 i livelli TAGLIO, FORO, PIEGA, SORMONTO e TESTI\n"
         "  --parametri    aggiunge al PDF la stampa dei parametri correnti del computo\n"
         "  --preventivo   aggiunge al PDF il preventivo, dopo i parametri se indicati\n"
         "  -h, --help     mostra questo aiuto\n"

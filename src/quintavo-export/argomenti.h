@@ -21,6 +21,7 @@ struct ArgomentiExport {
     QString pdf;  // empty: no PDF
     QString csv;  // empty: no CSV
     QString xlsx; // empty: no Excel workbook
+    QString dxf;  // a folder for the fittings' flat patterns; empty: none
     bool parametri = false;
     bool preventivo = false;
     bool aiuto = false;

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/preventivo.h"
 #include "desktop/dati_azienda_utente.h"
-#include "desktop/file_su_disco.h"
 #include "desktop/esportazione_excel.h"
 #include "desktop/file_predefiniti.h"
+#include "desktop/file_su_disco.h"
 #include "desktop/testi.h"
 #include "formats/esportazione_csv.h"
 #include "formats/file_computo.h"
+#include "officina/dxf_sviluppi.h"
 #include "printing/file_pdf.h"
 #include "printing/stampa_parametri.h"
 #include "printing/stampa_preventivo.h"
@@ -102,6 +103,16 @@ int esporta(const ArgomentiExport& argomenti) {
     if (!argomenti.xlsx.isEmpty()) {
         if (const auto motivo = scriviCartellaExcel(argomenti.xlsx, *computo, prezzi))
             return nonScritto(argomenti.xlsx, *motivo);
+    }
+    if (!argomenti.dxf.isEmpty()) {
+        const QDir cartella(argomenti.dxf);
+        if (!cartella.mkpath(QStringLiteral(".")))
+            return nonScritto(argomenti.dxf, QStringLiteral("la cartella non si può creare"));
+        for (const FileDxf& file : fileDxfSviluppi(*computo)) {
+            const QString percorso = cartella.filePath(QString::fromStdString(file.nome));
+            if (const auto motivo = scriviFileIntero(percorso, file.bytes))
+                return nonScritto(percorso, *motivo);
+        }
     }
     return Riuscito;
 }
