@@ -2,8 +2,10 @@
 #include "computation/elabora.h"
 #include "computation/pezzi_speciali.h"
 #include "computation/preventivo.h"
+#include "computation/sviluppi.h"
 #include "core/pezzi_esempio.h"
 #include "document/computo.h"
+#include "document/genere.h"
 #include "parameters/parameter_file.h"
 
 #include <benchmark/benchmark.h>
@@ -65,6 +67,28 @@ void BM_Elabora666ConPezzi(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Elabora666ConPezzi)->Unit(benchmark::kMicrosecond);
+
+// What the workshop gets of a whole estimate: the parts of every fitting, the blanks of every section.
+void BM_Sviluppi666(benchmark::State& state) {
+    const RegoleLamiera regole(costantiDiFabbrica());
+    auto c = computoMisto();
+    for (int n = 3; n <= MassimoTronchi; n += 3)
+        impostaPezzo(c->Tronchi[n], pezzi_esempio::UnoPerTipo[(n / 3) % pezzi_esempio::UnoPerTipo.size()]);
+    for (auto _ : state) {
+        std::size_t parti = 0;
+        for (int n = 1; n <= c->NumTronchi; ++n) {
+            const Tronco& t = c->Tronchi[n];
+            if (const Pezzo* pezzo = pezzoDi(t))
+                parti += sviluppo(*pezzo).parti.size();
+            else if (genere(t) == Genere::Rettangolare)
+                parti += spezzoneRettangolare(*t.Larghezza, *t.Altezza, regole).numero;
+            else
+                parti += spezzoneCircolare(*t.Diametro, lettera(t.Montaggio) == 'F', regole).numero;
+        }
+        benchmark::DoNotOptimize(parti);
+    }
+}
+BENCHMARK(BM_Sviluppi666)->Unit(benchmark::kMillisecond);
 
 // The main window makes the quote at every refresh and at every change of the percentage.
 void BM_Preventivo666(benchmark::State& state) {
