@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "officina/dxf_sviluppi.h"
 
+#include "computation/parti_affiancate.h"
 #include "document/genere.h"
 #include "officina/dxf_drawing.h"
-
-#include <algorithm>
-#include <limits>
 
 namespace quintavo {
 
@@ -14,18 +12,6 @@ namespace {
 constexpr double Distacco = 50;    // mm between two parts
 constexpr double AltezzaTesto = 8; // mm
 constexpr double SottoLaParte = 3 * AltezzaTesto;
-
-struct Riquadro {
-    double minX = std::numeric_limits<double>::infinity(), minY = minX;
-    double maxX = -minX;
-
-    void aggiungi(const Polilinea& linea) {
-        for (const Punto& p : linea) {
-            minX = std::min(minX, p.x), minY = std::min(minY, p.y);
-            maxX = std::max(maxX, p.x);
-        }
-    }
-};
 
 Polilinea spostata(Polilinea linea, Punto di) {
     for (Punto& p : linea)
@@ -48,13 +34,9 @@ std::string dxfSviluppo(const Sviluppo& sviluppo, const RigaDaTagliare& riga) {
                         {std::string(LivelloPiega), 5},
                         {std::string(LivelloSormonto), 3},
                         {std::string(LivelloTesti), 2}});
-    double x = 0;
-    for (const Parte& parte : sviluppo.parti) {
-        Riquadro riquadro;
-        riquadro.aggiungi(parte.contorno);
-        for (const Polilinea& striscia : parte.sormonti)
-            riquadro.aggiungi(striscia);
-        const Punto di{x - riquadro.minX, -riquadro.minY};
+    for (const ParteAffiancata& affiancata : affianca(sviluppo, Distacco)) {
+        const Parte& parte = *affiancata.parte;
+        const Punto di = affiancata.spostamento;
         disegno.polyline(LivelloTaglio, spostata(parte.contorno, di), true);
         for (const Polilinea& foro : parte.fori)
             disegno.polyline(LivelloForo, spostata(foro, di), true);
@@ -66,8 +48,7 @@ std::string dxfSviluppo(const Sviluppo& sviluppo, const RigaDaTagliare& riga) {
         if (!riga.spessore.empty())
             testo += " - " + std::string(riga.spessore);
         testo += " - " + std::to_string(parte.numero * riga.quantita) + " pz";
-        disegno.text(LivelloTesti, {x, -SottoLaParte}, AltezzaTesto, testo);
-        x += riquadro.maxX - riquadro.minX + Distacco;
+        disegno.text(LivelloTesti, {affiancata.sinistra, -SottoLaParte}, AltezzaTesto, testo);
     }
     return disegno.bytes();
 }
