@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "computation/pezzi_speciali.h"
 #include "fixtures.h"
+#include "forms/editors/disegno_sviluppo.h"
 #include "forms/editors/editor_pezzo.h"
 #include "forms/editors/scelta_pezzo.h"
 #include "forms/main_window/riga_tronco.h"
 #include "forms/widgets/grid.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 
 namespace quintavo {
 namespace {
@@ -204,14 +207,67 @@ TEST_F(PezziFinestra, ARowPastTheLargestSectionIsRefusedAtItsQuantity) {
     EXPECT_LT(valore(programma().computo.Tronchi[1].Peso), 15000);
 }
 
-// Every kind's editor holds its controls apart and inside the dialog, however many boxes the kind has.
+// A tab over the picture shows the flat pattern of the sizes typed, following them as they change, and values that
+// make no pattern say why. The tabs take no focus: Tab walks the boxes as before, and Alt+V shows the pattern.
+TEST_F(PezziFinestra, ThePatternTabFollowsTheSizesTyped) {
+    sceltaPezzo = TipoPezzo::CurvaRettangolare;
+    trova<QPushButton>("Command_PezzoSpeciale")->click();
+    EditorPezzo* e = editor();
+    ASSERT_NE(e, nullptr);
+    for (const auto& [casella, testo] : {std::pair{"Text_Larghezza", "500"},
+                                         {"Text_Altezza", "300"},
+                                         {"Text_RaggioInterno", "100"},
+                                         {"Text_Angolo", "90"}})
+        scrivi(e, casella, testo);
+    auto* schede = e->findChild<QTabBar*>("TabStrip_Anteprima");
+    auto* disegno = e->findChild<DisegnoSviluppo*>("Picture_Sviluppo");
+    auto* figura = e->findChild<QLabel*>("Picture_Anteprima");
+    ASSERT_TRUE(schede && disegno && figura);
+    EXPECT_EQ(schede->focusPolicy(), Qt::NoFocus);
+    EXPECT_TRUE(figura->isVisible());
+    EXPECT_FALSE(disegno->isVisible());
+
+    QTest::keyClick(e, Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(schede->currentIndex(), 1);
+    EXPECT_FALSE(figura->isVisible());
+    EXPECT_TRUE(disegno->isVisible());
+    const QStringList didascalie = disegno->didascalie();
+    ASSERT_EQ(didascalie.size(), 3);
+    EXPECT_TRUE(didascalie[0].startsWith(QStringLiteral("Guancia \u00D72, "))) << didascalie[0].toStdString();
+    EXPECT_TRUE(didascalie[1].startsWith(QStringLiteral("Gola, ")));
+    EXPECT_TRUE(didascalie[2].startsWith(QStringLiteral("Dorso, ")));
+    EXPECT_TRUE(didascalie[1].endsWith(QStringLiteral(" \u00D7 300 mm"))) << didascalie[1].toStdString();
+
+    scrivi(e, "Text_Larghezza", "cinque");
+    EXPECT_EQ(disegno->motivo(), QStringLiteral("Larghezza: scrivere un numero."));
+    EXPECT_TRUE(disegno->sviluppo().parti.empty());
+    scrivi(e, "Text_Larghezza", "500");
+    EXPECT_TRUE(disegno->motivo().isEmpty());
+    EXPECT_EQ(disegno->sviluppo().parti.size(), 3u);
+    QTest::keyClick(e, Qt::Key_Escape);
+
+    // A smooth round elbow is pressed: nothing to develop.
+    sceltaPezzo = TipoPezzo::CurvaCircolare;
+    trova<QPushButton>("Command_PezzoSpeciale")->click();
+    e = editor();
+    ASSERT_NE(e, nullptr);
+    for (const auto& [casella, testo] :
+         {std::pair{"Text_Diametro", "400"}, {"Text_RaggioAsse", "400"}, {"Text_Angolo", "90"}, {"Text_Segmenti", "0"}})
+        scrivi(e, casella, testo);
+    e->findChild<QTabBar*>("TabStrip_Anteprima")->setCurrentIndex(1);
+    EXPECT_EQ(e->findChild<DisegnoSviluppo*>("Picture_Sviluppo")->motivo(),
+              QStringLiteral("curva liscia: pezzo stampato"));
+}
+
+// Every kind's editor holds its controls apart and inside the dialog, however many boxes the kind has; the pattern
+// takes the picture's place when its tab is chosen, and is hidden until then.
 TEST_F(PezziFinestra, EveryEditorKeepsItsControlsApart) {
     for (const DescrizioneTipo& tipo : TipiPezzo) {
         SCOPED_TRACE(std::string(tipo.nome));
         EditorPezzo e(tipo.tipo, documento(), finestra.get());
         std::vector<QWidget*> controlli;
         for (QObject* figlio : e.children())
-            if (auto* w = qobject_cast<QWidget*>(figlio); w && !w->isWindow())
+            if (auto* w = qobject_cast<QWidget*>(figlio); w && !w->isWindow() && !w->isHidden())
                 controlli.push_back(w);
         ASSERT_GT(controlli.size(), 10u);
         for (std::size_t a = 0; a < controlli.size(); ++a) {

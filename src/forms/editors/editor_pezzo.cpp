@@ -6,6 +6,7 @@
 #include "desktop/testi.h"
 #include "document/genere.h"
 #include "forms/documento/documento_computo.h"
+#include "forms/editors/disegno_sviluppo.h"
 #include "forms/widgets/messages.h"
 #include "forms/widgets/number_texts.h"
 #include "forms/widgets/twips.h"
@@ -16,6 +17,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTabBar>
 #include <utility>
 
 namespace quintavo {
@@ -25,6 +28,7 @@ namespace {
 constexpr int LarghezzaFinestra = 7800;
 constexpr RettangoloTwips PosizioneAiuto{360, 2760, 3465, 735};
 constexpr RettangoloTwips PosizioneNome{360, 3600, 3465, 495};
+constexpr RettangoloTwips PosizioneSchede{360, 120, 3465, 345}; // over the picture
 constexpr int XEtichette = 4080, LarghezzaEtichette = 1920, XCaselle = 6060, LarghezzaCaselle = 1260;
 constexpr int PrimaRiga = 480, PassoRighe = 360, AltezzaCasella = 285;
 constexpr int LarghezzaGruppi = 3240, AltezzaGruppi = 555;
@@ -169,6 +173,35 @@ EditorPezzo::EditorPezzo(TipoPezzo tipo, DocumentoComputo& documento, QWidget* p
     creaCornice(disposizione, daTesto(std::string(tipo_.nome)), std::move(ordineTab),
                 alPosto(montaggioDi(tipo_.tipo), yMontaggio), alPosto(Isolamento, yIsolamento));
     anteprima_->setPixmap(QPixmap(QStringLiteral(":/anteprime/pezzi/") + daTesto(std::string(tipo_.nome))));
+
+    // The picture or the pattern, one in place of the other. The tabs take no focus, so that Tab walks the boxes as
+    // ever; Alt with their letter switches them.
+    schede_ = new QTabBar(this);
+    schede_->setObjectName(QStringLiteral("TabStrip_Anteprima"));
+    schede_->addTab(QStringLiteral("Dise&gno"));
+    schede_->addTab(QStringLiteral("S&viluppo"));
+    schede_->setFocusPolicy(Qt::NoFocus);
+    schede_->setDrawBase(false);
+    posiziona(schede_, PosizioneSchede);
+    sviluppo_ = new DisegnoSviluppo(this);
+    sviluppo_->setGeometry(anteprima_->geometry());
+    sviluppo_->hide();
+    connect(schede_, &QTabBar::currentChanged, this, [this](int scheda) {
+        anteprima_->setVisible(scheda == 0);
+        sviluppo_->setVisible(scheda == 1);
+        aggiornaSviluppo();
+    });
+    for (const Casella& casella : caselle_) {
+        if (auto* elenco = qobject_cast<QComboBox*>(casella.controllo))
+            connect(elenco, &QComboBox::currentIndexChanged, this, &EditorPezzo::aggiornaSviluppo);
+        else
+            connect(static_cast<QLineEdit*>(casella.controllo), &QLineEdit::textChanged, this,
+                    &EditorPezzo::aggiornaSviluppo);
+    }
+    for (const Opzioni* gruppo : {&montaggio_, &isolamento_})
+        for (QRadioButton* bottone : gruppo->bottoni)
+            connect(bottone, &QRadioButton::toggled, this, &EditorPezzo::aggiornaSviluppo);
+    connect(quantita_, &QLineEdit::textChanged, this, &EditorPezzo::aggiornaSviluppo);
     carica();
 }
 
@@ -204,15 +237,9 @@ void EditorPezzo::carica() {
     caricaNota(c);
 }
 
-// The fitting the boxes describe, or nothing after telling the user which box holds no number.
-std::optional<Pezzo> EditorPezzo::letto() {
+std::variant<Pezzo, EditorPezzo::Rifiuto> EditorPezzo::valori() const {
     Pezzo pezzo;
     pezzo.tipo = tipo_.tipo;
-    const auto rifiuta = [this](QWidget* controllo, const QString& messaggio) {
-        avvisa(this, messaggio);
-        controllo->setFocus(Qt::OtherFocusReason);
-        return std::nullopt;
-    };
     for (const Casella& casella : caselle_) {
         if (auto* elenco = qobject_cast<QComboBox*>(casella.controllo)) {
             pezzo.direzione = static_cast<Direzione>(elenco->currentData().toInt());
@@ -220,24 +247,45 @@ std::optional<Pezzo> EditorPezzo::letto() {
         }
         const auto numero = typedNumber(static_cast<QLineEdit*>(casella.controllo)->text().toStdString());
         if (!numero)
-            return rifiuta(casella.controllo,
-                           nomeCampo(tipo_, casella.campo) + QStringLiteral(": scrivere un numero."));
+            return Rifiuto{casella.controllo,
+                           nomeCampo(tipo_, casella.campo) + QStringLiteral(": scrivere un numero.")};
         if (casella.campo != Campo::Segmenti)
             pezzo.*descrizione(casella.campo).valore = *numero;
         else if (*numero == std::floor(*numero) && std::fabs(*numero) < 1000)
             pezzo.segmenti = static_cast<int>(*numero);
         else
-            return rifiuta(casella.controllo, QStringLiteral("Segmenti: scrivere un numero intero."));
+            return Rifiuto{casella.controllo, QStringLiteral("Segmenti: scrivere un numero intero.")};
     }
     const auto quantita = typedNumber(quantita_->text().toStdString());
     if (!quantita || *quantita != std::floor(*quantita) || *quantita < 1 || *quantita > 9999)
-        return rifiuta(quantita_, QStringLiteral("Quantit\u00E0: scrivere un numero intero da 1 a 9999."));
+        return Rifiuto{quantita_, QStringLiteral("Quantit\u00E0: scrivere un numero intero da 1 a 9999.")};
     pezzo.quantita = static_cast<int>(*quantita);
     pezzo.montaggio = montaggio_.codiceScelto();
     pezzo.isolamento = isolamento_.codiceScelto();
     if (const auto problema = controllaPezzo(pezzo))
-        return rifiuta(casellaDelProblema(*problema), daTesto(problema->messaggio()) + QLatin1Char('.'));
+        return Rifiuto{casellaDelProblema(*problema), daTesto(problema->messaggio()) + QLatin1Char('.')};
     return pezzo;
+}
+
+std::optional<Pezzo> EditorPezzo::letto() {
+    auto letti = valori();
+    if (auto* pezzo = std::get_if<Pezzo>(&letti))
+        return *pezzo;
+    const Rifiuto& rifiuto = std::get<Rifiuto>(letti);
+    avvisa(this, rifiuto.messaggio);
+    rifiuto.controllo->setFocus(Qt::OtherFocusReason);
+    return std::nullopt;
+}
+
+// The pattern follows the boxes while its tab is shown; values that make no fitting say why instead.
+void EditorPezzo::aggiornaSviluppo() {
+    if (schede_->currentIndex() != 1)
+        return;
+    const auto letti = valori();
+    if (const auto* pezzo = std::get_if<Pezzo>(&letti))
+        sviluppo_->mostra(*pezzo);
+    else
+        sviluppo_->mostraMotivo(std::get<Rifiuto>(letti).messaggio);
 }
 
 // The box a refusal of the check is about: the size refused, the quantity for a row too large for its quantity,

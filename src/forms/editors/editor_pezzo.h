@@ -6,18 +6,22 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 class QLineEdit;
+class QTabBar;
 
 namespace quintavo {
 
 struct ProblemaPezzo;
+class DisegnoSviluppo;
 
 // The dialog in which one fitting is entered or changed, in the frame of the row editors: the kind's picture with
 // the letters of its sizes, a box for each size the kind is made from, the quantity, the joint, the insulation and
-// the row's description. It edits slot Indice of the document's estimate; OK refuses values that make no fitting,
-// naming the field, and otherwise stores the fitting, which is computed once the dialog has closed.
+// the row's description. A tab above the picture shows instead the flat pattern of the sizes typed, as they are
+// typed. It edits slot Indice of the document's estimate; OK refuses values that make no fitting, naming the field,
+// and otherwise stores the fitting, which is computed once the dialog has closed.
 class EditorPezzo : public EditorRiga {
     Q_OBJECT
 
@@ -31,8 +35,17 @@ private:
         QWidget* controllo; // a box, or the list of directions
     };
 
+    // Values that make no fitting: the box to correct and why.
+    struct Rifiuto {
+        QWidget* controllo;
+        QString messaggio;
+    };
+
     void carica();
+    std::variant<Pezzo, Rifiuto> valori() const;
+    // The fitting the boxes describe, or nothing after telling the user what to correct.
     std::optional<Pezzo> letto();
+    void aggiornaSviluppo();
     QWidget* casellaDelProblema(const ProblemaPezzo& problema) const;
     void arrivo(QWidget* controllo) override;
     void conferma() override;
@@ -40,6 +53,8 @@ private:
     const DescrizioneTipo& tipo_;
     std::vector<Casella> caselle_;
     QLineEdit* quantita_ = nullptr;
+    QTabBar* schede_ = nullptr;
+    DisegnoSviluppo* sviluppo_ = nullptr;
 };
 
 } // namespace quintavo
