@@ -29,7 +29,8 @@ struct OpzioneFile {
 constexpr OpzioneFile OpzioniFile[] = {{QLatin1String("--pdf"), &ArgomentiExport::pdf},
                                        {QLatin1String("--csv"), &ArgomentiExport::csv},
                                        {QLatin1String("--xlsx"), &ArgomentiExport::xlsx},
-                                       {QLatin1String("--dxf"), &ArgomentiExport::dxf, true}};
+                                       {QLatin1String("--dxf"), &ArgomentiExport::dxf, true},
+                                       {QLatin1String("--sviluppi"), &ArgomentiExport::sviluppi}};
 
 // The same file under two names, or a name and the path it resolves to.
 bool stessoFile(const QString& a, const QString& b) {
@@ -44,7 +45,7 @@ std::optional<QString> controlla(const ArgomentiExport& a) {
         return QStringLiteral("Manca il file del computo");
     if (std::all_of(std::begin(OpzioniFile), std::end(OpzioniFile),
                     [&](const OpzioneFile& o) { return (a.*o.campo).isEmpty(); }))
-        return QStringLiteral("Nessun file da scrivere: indicare --pdf, --csv, --xlsx o --dxf");
+        return QStringLiteral("Nessun file da scrivere: indicare --pdf, --csv, --xlsx, --dxf o --sviluppi");
     for (const OpzioneStampa& opzione : OpzioniStampa)
         if (a.*opzione.campo && a.pdf.isEmpty())
             return QStringLiteral("L'opzione %1 vale solo insieme a --pdf").arg(opzione.nome);
@@ -101,8 +102,8 @@ std::variant<ArgomentiExport, QString> leggiArgomenti(const QStringList& argomen
 
 QString testoAiuto() {
     return QStringLiteral(
-        "Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--xlsx FILE] [--dxf CARTELLA] [--parametri]\n"
-        "                     [--preventivo]\n"
+        "Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--xlsx FILE] [--dxf CARTELLA] [--sviluppi FILE]\n"
+        "                     [--parametri] [--preventivo]\n"
         "\n"
         "Legge un computo salvato da Quintavo e ne scrive, senza aprire finestre, la stampa dei tronchi\n"
         "in un file PDF, tronchi, totali, riepilogo per spessore e preventivo in un file CSV e la\n"
@@ -117,6 +118,9 @@ QString testoAiuto() {
         "  --dxf CARTELLA scrive in CARTELLA, creata se manca, gli sviluppi dei pezzi speciali per il\n"
         "                 banco di taglio: un file DXF per riga (riga-3-curva-rettangolare.dxf), in mm, con\n"
         "                 i livelli TAGLIO, FORO, PIEGA, SORMONTO e TESTI\n"
+        "  --sviluppi FILE scrive in FILE gli sviluppi dei pezzi speciali a grandezza vera (PDF, fogli A4\n"
+        "                 sovrapposti di 10 mm, con le croci per allinearli e una barra di 100 mm per\n"
+        "                 controllare la scala), dopo una copertina con l'elenco delle parti\n"
         "  --parametri    aggiunge al PDF la stampa dei parametri correnti del computo\n"
         "  --preventivo   aggiunge al PDF il preventivo, dopo i parametri se indicati\n"
         "  -h, --help     mostra questo aiuto\n"

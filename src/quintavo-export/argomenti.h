@@ -18,10 +18,11 @@ enum StatoUscita : int {
 
 struct ArgomentiExport {
     QString computo;
-    QString pdf;  // empty: no PDF
-    QString csv;  // empty: no CSV
-    QString xlsx; // empty: no Excel workbook
-    QString dxf;  // a folder for the fittings' flat patterns; empty: none
+    QString pdf;      // empty: no PDF
+    QString csv;      // empty: no CSV
+    QString xlsx;     // empty: no Excel workbook
+    QString dxf;      // a folder for the fittings' flat patterns; empty: none
+    QString sviluppi; // a PDF of the flat patterns at full size; empty: none
     bool parametri = false;
     bool preventivo = false;
     bool aiuto = false;

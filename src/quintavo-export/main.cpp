@@ -11,6 +11,7 @@
 #include "printing/file_pdf.h"
 #include "printing/stampa_parametri.h"
 #include "printing/stampa_preventivo.h"
+#include "printing/stampa_sviluppi.h"
 #include "printing/stampa_tronchi.h"
 #include "quintavo-export/argomenti.h"
 #include "quintavo-export/piattaforma.h"
@@ -91,6 +92,12 @@ int esporta(const ArgomentiExport& argomenti) {
         if (const auto errore = stampaSuPdf(report, argomenti.pdf))
             return fallisce(UscitaNonScrivibile, daTesto(errore->messaggio));
     }
+    if (!argomenti.sviluppi.isEmpty()) {
+        const std::string separatore = QLocale().decimalPoint().toStdString();
+        const auto report = [&](PageSurface& pagina) { return StampaSviluppi(pagina, *computo, {}, separatore); };
+        if (const auto errore = stampaSuPdf(report, argomenti.sviluppi))
+            return fallisce(UscitaNonScrivibile, daTesto(errore->messaggio));
+    }
     const auto nonScritto = [](const QString& file, const QString& motivo) {
         return fallisce(
             UscitaNonScrivibile,
@@ -136,7 +143,7 @@ int main(int argc, char* argv[]) {
     // has its own Italian message, so the toolkit's English warnings are kept from the user. The program's folder
     // and the user's configuration folder, where the price list is, need an application too.
     std::unique_ptr<QCoreApplication> app;
-    if (!letti.pdf.isEmpty()) {
+    if (!letti.pdf.isEmpty() || !letti.sviluppi.isEmpty()) {
         scegliPiattaformaSenzaFinestre();
         qInstallMessageHandler(avvioGraficaFallito);
         app = std::make_unique<QGuiApplication>(argc, argv);

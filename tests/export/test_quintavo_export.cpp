@@ -337,7 +337,7 @@ TEST_F(QuintavoExport, WrongUsageIsExplainedAndWritesNothing) {
         const char* motivo;
     } casi[] = {
         {{}, "Manca il file del computo"},
-        {{computo}, "Nessun file da scrivere: indicare --pdf, --csv, --xlsx o --dxf"},
+        {{computo}, "Nessun file da scrivere: indicare --pdf, --csv, --xlsx, --dxf o --sviluppi"},
         {{computo, "--pdf"}, "Dopo --pdf manca il nome del file"},
         {{computo, "--dxf"}, "Dopo --dxf manca il nome della cartella"},
         {{computo, "--csv", ""}, "Dopo --csv manca il nome del file"},
@@ -368,7 +368,7 @@ TEST_F(QuintavoExport, HelpExplainsTheOptionsAndTheExitStatuses) {
         EXPECT_EQ(esito.stato, 0);
         EXPECT_EQ(esito.errori, "");
         EXPECT_TRUE(esito.uscita.startsWith("Uso: quintavo-export COMPUTO.qtv [--pdf FILE] [--csv FILE] [--xlsx FILE] "
-                                            "[--dxf CARTELLA] [--parametri]\n"));
+                                            "[--dxf CARTELLA] [--sviluppi FILE]\n"));
         for (const char* riga :
              {"\n  --pdf FILE ", "\n  --csv FILE ", "\n  --xlsx FILE ", "\n  --parametri ", "\n  --preventivo ",
               "\n  -h, --help ", "\n  0  ", "\n  1  ", "\n  2  ", "\n  3  ", "\n  4  "})
