@@ -232,11 +232,11 @@ export WINEQT_QPA_FONTDIR='Z:\usr\share\fonts\truetype\liberation'
 echo "Lasciate fuori sotto Wine, perché valgono solo per Linux: quintavo_disk_tests (salvataggi su file system"
 echo "guasti montati in uno spazio di montaggio di Linux) e"
 echo "install.InstalledProgramStartsFromItsFolder (l'installazione su Linux; qui la sostituisce la prova"
-echo "dell'installatore). Lasciate fuori anche le prove che rileggono i PDF con pdfinfo e pdftotext, programmi"
-echo "Linux che un programma Windows sotto Wine non può avviare sui suoi file: i PDF di quintavo-export.exe sono"
-echo "confrontati qui sotto con quelli di Linux. quintavo_workbook_tests per Windows non ha le prove che fanno"
-echo "ricalcolare la cartella Excel a LibreOffice, che qui non c'è: la cartella di quintavo-export.exe è"
-echo "confrontata qui sotto con quella di Linux."
+echo "dell'installatore). Lasciate fuori anche le prove che rileggono i PDF con pdfinfo e pdftotext e i DXF con"
+echo "ezdxf, programmi Linux che un programma Windows sotto Wine non può avviare sui suoi file: i PDF e i DXF di"
+echo "quintavo-export.exe sono confrontati qui sotto con quelli di Linux. quintavo_workbook_tests per Windows"
+echo "non ha le prove che fanno ricalcolare la cartella Excel a LibreOffice, che qui non c'è: la cartella di"
+echo "quintavo-export.exe è confrontata qui sotto con quella di Linux."
 pdf_readers=(PdfOutput.SectionsReportPrintsEveryPageWithItsHeaderAndTheTotals
     PdfOutput.ParameterReportsFitOnePageWithTheValuesLinedUp PdfOutput.ThicknessSummaryLinesUpUnderItsHeadings
     PdfOutput.QuoteLinesUpItsAmountsUnderTheirHeadings PdfOutput.TextFlowContinuesOnANewPage
@@ -244,7 +244,7 @@ pdf_readers=(PdfOutput.SectionsReportPrintsEveryPageWithItsHeaderAndTheTotals
     QuintavoExport.TheQuoteFollowsTheOtherReportsInTheSamePdf PdfOutput.TheTotalsOfTheWidestEstimateFitTheirColumns
     Stampa.WithoutPrinterTheChosenReportsAreSavedInOnePdf QuintavoExport.TotalsAreTenths
     PdfOutput.TheWidestFittingRowOfEachKindPrintsWhole PdfOutput.ARowSavedPastTheBoundsPrintsItsWeightWhole
-    QuintavoExport.TotalsStoredWithBinaryRemaindersPrintAsTenths)
+    QuintavoExport.TotalsStoredWithBinaryRemaindersPrintAsTenths SviluppiDxf.EveryKindIsReadBackByAnIndependentReader)
 for suite in quintavo_core_tests quintavo_reports_tests quintavo_printing_tests quintavo_preview_tests \
     quintavo_forms_tests quintavo_processes_tests quintavo_export_tests quintavo_workbook_tests; do
     run_suite "$suite" "${pdf_readers[@]}"

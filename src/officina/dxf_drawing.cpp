@@ -79,7 +79,8 @@ std::string dxfText(std::string_view utf8) {
     return text;
 }
 
-const std::string Style = "standard";
+// dxflib gives the dimension style the handle of a text style only when it is called Standard.
+const std::string Style = "Standard";
 
 DL_Attributes byLayer(const std::string& layer) { return DL_Attributes(layer, 256, -1, "BYLAYER", 1.0); }
 

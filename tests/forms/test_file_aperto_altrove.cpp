@@ -150,7 +150,8 @@ TEST_F(FileApertoAltrove, StaleLocksAreTakenOver) {
     {
         QFile blocco(BloccoComputo::fileBlocco(file));
         ASSERT_TRUE(blocco.open(QIODevice::WriteOnly));
-        blocco.write(QByteArray::number(QCoreApplication::applicationPid()) + "\nquintavo\n" +
+        // No program's name: Qt would take a lock naming another program than this one's as stale.
+        blocco.write(QByteArray::number(QCoreApplication::applicationPid()) + "\n\n" +
                      QSysInfo::machineHostName().toUpper().toUtf8() + "\n");
         blocco.flush();
         blocco.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
