@@ -157,7 +157,7 @@ TEST_F(Apertura, ADroppedEstimateOpensAndOtherFilesAreRefused) {
 // opens it; one that no longer opens is told and leaves the list.
 TEST_F(Apertura, RecentEstimatesInTheFileMenu) {
     EXPECT_EQ(vociRecenti(), "");
-    EXPECT_EQ(trova<QMenu>("mnuFile")->actions().at(12)->objectName(), "mnuFileEsci");
+    EXPECT_EQ(trova<QMenu>("mnuFile")->actions().at(14)->objectName(), "mnuFileEsci");
 
     QStringList file;
     for (const char* nome : {"a.qtv", "b & c.qtv", "d.qtv", "e.qtv"})
@@ -176,11 +176,11 @@ TEST_F(Apertura, RecentEstimatesInTheFileMenu) {
     EXPECT_EQ(trova<QAction>("mnuFileRecente2")->text(), "&2 salvato.qtv");
     EXPECT_EQ(trova<QAction>("mnuFileRecente1")->text(), "&1 b && c.qtv");
     const QList<QAction*> voci = trova<QMenu>("mnuFile")->actions();
-    ASSERT_EQ(voci.size(), 18);
-    EXPECT_TRUE(voci[11]->isSeparator());
-    EXPECT_EQ(voci[12]->objectName(), "mnuFileRecente1");
-    EXPECT_TRUE(voci[16]->isSeparator());
-    EXPECT_EQ(voci[17]->objectName(), "mnuFileEsci");
+    ASSERT_EQ(voci.size(), 20);
+    EXPECT_TRUE(voci[13]->isSeparator());
+    EXPECT_EQ(voci[14]->objectName(), "mnuFileRecente1");
+    EXPECT_TRUE(voci[18]->isSeparator());
+    EXPECT_EQ(voci[19]->objectName(), "mnuFileEsci");
 
     // A new start shows the same list.
     finestra.reset();

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "computation/pezzi_speciali.h"
+#include "core/pezzi_esempio.h"
 #include "fixtures.h"
+#include "testo_pdf.h"
 #include "formats/esportazione_csv.h"
+#include "officina/dxf_sviluppi.h"
 #include "workbook/cartella_computo.h"
 
 #include <QFileInfo>
@@ -161,6 +165,48 @@ TEST_F(Esportazione, ExcelItemIsRightUnderTheCsvOne) {
     const auto csv = voci.indexOf(voce("mnuFileEsportaCSV"));
     ASSERT_GE(csv, 0);
     EXPECT_EQ(voci.value(csv + 1), voce("mnuFileEsportaExcel"));
+}
+
+// The flat patterns from the File menu: at full size in a PDF of the rows chosen when several are, of all of them
+// otherwise, and as a DXF file for each row of a fitting in the folder chosen. An estimate without fittings says so
+// and opens no dialog.
+TEST_F(Esportazione, TheFlatPatternsGoToAPdfAndToDxfFiles) {
+    aggiungiTronco(rettangolare(500, 300, 2, "B", "N"));
+    for (const char* voce : {"mnuFileSviluppi", "mnuFileSviluppiDxf"}) {
+        esegui(voce);
+        ASSERT_EQ(messaggi.size(), 1) << voce;
+        EXPECT_EQ(messaggi.takeFirst(), QStringLiteral("Il computo non ha pezzi speciali da sviluppare."));
+    }
+    EXPECT_TRUE(dialoghi.empty());
+
+    cambia([](Programma& p) {
+        impostaPezzo(p.computo.Tronchi[2], pezzi_esempio::curvaR);
+        impostaPezzo(p.computo.Tronchi[3], pezzi_esempio::tappoC);
+        p.computo.NumTronchi = 3;
+    });
+    esporta("mnuFileSviluppi", inCartella("tutti.pdf"));
+    ASSERT_FALSE(dialoghi.empty()) << messaggi.join('\n').toStdString();
+    EXPECT_EQ(dialoghi.back(), DialogoFile::SalvaPdf);
+    const QString tutti = test::testoPdf(inCartella("tutti.pdf"));
+    EXPECT_TRUE(tutti.contains(QStringLiteral("Curva rettangolare")) &&
+                tutti.contains(QStringLiteral("Tappo circolare")));
+    griglia()->scegliRighe({1, 3});
+    esporta("mnuFileSviluppi", inCartella("scelti.pdf"));
+    const QString scelti = test::testoPdf(inCartella("scelti.pdf"));
+    EXPECT_FALSE(scelti.contains(QStringLiteral("Curva rettangolare")));
+    EXPECT_TRUE(scelti.contains(QStringLiteral("Tappo circolare")));
+
+    QDir().mkpath(inCartella("dxf"));
+    esporta("mnuFileSviluppiDxf", inCartella("dxf"));
+    ASSERT_FALSE(dialoghi.empty());
+    EXPECT_EQ(dialoghi.back(), DialogoFile::CartellaDxf);
+    const std::vector<FileDxf> attesi = fileDxfSviluppi(programma().computo);
+    ASSERT_EQ(attesi.size(), 2u);
+    EXPECT_EQ(QDir(inCartella("dxf")).entryList(QDir::Files).size(), 2);
+    for (const FileDxf& f : attesi)
+        EXPECT_EQ(test::contenutoFile(QDir(inCartella("dxf")).filePath(QString::fromStdString(f.nome))),
+                  QByteArray::fromStdString(f.bytes));
+    EXPECT_TRUE(messaggi.isEmpty()) << messaggi.join('\n').toStdString();
 }
 
 } // namespace

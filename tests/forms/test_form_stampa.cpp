@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/dati_azienda_utente.h"
 #include "fixtures.h"
+#include "testo_pdf.h"
 #include "forms/dialogs/form_stampa.h"
 #include "forms/widgets/twips.h"
 #include "printing/recording_surface.h"
@@ -32,6 +33,7 @@ using test::circolare;
 using test::lasciaScorrereEventi;
 using test::rettangolare;
 using test::StampanteRegistratrice;
+using test::testoPdf;
 
 // One job sent to the printer that stands in for the default one.
 struct Lavoro {
@@ -420,14 +422,6 @@ TEST_F(Stampa, WithoutPrinterDecliningThePdfLeavesEverythingAsItWas) {
     EXPECT_TRUE(lavori.empty());
     EXPECT_TRUE(messaggi.isEmpty());
     chiuso(d);
-}
-
-// The text of a PDF file as poppler's pdftotext lays it out, pages separated by form feeds.
-QString testoPdf(const QString& pdf) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral(PDFTOTEXT_PROGRAM), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    pdftotext.waitForFinished();
-    return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
 // Accepting offers one save dialog for the chosen reports, beside the estimate's file and named after it; ".pdf"

@@ -75,6 +75,8 @@ TEST_F(FinestraQuintavo, MenusStandInTheirOrderWithTheirAccessKeys) {
                                                      {"mnuFileVersionePrecedente", "Ripristina &versione precedente"},
                                                      {"mnuFileEsportaCSV", "Es&porta CSV..."},
                                                      {"mnuFileEsportaExcel", "Esporta E&xcel..."},
+                                                     {"mnuFileSviluppi", "Svil&uppi (PDF)..."},
+                                                     {"mnuFileSviluppiDxf", "Sviluppi &DXF..."},
                                                      {"mnuFileImportaCSV", "&Importa tronchi da CSV..."},
                                                      {"mnuFileSepara3", ""},
                                                      {"mnuFileStampa", "S&tampa"},

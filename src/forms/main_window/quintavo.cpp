@@ -33,7 +33,10 @@
 #include "forms/widgets/number_texts.h"
 #include "forms/widgets/secondary_window.h"
 #include "forms/widgets/twips.h"
+#include "officina/dxf_sviluppi.h"
 #include "operations/operazioni.h"
+#include "printing/file_pdf.h"
+#include "printing/stampa_sviluppi.h"
 #include "workbook/cartella_computo.h"
 
 #include <algorithm>
@@ -47,6 +50,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -116,11 +120,23 @@ constexpr const char* SeguonoBordoInferiore[] = {
     "Text_Preventivo",  "Label_IvaEsclusa"};
 
 // The section, save and print commands, enabled together while the estimate holds sections.
-constexpr const char* ComandiConTronchi[] = {
-    "Command_Modifica",    "Command_Elimina",      "mnuTroncoElimina",         "mnuTroncoModifica",
-    "mnuFileStampa",       "mnuFileSalva",         "mnuFileSalvaconnome",      "mnuTroncoInserisci",
-    "mnuFileEsportaCSV",   "mnuFileEsportaExcel",  "mnuModificaCopia",         "mnuModificaDuplica",
-    "mnuModificaSpostaSu", "mnuModificaSpostaGiu", "mnuModificaSelezionaTutto"};
+constexpr const char* ComandiConTronchi[] = {"Command_Modifica",
+                                             "Command_Elimina",
+                                             "mnuTroncoElimina",
+                                             "mnuTroncoModifica",
+                                             "mnuFileStampa",
+                                             "mnuFileSalva",
+                                             "mnuFileSalvaconnome",
+                                             "mnuTroncoInserisci",
+                                             "mnuFileEsportaCSV",
+                                             "mnuFileEsportaExcel",
+                                             "mnuFileSviluppi",
+                                             "mnuFileSviluppiDxf",
+                                             "mnuModificaCopia",
+                                             "mnuModificaDuplica",
+                                             "mnuModificaSpostaSu",
+                                             "mnuModificaSpostaGiu",
+                                             "mnuModificaSelezionaTutto"};
 
 // The percentage box takes as many characters as a percentage with decimals needs ("12,5", "100"); the window
 // may show a longer value.
@@ -354,6 +370,8 @@ void Quintavo::creaMenu() {
                       [](Quintavo& q) { q.sessione_->apriVersionePrecedente(); }},
                      {"mnuFileEsportaCSV", "Es&porta CSV...", &Quintavo::esportaCsv},
                      {"mnuFileEsportaExcel", "Esporta E&xcel...", &Quintavo::esportaExcel},
+                     {"mnuFileSviluppi", "Svil&uppi (PDF)...", &Quintavo::stampaSviluppi},
+                     {"mnuFileSviluppiDxf", "Sviluppi &DXF...", &Quintavo::esportaDxf},
                      {"mnuFileImportaCSV", "&Importa tronchi da CSV...",
                       [](Quintavo& q) { q.comandi_->importa(QFileInfo(q.sessione_->percorsoCorrente()).path()); }},
                      {"mnuFileSepara3", nullptr, nullptr},
@@ -510,6 +528,58 @@ void Quintavo::esportaExcel() {
         return;
     if (const auto motivo = scriviCartellaExcel(percorso, documento_.computo(), documento_.programma().prezzi))
         avvisaEsportazioneFallita(percorso, *motivo);
+}
+
+namespace {
+
+const QString NessunPezzoDaSviluppare = QStringLiteral("Il computo non ha pezzi speciali da sviluppare.");
+
+bool haPezziDaSviluppare(const Computo& computo) {
+    for (int n = 1; n <= computo.NumTronchi; ++n)
+        if (pezzoDi(computo.Tronchi[n]))
+            return true;
+    return false;
+}
+
+} // namespace
+
+// The rows the user chose, when more than one; otherwise all of them.
+void Quintavo::stampaSviluppi() {
+    registraTesti();
+    if (!haPezziDaSviluppare(documento_.computo())) {
+        avvisa(this, NessunPezzoDaSviluppare);
+        return;
+    }
+    const QString percorso = scegliFilePdf(this, propostaEsportazione("-sviluppi.pdf"));
+    if (percorso.isEmpty())
+        return;
+    std::vector<int> righe = griglia_->righeScelte();
+    if (righe.size() < 2)
+        righe.clear();
+    const std::string separatore = QLocale().decimalPoint().toStdString();
+    const Computo& computo = documento_.computo();
+    if (const auto errore = stampaSuPdf(
+            [&](PageSurface& pagina) { return StampaSviluppi(pagina, computo, righe, separatore); }, percorso))
+        avvisa(this, daTesto(errore->messaggio));
+}
+
+void Quintavo::esportaDxf() {
+    registraTesti();
+    const std::vector<FileDxf> file = fileDxfSviluppi(documento_.computo());
+    if (file.empty()) {
+        avvisa(this, NessunPezzoDaSviluppare);
+        return;
+    }
+    const QString cartella = scegliCartellaDxf(this, QFileInfo(sessione_->percorsoCorrente()).path());
+    if (cartella.isEmpty())
+        return;
+    for (const FileDxf& f : file) {
+        const QString percorso = QDir(cartella).filePath(QString::fromStdString(f.nome));
+        if (const auto motivo = scriviFileIntero(percorso, f.bytes)) {
+            avvisaEsportazioneFallita(percorso, *motivo);
+            return;
+        }
+    }
 }
 
 // The reports print the client and the site as they stand in the boxes, saved or not.

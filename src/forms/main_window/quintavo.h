@@ -54,6 +54,9 @@ private:
     // Commands; the file commands are the session's, those on the sections the section commands'.
     void esportaCsv();
     void esportaExcel();
+    // The fittings' flat patterns: at full size in a PDF file, as DXF files in a folder.
+    void stampaSviluppi();
+    void esportaDxf();
     QString propostaEsportazione(std::string_view estensione) const;
     void avvisaEsportazioneFallita(const QString& percorso, const QString& motivo);
     void stampa();

@@ -121,6 +121,12 @@ QString scegliCartellaAzienda(QWidget* parent, const QString& cartella) {
     return QFileDialog::getExistingDirectory(parent, QStringLiteral("Cartella dell'azienda"), cartella);
 }
 
+QString scegliCartellaDxf(QWidget* parent, const QString& cartella) {
+    if (chooser())
+        return chooser()(parent, DialogoFile::CartellaDxf, cartella);
+    return QFileDialog::getExistingDirectory(parent, QStringLiteral("Cartella dei file DXF"), cartella);
+}
+
 void setFileChooser(FileChooser c) { chooser() = std::move(c); }
 
 } // namespace quintavo

@@ -10,7 +10,17 @@ class QWidget;
 // picture or a folder, behind a seam so that tests can hand in file names.
 namespace quintavo {
 
-enum class DialogoFile { Apri, Salva, SalvaPdf, EsportaCsv, ImportaCsv, EsportaExcel, Logo, CartellaAzienda };
+enum class DialogoFile {
+    Apri,
+    Salva,
+    SalvaPdf,
+    EsportaCsv,
+    ImportaCsv,
+    EsportaExcel,
+    Logo,
+    CartellaAzienda,
+    CartellaDxf
+};
 
 inline const QString FiltroComputi = QStringLiteral("File Quintavo (*.qtv)");
 inline const QString FiltroPdf = QStringLiteral("File PDF (*.pdf)");
@@ -40,6 +50,9 @@ QString scegliImmagineLogo(QWidget* parent, const QString& cartella);
 
 // The folder the firm's users share, starting from cartella; empty when the dialog was cancelled.
 QString scegliCartellaAzienda(QWidget* parent, const QString& cartella);
+
+// The folder where the flat patterns' DXF files go, starting from cartella; empty when the dialog was cancelled.
+QString scegliCartellaDxf(QWidget* parent, const QString& cartella);
 
 using FileChooser = std::function<QString(QWidget* parent, DialogoFile dialogo, const QString& percorsoIniziale)>;
 
