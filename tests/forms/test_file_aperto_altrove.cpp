@@ -150,8 +150,9 @@ TEST_F(FileApertoAltrove, StaleLocksAreTakenOver) {
     {
         QFile blocco(BloccoComputo::fileBlocco(file));
         ASSERT_TRUE(blocco.open(QIODevice::WriteOnly));
-        // No program's name: Qt would take a lock naming another program than this one's as stale.
-        blocco.write(QByteArray::number(QCoreApplication::applicationPid()) + "\n\n" +
+        // As Qt writes it for this program: a lock naming another program than the one of its process is stale.
+        blocco.write(QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+                     QCoreApplication::applicationName().toUtf8() + "\n" +
                      QSysInfo::machineHostName().toUpper().toUtf8() + "\n");
         blocco.flush();
         blocco.setFileTime(QDateTime::currentDateTime().addDays(-2), QFileDevice::FileModificationTime);
