@@ -63,6 +63,12 @@ inline const Pezzo bragaC{
 inline const Pezzo tappoR{.tipo = TappoRettangolare, .W = 300, .H = 200, .s = 50, .montaggio = "B", .isolamento = "N"};
 inline const Pezzo tappoC{.tipo = TappoCircolare, .D = 400, .s = 50, .montaggio = "N", .isolamento = "S"};
 
+// A fitting like p but for what modifica changes in it.
+template <class Modifica> Pezzo cambiato(Pezzo p, Modifica modifica) {
+    modifica(p);
+    return p;
+}
+
 // One fitting of each kind, in the order of the kinds.
 inline const std::array<Pezzo, TipiPezzo.size()> UnoPerTipo = {curvaR,  curvaSegmenti, riduzioneR, riduzioneC, raccordo, salto,
                                                  staccoR, staccoC,       bragaR,     bragaC,     tappoR,   tappoC};

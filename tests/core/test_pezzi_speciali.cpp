@@ -17,12 +17,8 @@
 namespace quintavo {
 namespace {
 
+using pezzi_esempio::cambiato;
 using test::costantiEsempio;
-
-template <class Modifica> Pezzo cambiato(Pezzo p, Modifica modifica) {
-    modifica(p);
-    return p;
-}
 
 struct CasoPezzo {
     const char* nome;

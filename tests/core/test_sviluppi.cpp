@@ -19,11 +19,6 @@ namespace {
 using namespace pezzi_esempio;
 constexpr double Pi = std::numbers::pi;
 
-template <class Modifica> Pezzo cambiato(Pezzo p, Modifica modifica) {
-    modifica(p);
-    return p;
-}
-
 struct Caso {
     const char* nome;
     Pezzo pezzo;
