@@ -1,25 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "application.h"
 #include "printing/print_jobs.h"
 #include "printing/stampa_tronchi.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 namespace quintavo {
 namespace {
-
-// Fonts need a QGuiApplication; the benchmark program has none of its own.
-void ensureApplication() {
-    static int argc = 1;
-    static char name[] = "quintavo_bench";
-    static char* argv[] = {name, nullptr};
-    static const auto application = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
-}
 
 std::unique_ptr<Computo> computoPieno() {
     auto computo = std::make_unique<Computo>();
