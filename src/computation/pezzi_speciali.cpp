@@ -135,6 +135,14 @@ std::optional<ProblemaPezzo> controllaDerivazione(const Pezzo& p) {
     }
 }
 
+// A round branch is cut to the saddle of its duct's surface, whose height under the branch's girth is
+// √(R² − r² sin² φ); a branch m long on average cannot be shorter than the saddle is deep on average, R less that
+// mean height, (2/π) R E(r/R), about 0.36 R when the branch is as large as the duct.
+double staccoMinimo(const Pezzo& p) {
+    const double R = p.D / 2;
+    return R - 2 / Pi * R * std::comp_ellint_2(std::min(1.0, p.d / p.D));
+}
+
 double radianti(double gradi) { return gradi * Pi / 180; }
 
 // Four plane trapezoids between two rectangles with parallel sides, the second one's centre moved by ex across
@@ -384,9 +392,15 @@ std::optional<ProblemaPezzo> controlla(const Pezzo& pezzo, Limiti limiti) {
     };
     if (pezzo.quantita < 1 || pezzo.quantita > MassimaQuantita)
         return quantita("un numero intero da 1 a " + std::to_string(MassimaQuantita));
-    // Within its sizes one fitting holds less than the largest section: only a row of more is measured.
+    // Within its sizes one fitting holds less than the largest section: only a row of more is measured. A file
+    // saved before the saddle's bound keeps its round branches as they were.
     if (limiti == Limiti::Forma)
         return std::nullopt;
+    const bool derivazioneTonda = pezzo.tipo == TipoPezzo::StaccoCircolare || pezzo.tipo == TipoPezzo::BragaCircolare;
+    if (derivazioneTonda && pezzo.m < staccoMinimo(pezzo))
+        return misuraRifiutata(pezzo, Campo::LunghezzaStacco,
+                               "almeno " + numberText(std::ceil(staccoMinimo(pezzo))) +
+                                   " mm, quanto è profonda in media la sella sul condotto");
     if (const int massima = pezzo.quantita > 1 ? quantitaMassima(pezzo) : 1; pezzo.quantita > massima)
         return quantita(
             "al più " + std::to_string(massima) +

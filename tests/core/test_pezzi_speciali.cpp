@@ -373,6 +373,14 @@ TEST(PezziSpeciali, RefusesValuesThatMakeNoFitting) {
         {"skirt too", cambiato(tappoC, [](Pezzo& p) { p.s = 6001; }), "Bordo: al più 6000 mm", misura(Campo::Bordo)},
         {"collar too", cambiato(curvaC, [](Pezzo& p) { p.a = 6001; }), "Collare: al più 6000 mm",
          misura(Campo::Collare)},
+        // 500 (1 − 2/π) = 181.97 mm: the saddle of a branch as large as its duct
+        {"round branch shorter than its saddle", cambiato(staccoC, [](Pezzo& p) { p.D = p.d = 1000, p.m = 181; }),
+         "Lunghezza dello stacco: almeno 182 mm, quanto è profonda in media la sella sul condotto",
+         misura(Campo::LunghezzaStacco)},
+        {"round tee's branch shorter than its saddle",
+         cambiato(bragaC, [](Pezzo& p) { p.D = p.d = 400, p.L = 500, p.m = 72; }),
+         "Lunghezza della derivazione: almeno 73 mm, quanto è profonda in media la sella sul condotto",
+         misura(Campo::LunghezzaStacco)},
     };
     // The bounds of a new row ("al più") are not the shape's: a row read from a file is held to the shape's rules
     // alone, and computed.
@@ -384,7 +392,9 @@ TEST(PezziSpeciali, RefusesValuesThatMakeNoFitting) {
         if (k.rifiutato.valore == ProblemaPezzo::Valore::Misura) {
             EXPECT_EQ(problema->campo, k.rifiutato.campo) << k.nome;
         }
-        const bool limite = std::string_view(k.messaggio).find(": al più") != std::string_view::npos;
+        const std::string_view messaggio(k.messaggio);
+        const bool limite =
+            messaggio.find(": al più") != messaggio.npos || messaggio.find(": almeno") != messaggio.npos;
         const std::optional<ProblemaPezzo> forma = controllaForma(k.pezzo);
         EXPECT_EQ(forma && forma->messaggio() == k.messaggio, !limite) << k.nome;
         EXPECT_EQ(calcolaPezzo(k.pezzo, costantiEsempio()).problema == k.messaggio, !limite) << k.nome;
@@ -396,6 +406,7 @@ TEST(PezziSpeciali, AcceptsTheLimits) {
     const Pezzo casi[] = {
         cambiato(riduzioneR, [](Pezzo& p) { p.w = 1000, p.h = 500; }), // a reducer may widen
         cambiato(riduzioneC, [](Pezzo& p) { p.d = p.D; }),
+        cambiato(staccoC, [](Pezzo& p) { p.D = p.d = 1000, p.m = 182; }),
         cambiato(curvaR, [](Pezzo& p) { p.Ri = 0, p.angolo = 180, p.a = 0; }),
         cambiato(curvaC, [](Pezzo& p) { p.Rc = 200, p.angolo = 1; }),
         cambiato(curvaC, [](Pezzo& p) { p.segmenti = 2; }),

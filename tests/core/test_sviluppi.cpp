@@ -27,8 +27,8 @@ struct Caso {
 
 // Every kind at its example's sizes, at the smallest and the largest the checks accept, and where a part meets a
 // limit of its shape: a throat of no radius, mitres of 45°, a branch as wide as its duct, four walls instead of two
-// halves, a round end wider than the rectangle. A round branch is as long as its saddle is deep at least: a shorter
-// one takes more sheet than the weight counts, as a test below shows.
+// halves, a round end wider than the rectangle. A round branch is as long as its saddle is deep at least, as a new
+// row must be: a shorter one, read from a file, takes more sheet than the weight counts, as a test below shows.
 const std::vector<Caso>& casi() {
     static const std::vector<Caso> tutti = {
         {"rectangular elbow", curvaR, {}},
@@ -630,9 +630,12 @@ TEST(Sviluppi, CapsByHand) {
 }
 
 // A round branch as wide as its duct dips 500 (1 - 2/π) = 181.8 below its crown on average: shorter than that it
-// cannot be made, and its pattern has that length at least, more sheet than the weight counts.
+// cannot be made, and no new row may be. One read from a file has a pattern of that length at least, more sheet than
+// the weight counts.
 TEST(Sviluppi, ARoundBranchShorterThanItsSaddleIsDevelopedAsLongAsTheSaddle) {
     const Pezzo corto = cambiato(staccoC, [](Pezzo& p) { p.D = p.d = 1000, p.m = 50; });
+    EXPECT_TRUE(controllaPezzo(corto));
+    EXPECT_FALSE(controllaForma(corto));
     const Sviluppo s = sviluppo(corto);
     const Parte& stacco = s.parti.at(0);
     EXPECT_NEAR(quota(stacco, "Ordinata 0°"), 0, 1e-9);

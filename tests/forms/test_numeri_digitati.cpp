@@ -281,8 +281,9 @@ std::vector<CasellaNumerica> caselleDegliEditor() {
         inEditorPezzo("SaltoSpostamento", TipoPezzo::Salto,
                       {{"Text_Larghezza", "400"}, {"Text_Altezza", "300"}, {"Text_Lunghezza", "400"}},
                       "Text_Spostamento", &Pezzo::e, NonNegativo, "Spostamento"),
+        // A small branch, whose saddle is less than a millimetre deep: 1,5 mm is a length it may have.
         inEditorPezzo("StaccoLunghezza", TipoPezzo::StaccoCircolare,
-                      {{"Text_Diametro", "500"}, {"Text_Diametro2", "300"}}, "Text_Stacco", &Pezzo::m, NonNegativo,
+                      {{"Text_Diametro", "500"}, {"Text_Diametro2", "50"}}, "Text_Stacco", &Pezzo::m, NonNegativo,
                       "Lunghezza dello stacco"),
         inEditorPezzo("TappoDiametro", TipoPezzo::TappoCircolare, {{"Text_Bordo", "50"}}, "Text_Diametro", &Pezzo::D,
                       NonNegativo, "Diametro"),
