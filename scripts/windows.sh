@@ -244,7 +244,8 @@ pdf_readers=(PdfOutput.SectionsReportPrintsEveryPageWithItsHeaderAndTheTotals
     QuintavoExport.TheQuoteFollowsTheOtherReportsInTheSamePdf PdfOutput.TheTotalsOfTheWidestEstimateFitTheirColumns
     Stampa.WithoutPrinterTheChosenReportsAreSavedInOnePdf QuintavoExport.TotalsAreTenths
     PdfOutput.TheWidestFittingRowOfEachKindPrintsWhole PdfOutput.ARowSavedPastTheBoundsPrintsItsWeightWhole
-    QuintavoExport.TotalsStoredWithBinaryRemaindersPrintAsTenths SviluppiDxf.EveryKindIsReadBackByAnIndependentReader)
+    QuintavoExport.TotalsStoredWithBinaryRemaindersPrintAsTenths SviluppiDxf.EveryKindIsReadBackByAnIndependentReader
+    Esportazione.TheFlatPatternsGoToAPdfAndToDxfFiles)
 for suite in quintavo_core_tests quintavo_reports_tests quintavo_printing_tests quintavo_preview_tests \
     quintavo_forms_tests quintavo_processes_tests quintavo_export_tests quintavo_workbook_tests; do
     run_suite "$suite" "${pdf_readers[@]}"
