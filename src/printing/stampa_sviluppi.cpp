@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "printing/stampa_sviluppi.h"
 
-#include "computation/sviluppi.h"
+#include "computation/parti_affiancate.h"
 #include "document/genere.h"
 #include "document/pezzo.h"
 
@@ -98,24 +98,6 @@ private:
     Rettangolo area_;
 };
 
-struct Riquadro {
-    Punto minimo, massimo;
-};
-
-Riquadro riquadro(const Parte& parte) {
-    Riquadro r{parte.contorno.front(), parte.contorno.front()};
-    const auto aggiungi = [&r](const Polilinea& linea) {
-        for (const Punto& p : linea) {
-            r.minimo = {std::min(r.minimo.x, p.x), std::min(r.minimo.y, p.y)};
-            r.massimo = {std::max(r.massimo.x, p.x), std::max(r.massimo.y, p.y)};
-        }
-    };
-    aggiungi(parte.contorno);
-    for (const Polilinea& striscia : parte.sormonti)
-        aggiungi(striscia);
-    return r;
-}
-
 Polilinea spostata(Polilinea linea, Punto di) {
     for (Punto& p : linea)
         p = p - di;
@@ -182,21 +164,20 @@ void stampaCopertina(PageSurface& pagina, const Computo& computo, const std::vec
             rigaTabella({std::to_string(p.riga), tipo, p.spessore, p.sviluppo.nonSviluppato});
             continue;
         }
-        for (const Parte& parte : p.sviluppo.parti) {
-            const Riquadro r = riquadro(parte);
-            rigaTabella({std::to_string(p.riga), tipo, p.spessore, parte.nome,
-                         std::to_string(parte.numero * p.pezzo->quantita),
-                         intero(r.massimo.x - r.minimo.x) + " \u00D7 " + intero(r.massimo.y - r.minimo.y)});
-        }
+        for (const ParteAffiancata& a : affianca(p.sviluppo, 0))
+            rigaTabella({std::to_string(p.riga), tipo, p.spessore, a.parte->nome,
+                         std::to_string(a.parte->numero * p.pezzo->quantita),
+                         intero(a.larghezza) + " \u00D7 " + intero(a.altezza)});
         rigaTabella({"", testoMisure(*p.pezzo, separatore)});
     }
 }
 
 // One part at full size on as many pages as it takes, left to right, then top to bottom.
-void stampaParte(PageSurface& pagina, const PezzoDaStampare& pezzo, const Parte& parte) {
-    const Riquadro r = riquadro(parte);
-    const Punto minimo = r.minimo;
-    const double larghezza = r.massimo.x - minimo.x, altezza = r.massimo.y - minimo.y;
+void stampaParte(PageSurface& pagina, const PezzoDaStampare& pezzo, const ParteAffiancata& affiancata) {
+    const Parte& parte = *affiancata.parte;
+    // The part's lower left corner, its allowances included.
+    const Punto minimo = Punto{affiancata.sinistra, 0} - affiancata.spostamento;
+    const double larghezza = affiancata.larghezza, altezza = affiancata.altezza;
     const Rettangolo area = areaDisegno(pagina);
     const double passoX = (area.x1 - area.x0) / TwipsPerMm - SovrapposizioneMm;
     const double passoY = (area.y1 - area.y0) / TwipsPerMm - SovrapposizioneMm;
@@ -259,8 +240,8 @@ std::optional<Errore> StampaSviluppi(PageSurface& pagina, const Computo& computo
     pagina.setFontSize(10);
     stampaCopertina(pagina, computo, pezzi, separatoreDecimale);
     for (const PezzoDaStampare& pezzo : pezzi)
-        for (const Parte& parte : pezzo.sviluppo.parti)
-            stampaParte(pagina, pezzo, parte);
+        for (const ParteAffiancata& affiancata : affianca(pezzo.sviluppo, 0))
+            stampaParte(pagina, pezzo, affiancata);
     return pagina.endDocument();
 }
 
